@@ -1,0 +1,95 @@
+#include "engine/core/log.h"
+
+#include <cstdio>
+
+namespace engine {
+
+const char* severityName(LogSeverity severity) {
+    switch (severity) {
+        case LogSeverity::Info:
+            return "info";
+        case LogSeverity::Warning:
+            return "warning";
+        case LogSeverity::Error:
+            return "error";
+    }
+    return "info";
+}
+
+Log::Log() = default;
+Log::~Log() = default;
+
+void Log::write(LogSeverity severity, std::string_view text) {
+    std::lock_guard lock(mutex_);
+    LogLine line{severity, std::string(text)};
+    std::string formatted = std::string("[") + severityName(severity) + "] " + line.text + "\n";
+    if (echo_) {
+        std::fwrite(formatted.data(), 1, formatted.size(), stderr);
+    }
+    if (file_.is_open()) {
+        file_ << formatted;
+        file_.flush();
+    }
+    recent_.push_back(line);
+    if (recent_.size() > recentCapacity) {
+        recent_.pop_front();
+    }
+    ++counter_;
+    // Copy the sink list so that a sink may add or remove sinks.
+    auto sinks = sinks_;
+    for (auto& [id, sink] : sinks) {
+        sink(line);
+    }
+}
+
+bool Log::openFile(const std::filesystem::path& path) {
+    std::lock_guard lock(mutex_);
+    file_.close();
+    file_.open(path, std::ios::out | std::ios::trunc);
+    if (!file_.is_open()) {
+        warning("Cannot open the log file " + path.string() + ".");
+        return false;
+    }
+    return true;
+}
+
+void Log::setEcho(bool echo) {
+    std::lock_guard lock(mutex_);
+    echo_ = echo;
+}
+
+int Log::addSink(Sink sink) {
+    std::lock_guard lock(mutex_);
+    int id = nextSinkId_++;
+    sinks_.emplace_back(id, std::move(sink));
+    return id;
+}
+
+void Log::removeSink(int id) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(sinks_, [id](const auto& entry) { return entry.first == id; });
+}
+
+std::vector<LogLine> Log::recent() const {
+    std::lock_guard lock(mutex_);
+    return {recent_.begin(), recent_.end()};
+}
+
+std::vector<LogLine> Log::since(std::size_t since) const {
+    std::lock_guard lock(mutex_);
+    std::vector<LogLine> lines;
+    std::size_t first = counter_ - recent_.size();
+    for (std::size_t i = 0; i < recent_.size(); ++i) {
+        if (first + i >= since) {
+            lines.push_back(recent_[i]);
+        }
+    }
+    return lines;
+}
+
+std::size_t Log::counter() const {
+    std::lock_guard lock(mutex_);
+    return counter_;
+}
+
+}  // namespace engine

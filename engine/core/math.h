@@ -1,0 +1,34 @@
+#pragma once
+// Vector, quaternion and matrix maths: GLM under short names. y is up; a camera and
+// every transform look along their forward direction, +z in local space.
+
+#define GLM_FORCE_XYZW_ONLY
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+using Mat4 = glm::mat4;
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Color&) const = default;
+};
+
+inline constexpr Vec3 kUp{0, 1, 0};
+inline constexpr Vec3 kRight{1, 0, 0};
+inline constexpr Vec3 kForward{0, 0, 1};
+
+// Rotation from Euler angles in degrees, applied z, then x, then y (the usual order
+// for a first-person camera: yaw about y outermost).
+Quat quatFromEulerDegrees(Vec3 degrees);
+// The inverse of quatFromEulerDegrees, each angle in [0, 360).
+Vec3 eulerDegreesFromQuat(Quat rotation);
+Quat angleAxisDegrees(float degrees, Vec3 axis);
+
+}  // namespace engine
