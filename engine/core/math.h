@@ -2,7 +2,9 @@
 // Vector, quaternion and matrix maths: GLM under short names. y is up; a camera and
 // every transform look along their forward direction, +z in local space.
 
+#ifndef GLM_FORCE_XYZW_ONLY
 #define GLM_FORCE_XYZW_ONLY
+#endif
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/matrix_transform.hpp>
