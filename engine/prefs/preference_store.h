@@ -10,6 +10,10 @@
 // name, a warning line names both paths, and the store starts empty.
 //
 // Reading a key with the wrong type returns the caller's default, as if absent.
+//
+// A file that cannot be read and cannot be moved aside either is never written over:
+// the store then runs from memory and every save() fails with an error line.
+// Consecutive failed saves with the same cause log their error line once.
 
 #include <cstdint>
 #include <filesystem>
@@ -24,7 +28,7 @@ namespace engine {
 class Log;
 
 class PreferenceStore {
-public:
+  public:
     using Value = std::variant<std::int32_t, float, std::string>;
 
     // A store that lives in memory only (tests, and runs without a data directory).
@@ -54,14 +58,20 @@ public:
     const std::filesystem::path& file() const { return file_; }
     const std::map<std::string, Value, std::less<>>& entries() const { return entries_; }
 
-private:
+  private:
     void load();
+    void setAside(const std::string& reason);
     void set(std::string_view key, Value value);
+    bool failSave(const std::string& reason);
 
     Log& log_;
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> entries_;
     bool dirty_ = false;
+    // Set when an unreadable file could not be moved aside, so saving would replace it.
+    bool keepUnreadableFile_ = false;
+    // The cause of the last failed save, so that a save retried every frame logs once.
+    std::string lastSaveError_;
 };
 
 }  // namespace engine

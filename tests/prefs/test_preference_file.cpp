@@ -1,0 +1,276 @@
+// The store file: what a fresh store finds, what happens to a file that cannot be
+// read, and saves that fail.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/atomic_file.h"
+#include "engine/prefs/preference_store.h"
+#include "prefs_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::LogSeverity;
+using engine::PreferenceStore;
+using prefs_test::PrefsTest;
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+bool isCorruptName(const fs::path& path, const fs::path& storeFile) {
+    const std::string name = path.filename().string();
+    const std::string prefix = storeFile.filename().string() + ".";
+    const std::string suffix = ".corrupt";
+    return name.size() > prefix.size() + suffix.size() && name.rfind(prefix, 0) == 0 &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+using PreferenceFile = PrefsTest;
+
+TEST_F(PreferenceFile, FreshStoreReadsWhatAnotherStoreSaved) {
+    PreferenceStore first(log_, storeFile());
+    first.setInt("score", 300);
+    first.setFloat("sensa", 2.5f);
+    first.setString("name", "x");
+    EXPECT_TRUE(first.dirty());
+    ASSERT_TRUE(first.save());
+    EXPECT_FALSE(first.dirty());
+
+    PreferenceStore second(log_, storeFile());
+    EXPECT_EQ(second.entries(), first.entries());
+    EXPECT_TRUE(otherFiles().empty()) << "no temporary file stays behind";
+}
+
+TEST_F(PreferenceFile, UnsavedChangesAreNotOnDisk) {
+    {
+        PreferenceStore store(log_, storeFile());
+        store.setInt("score", 1);
+        ASSERT_TRUE(store.save());
+        store.setInt("score", 2);
+    }
+    EXPECT_EQ(PreferenceStore(log_, storeFile()).getInt("score"), 1);
+}
+
+TEST_F(PreferenceFile, MissingFileIsAnEmptyStoreWithoutWarning) {
+    PreferenceStore store(log_, folder_ / "not-there" / "prefs.json");
+    EXPECT_TRUE(store.entries().empty());
+    EXPECT_FALSE(store.dirty());
+    EXPECT_TRUE(lines_.empty());
+    store.setInt("k", 1);
+    ASSERT_TRUE(store.save()) << "a missing folder is created";
+    EXPECT_EQ(PreferenceStore(log_, folder_ / "not-there" / "prefs.json").getInt("k"), 1);
+}
+
+TEST_F(PreferenceFile, ReadsTheDocumentedFormat) {
+    writeText(storeFile(), R"({"version":1,"entries":{"score":{"int":300},"sensa":{"float":2.5},)"
+                           R"("name":{"text":"x"},"whole float":{"float":3}}})");
+    PreferenceStore store(log_, storeFile());
+    EXPECT_EQ(store.getInt("score"), 300);
+    EXPECT_EQ(store.getFloat("sensa"), 2.5f);
+    EXPECT_EQ(store.getString("name"), "x");
+    EXPECT_EQ(store.getFloat("whole float"), 3.0f);
+    EXPECT_TRUE(lines_.empty());
+}
+
+struct UnreadableCase {
+    const char* what;
+    const char* contents;
+};
+
+class UnreadableFile : public PrefsTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableFile, IsMovedAsideWithAWarningAndTheStoreStartsEmpty) {
+    const std::string original = GetParam().contents;
+    writeText(storeFile(), original);
+
+    PreferenceStore store(log_, storeFile());
+    EXPECT_TRUE(store.entries().empty());
+    EXPECT_FALSE(fs::exists(storeFile()));
+
+    const auto others = otherFiles();
+    ASSERT_EQ(others.size(), 1u);
+    const fs::path moved = others.front();
+    EXPECT_TRUE(isCorruptName(moved, storeFile())) << moved;
+    EXPECT_EQ(readText(moved), original) << "the unreadable content is kept as it was";
+
+    const auto warnings = linesOf(LogSeverity::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(contains(warnings[0], storeFile().string())) << warnings[0];
+    EXPECT_TRUE(contains(warnings[0], moved.string())) << warnings[0];
+
+    // The next save writes a new store and leaves the moved file alone.
+    store.setInt("score", 1);
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(readText(moved), original);
+    EXPECT_EQ(PreferenceStore(log_, storeFile()).getInt("score"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableFile,
+    ::testing::Values(
+        UnreadableCase{"empty file", ""},
+        UnreadableCase{"truncated JSON", R"({"version":1,"entries":{"score":{"int":3)"},
+        UnreadableCase{"not JSON", "score=300"},
+        UnreadableCase{"binary garbage", "\x01\x02\xff\xfe"},
+        UnreadableCase{"array document", R"([1,2,3])"},
+        UnreadableCase{"no version", R"({"entries":{}})"},
+        UnreadableCase{"newer version", R"({"version":2,"entries":{}})"},
+        UnreadableCase{"text version", R"({"version":"1","entries":{}})"},
+        UnreadableCase{"no entries", R"({"version":1})"},
+        UnreadableCase{"entries as array", R"({"version":1,"entries":[]})"},
+        UnreadableCase{"untyped entry", R"({"version":1,"entries":{"score":300}})"},
+        UnreadableCase{"unknown type", R"({"version":1,"entries":{"score":{"long":300}}})"},
+        UnreadableCase{"two types", R"({"version":1,"entries":{"s":{"int":1,"text":"1"}}})"},
+        UnreadableCase{"empty entry", R"({"version":1,"entries":{"s":{}}})"},
+        UnreadableCase{"int with fraction", R"({"version":1,"entries":{"s":{"int":1.5}}})"},
+        UnreadableCase{"int too big", R"({"version":1,"entries":{"s":{"int":2147483648}}})"},
+        UnreadableCase{"int too small", R"({"version":1,"entries":{"s":{"int":-2147483649}}})"},
+        UnreadableCase{"float as text", R"({"version":1,"entries":{"s":{"float":"2.5"}}})"},
+        UnreadableCase{"float too big", R"({"version":1,"entries":{"s":{"float":1e39}}})"},
+        UnreadableCase{"float null", R"({"version":1,"entries":{"s":{"float":null}}})"},
+        UnreadableCase{"text as number", R"({"version":1,"entries":{"s":{"text":1}}})"}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) {
+        std::string name = info.param.what;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) {
+                c = '_';
+            }
+        }
+        return name;
+    });
+
+TEST_F(PreferenceFile, FolderInPlaceOfTheFileIsMovedAside) {
+    fs::create_directories(storeFile() / "inside");
+    PreferenceStore store(log_, storeFile());
+    EXPECT_TRUE(store.entries().empty());
+    ASSERT_EQ(otherFiles().size(), 1u);
+    EXPECT_TRUE(isCorruptName(otherFiles().front(), storeFile()));
+    EXPECT_TRUE(fs::exists(otherFiles().front() / "inside"));
+    EXPECT_EQ(linesOf(LogSeverity::Warning).size(), 1u);
+}
+
+TEST_F(PreferenceFile, UnreadableFilesInTheSameSecondGetDistinctNames) {
+    std::vector<std::string> contents = {"first {", "second {", "third {"};
+    for (const auto& text : contents) {
+        writeText(storeFile(), text);
+        PreferenceStore store(log_, storeFile());
+    }
+    const auto others = otherFiles();
+    ASSERT_EQ(others.size(), contents.size());
+    std::vector<std::string> kept;
+    for (const auto& path : others) {
+        EXPECT_TRUE(isCorruptName(path, storeFile())) << path;
+        kept.push_back(readText(path));
+    }
+    std::sort(kept.begin(), kept.end());
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(kept, contents) << "no moved file replaced another";
+    EXPECT_EQ(linesOf(LogSeverity::Warning).size(), contents.size());
+}
+
+TEST_F(PreferenceFile, FailedSaveWhenTheFolderCannotExistLogsOneErrorAndStaysDirty) {
+    const fs::path blocker = folder_ / "blocker";
+    writeText(blocker, "a regular file where a folder should be");
+    PreferenceStore store(log_, blocker / "prefs.json");
+    EXPECT_TRUE(lines_.empty()) << "a file under a regular file is simply missing";
+    store.setInt("score", 1);
+
+    bool saved = true;
+    EXPECT_NO_THROW(saved = store.save());
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(store.dirty());
+    const auto errors = linesOf(LogSeverity::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(contains(errors[0], (blocker / "prefs.json").string())) << errors[0];
+
+    // Retried every frame, the same failure is not logged again.
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(linesOf(LogSeverity::Error).size(), 1u);
+    EXPECT_EQ(readText(blocker), "a regular file where a folder should be");
+}
+
+TEST_F(PreferenceFile, FailedWriteKeepsTheOldFileAndALaterSaveSucceeds) {
+    ASSERT_NO_FATAL_FAILURE(saveScoreFile(1));
+    const std::string before = readText(storeFile());
+
+    PreferenceStore store(log_, storeFile());
+    store.setInt("score", 2);
+    // A folder where this process writes its temporary file makes the write fail,
+    // for root as well.
+    const fs::path temporary = engine::temporaryPathFor(storeFile());
+    fs::create_directories(temporary / "occupied");
+    EXPECT_FALSE(store.save());
+    EXPECT_TRUE(store.dirty());
+    EXPECT_EQ(readText(storeFile()), before);
+    EXPECT_EQ(linesOf(LogSeverity::Error).size(), 1u);
+    EXPECT_EQ(PreferenceStore(log_, storeFile()).getInt("score"), 1);
+
+    fs::remove_all(temporary);
+    EXPECT_TRUE(store.save());
+    EXPECT_FALSE(store.dirty());
+    EXPECT_EQ(PreferenceStore(log_, storeFile()).getInt("score"), 2);
+}
+
+TEST_F(PreferenceFile, FailedSaveInReadOnlyFolderKeepsTheOldFile) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root ignores folder permissions";
+    }
+    ASSERT_NO_FATAL_FAILURE(saveScoreFile(1));
+    const std::string before = readText(storeFile());
+    PreferenceStore store(log_, storeFile());
+    store.setInt("score", 2);
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(store.save());
+    fs::permissions(folder_, fs::perms::owner_all);
+    EXPECT_TRUE(store.dirty());
+    EXPECT_EQ(readText(storeFile()), before);
+    EXPECT_EQ(linesOf(LogSeverity::Error).size(), 1u);
+    EXPECT_TRUE(otherFiles().empty());
+}
+
+TEST_F(PreferenceFile, UnreadableFileThatCannotBeMovedIsNeverSavedOver) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root can read and move any file";
+    }
+    writeText(storeFile(), "secret");
+    fs::permissions(storeFile(), fs::perms::none);
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    PreferenceStore store(log_, storeFile());
+    EXPECT_TRUE(store.entries().empty());
+    EXPECT_EQ(linesOf(LogSeverity::Warning).size(), 1u);
+    fs::permissions(folder_, fs::perms::owner_all);
+
+    store.setInt("score", 1);
+    EXPECT_FALSE(store.save());
+    EXPECT_TRUE(store.dirty());
+    EXPECT_EQ(linesOf(LogSeverity::Error).size(), 1u);
+    fs::permissions(storeFile(), fs::perms::owner_read);
+    EXPECT_EQ(readText(storeFile()), "secret");
+}
+
+TEST_F(PreferenceFile, LeftoverTemporaryOfADeadWriterIsRemovedOnLoad) {
+    ASSERT_NO_FATAL_FAILURE(saveScoreFile(1));
+    // Process ids above the kernel's limit belong to no process.
+    const fs::path dead = folder_ / "prefs.json.999999999.tmp";
+    const fs::path ours = engine::temporaryPathFor(storeFile());
+    const fs::path unrelated = folder_ / "prefs.json.backup.tmp";
+    for (const auto& path : {dead, ours, unrelated}) {
+        writeText(path, "{\"half");
+    }
+    PreferenceStore store(log_, storeFile());
+    EXPECT_EQ(store.getInt("score"), 1);
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(ours)) << "only files of processes that are gone are removed";
+    EXPECT_TRUE(fs::exists(unrelated));
+    EXPECT_TRUE(lines_.empty());
+}
+
+}  // namespace
