@@ -31,7 +31,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogLine&)>;
 
     Log();
@@ -63,7 +63,7 @@ public:
 
     static constexpr std::size_t recentCapacity = 512;
 
-private:
+  private:
     mutable std::recursive_mutex mutex_;
     std::deque<LogLine> recent_;
     std::size_t counter_ = 0;

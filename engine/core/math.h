@@ -6,8 +6,8 @@
 #define GLM_FORCE_XYZW_ONLY
 #endif
 #include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace engine {
 

@@ -1,0 +1,120 @@
+#include "engine/app/system_language.h"
+
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+namespace engine {
+
+namespace {
+constexpr std::array<std::string_view, static_cast<std::size_t>(SystemLanguage::Unknown) + 1>
+    kNames = {
+        "Afrikaans",
+        "Arabic",
+        "Basque",
+        "Belarusian",
+        "Bulgarian",
+        "Catalan",
+        "Chinese",
+        "Czech",
+        "Danish",
+        "Dutch",
+        "English",
+        "Estonian",
+        "Faroese",
+        "Finnish",
+        "French",
+        "German",
+        "Greek",
+        "Hebrew",
+        "Hungarian",
+        "Icelandic",
+        "Indonesian",
+        "Italian",
+        "Japanese",
+        "Korean",
+        "Latvian",
+        "Lithuanian",
+        "Norwegian",
+        "Polish",
+        "Portuguese",
+        "Romanian",
+        "Russian",
+        "SerboCroatian",
+        "Slovak",
+        "Slovenian",
+        "Spanish",
+        "Swedish",
+        "Thai",
+        "Turkish",
+        "Ukrainian",
+        "Vietnamese",
+        "ChineseSimplified",
+        "ChineseTraditional",
+        "Hindi",
+        "Unknown",
+};
+
+constexpr std::pair<std::string_view, SystemLanguage> kCodes[] = {
+    {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},
+    {"eu", SystemLanguage::Basque},        {"be", SystemLanguage::Belarusian},
+    {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
+    {"cs", SystemLanguage::Czech},         {"da", SystemLanguage::Danish},
+    {"nl", SystemLanguage::Dutch},         {"en", SystemLanguage::English},
+    {"et", SystemLanguage::Estonian},      {"fo", SystemLanguage::Faroese},
+    {"fi", SystemLanguage::Finnish},       {"fr", SystemLanguage::French},
+    {"de", SystemLanguage::German},        {"el", SystemLanguage::Greek},
+    {"he", SystemLanguage::Hebrew},        {"hu", SystemLanguage::Hungarian},
+    {"is", SystemLanguage::Icelandic},     {"id", SystemLanguage::Indonesian},
+    {"it", SystemLanguage::Italian},       {"ja", SystemLanguage::Japanese},
+    {"ko", SystemLanguage::Korean},        {"lv", SystemLanguage::Latvian},
+    {"lt", SystemLanguage::Lithuanian},    {"nb", SystemLanguage::Norwegian},
+    {"nn", SystemLanguage::Norwegian},     {"no", SystemLanguage::Norwegian},
+    {"pl", SystemLanguage::Polish},        {"pt", SystemLanguage::Portuguese},
+    {"ro", SystemLanguage::Romanian},      {"ru", SystemLanguage::Russian},
+    {"sh", SystemLanguage::SerboCroatian}, {"hr", SystemLanguage::SerboCroatian},
+    {"sr", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
+    {"sl", SystemLanguage::Slovenian},     {"es", SystemLanguage::Spanish},
+    {"sv", SystemLanguage::Swedish},       {"th", SystemLanguage::Thai},
+    {"tr", SystemLanguage::Turkish},       {"uk", SystemLanguage::Ukrainian},
+    {"vi", SystemLanguage::Vietnamese},    {"hi", SystemLanguage::Hindi},
+};
+}  // namespace
+
+std::string_view toString(SystemLanguage language) {
+    return kNames[static_cast<std::size_t>(language)];
+}
+
+SystemLanguage systemLanguageFromLocale(std::string_view locale) {
+    // language[_territory][.codeset][@modifier]
+    std::string_view base = locale.substr(0, locale.find_first_of(".@"));
+    std::string_view code = base.substr(0, base.find('_'));
+    std::string_view territory = base.find('_') == std::string_view::npos
+                                     ? std::string_view{}
+                                     : base.substr(base.find('_') + 1);
+    std::string lower;
+    for (char c : code) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "zh") {
+        if (territory == "CN" || territory == "SG") return SystemLanguage::ChineseSimplified;
+        if (territory == "TW" || territory == "HK" || territory == "MO") {
+            return SystemLanguage::ChineseTraditional;
+        }
+        return SystemLanguage::Chinese;
+    }
+    for (const auto& [name, language] : kCodes) {
+        if (name == lower) return language;
+    }
+    return SystemLanguage::Unknown;
+}
+
+SystemLanguage systemLanguageFromEnvironment() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return systemLanguageFromLocale(value);
+    }
+    return SystemLanguage::Unknown;
+}
+
+}  // namespace engine

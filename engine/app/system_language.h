@@ -1,0 +1,65 @@
+#pragma once
+// The system language, as the engine reports it, and how it is read from the
+// process locale (LC_ALL, then LC_MESSAGES, then LANG).
+
+#include <string_view>
+
+namespace engine {
+
+enum class SystemLanguage {
+    Afrikaans,
+    Arabic,
+    Basque,
+    Belarusian,
+    Bulgarian,
+    Catalan,
+    Chinese,
+    Czech,
+    Danish,
+    Dutch,
+    English,
+    Estonian,
+    Faroese,
+    Finnish,
+    French,
+    German,
+    Greek,
+    Hebrew,
+    Hungarian,
+    Icelandic,
+    Indonesian,
+    Italian,
+    Japanese,
+    Korean,
+    Latvian,
+    Lithuanian,
+    Norwegian,
+    Polish,
+    Portuguese,
+    Romanian,
+    Russian,
+    SerboCroatian,
+    Slovak,
+    Slovenian,
+    Spanish,
+    Swedish,
+    Thai,
+    Turkish,
+    Ukrainian,
+    Vietnamese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Hindi,
+    Unknown
+};
+
+std::string_view toString(SystemLanguage language);
+
+// "ru_RU.UTF-8" -> Russian; "zh_CN" -> ChineseSimplified; "zh_TW" -> ChineseTraditional;
+// "zh" -> Chinese; "C", "POSIX", "" or an unknown code -> Unknown.
+SystemLanguage systemLanguageFromLocale(std::string_view locale);
+
+// Reads LC_ALL, LC_MESSAGES and LANG, in that order, the first one set and not empty.
+SystemLanguage systemLanguageFromEnvironment();
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr float kAxisSensitivity = 3.0f;  // units per second towards the pressed value
+constexpr float kAxisGravity = 3.0f;      // units per second back to rest
+constexpr float kMouseAxisScale = 0.1f;
+
+float approach(float value, float target, float step) {
+    if (value < target) return std::min(target, value + step);
+    return std::max(target, value - step);
+}
+}  // namespace
+
+bool Input::anyKeyDown() const {
+    for (std::size_t i = 0; i < kKeys; ++i) {
+        if (current_[i] && !previous_[i]) return true;
+    }
+    for (std::size_t i = 0; i < kButtons; ++i) {
+        if (mouseCurrent_[i] && !mousePrevious_[i]) return true;
+    }
+    return false;
+}
+
+void Input::setMousePosition(Vec2 pixels) {
+    pendingPosition_ = pixels;
+    positionMoved_ = true;
+}
+
+void Input::releaseAll() {
+    pending_.fill(false);
+    mousePending_.fill(false);
+}
+
+float Input::rawAxis(Key negative1, Key negative2, Key positive1, Key positive2) const {
+    float value = 0;
+    if (getKey(positive1) || getKey(positive2)) value += 1;
+    if (getKey(negative1) || getKey(negative2)) value -= 1;
+    return value;
+}
+
+float Input::getAxisRaw(std::string_view name) const {
+    if (name == "Horizontal") return rawAxis(Key::A, Key::Left, Key::D, Key::Right);
+    if (name == "Vertical") return rawAxis(Key::S, Key::Down, Key::W, Key::Up);
+    if (name == "Mouse X") return mouseDelta_.x * kMouseAxisScale;
+    if (name == "Mouse Y") return -mouseDelta_.y * kMouseAxisScale;
+    if (name == "Mouse ScrollWheel") return scroll_ * kMouseAxisScale;
+    return 0;
+}
+
+float Input::getAxis(std::string_view name) const {
+    if (name == "Horizontal") return horizontal_;
+    if (name == "Vertical") return vertical_;
+    return getAxisRaw(name);
+}
+
+void Input::beginFrame(float unscaledDelta) {
+    previous_ = current_;
+    current_ = pending_;
+    mousePrevious_ = mouseCurrent_;
+    mouseCurrent_ = mousePending_;
+
+    previousPosition_ = mousePosition_;
+    if (positionMoved_) {
+        mousePosition_ = pendingPosition_;
+        positionMoved_ = false;
+    }
+    mouseDelta_ = pendingDelta_;
+    pendingDelta_ = Vec2(0);
+    scroll_ = pendingScroll_;
+    pendingScroll_ = 0;
+
+    auto smooth = [&](float& axis, float raw) {
+        if (raw != 0 && axis != 0 && std::signbit(raw) != std::signbit(axis)) axis = 0;
+        float rate = raw != 0 ? kAxisSensitivity : kAxisGravity;
+        axis = approach(axis, raw, rate * std::max(0.0f, unscaledDelta));
+    };
+    smooth(horizontal_, getAxisRaw("Horizontal"));
+    smooth(vertical_, getAxisRaw("Vertical"));
+
+    touches_.clear();
+    if (touchEmulation_) {
+        const std::size_t left = index(MouseButton::Left);
+        bool down = mouseCurrent_[left], was = mousePrevious_[left];
+        if (down || was) {
+            Touch t;
+            t.fingerId = 0;
+            t.position = mousePosition_;
+            t.deltaPosition = was ? mousePosition_ - previousPosition_ : Vec2(0);
+            if (down && !was) {
+                t.phase = TouchPhase::Began;
+            } else if (!down) {
+                t.phase = TouchPhase::Ended;
+            } else {
+                t.phase = t.deltaPosition == Vec2(0) ? TouchPhase::Stationary : TouchPhase::Moved;
+            }
+            touches_.push_back(t);
+        }
+    }
+}
+
+}  // namespace engine

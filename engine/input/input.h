@@ -1,0 +1,93 @@
+#pragma once
+// Input state for one frame: keys and mouse buttons (held, went down this frame, went
+// up this frame), the pointer in pixels (origin top left, y down), the axes and
+// emulated touches.
+//
+// Axes: "Horizontal" (A/D, Left/Right) and "Vertical" (W/S, Up/Down) from -1 to 1,
+// smoothed (they move towards the pressed value at 3 units a second and snap back
+// to 0 when the opposite key is pressed); "Mouse X" and "Mouse Y" are this frame's
+// pointer movement in pixels times 0.1 (Mouse Y grows upward); "Mouse ScrollWheel"
+// is this frame's scroll in notches times 0.1.
+//
+// Back-ends and scripts feed events with the set*/add* calls at any time during a
+// frame; beginFrame() latches them into the state the game reads that frame.
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/input/keys.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position{0};
+    Vec2 deltaPosition{0};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+  public:
+    bool getKey(Key key) const { return current_[index(key)]; }
+    bool getKeyDown(Key key) const { return current_[index(key)] && !previous_[index(key)]; }
+    bool getKeyUp(Key key) const { return !current_[index(key)] && previous_[index(key)]; }
+    bool anyKeyDown() const;
+
+    bool getMouseButton(MouseButton b) const { return mouseCurrent_[index(b)]; }
+    bool getMouseButtonDown(MouseButton b) const {
+        return mouseCurrent_[index(b)] && !mousePrevious_[index(b)];
+    }
+    bool getMouseButtonUp(MouseButton b) const {
+        return !mouseCurrent_[index(b)] && mousePrevious_[index(b)];
+    }
+
+    Vec2 mousePosition() const { return mousePosition_; }
+    Vec2 mouseDelta() const { return mouseDelta_; }
+    float scrollDelta() const { return scroll_; }
+
+    // The named axis; 0 for an unknown name.
+    float getAxis(std::string_view name) const;
+    float getAxisRaw(std::string_view name) const;
+
+    // Touches: with touch emulation on, the left mouse button is finger 0.
+    bool touchEmulation() const { return touchEmulation_; }
+    void setTouchEmulation(bool on) { touchEmulation_ = on; }
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& touch(int i) const { return touches_.at(static_cast<std::size_t>(i)); }
+    const std::vector<Touch>& touches() const { return touches_; }
+
+    // Feeding.
+    void setKey(Key key, bool down) { pending_[index(key)] = down; }
+    void setMouseButton(MouseButton b, bool down) { mousePending_[index(b)] = down; }
+    void setMousePosition(Vec2 pixels);
+    void addMouseDelta(Vec2 pixels) { pendingDelta_ += pixels; }
+    void addScroll(float notches) { pendingScroll_ += notches; }
+    // Releases everything (focus lost).
+    void releaseAll();
+
+    // Latches the fed events; `unscaledDelta` drives the axis smoothing.
+    void beginFrame(float unscaledDelta);
+
+  private:
+    static std::size_t index(Key k) { return static_cast<std::size_t>(k); }
+    static std::size_t index(MouseButton b) { return static_cast<std::size_t>(b); }
+    float rawAxis(Key negative1, Key negative2, Key positive1, Key positive2) const;
+
+    static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
+    static constexpr std::size_t kButtons = static_cast<std::size_t>(MouseButton::Count);
+    std::array<bool, kKeys> pending_{}, current_{}, previous_{};
+    std::array<bool, kButtons> mousePending_{}, mouseCurrent_{}, mousePrevious_{};
+    Vec2 pendingPosition_{0}, mousePosition_{0}, previousPosition_{0};
+    Vec2 pendingDelta_{0}, mouseDelta_{0};
+    bool positionMoved_ = false;
+    float pendingScroll_ = 0, scroll_ = 0;
+    float horizontal_ = 0, vertical_ = 0;
+    bool touchEmulation_ = false;
+    std::vector<Touch> touches_;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Resources: settings assets and data files found by resource path.
+//
+// A resource path is a relative path without extension inside a resources folder:
+// "QuorviSDK/BootstrapSettings" is the file QuorviSDK/BootstrapSettings.json of the
+// first resources folder that has it. The folders are, in order: a "resources"
+// folder next to the executable, then the source tree's resources folder. Paths that
+// are absolute or climb out of the folder ("..") are refused.
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A missing or malformed resource; the message names the resource path (and the
+// file, when there is one).
+class ResourceError : public std::runtime_error {
+  public:
+    ResourceError(std::string path, const std::string& message)
+        : std::runtime_error(message), path_(std::move(path)) {}
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+class Resources {
+  public:
+    Resources() = default;
+    explicit Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
+
+    // The default folders for an executable at `executable` (argv[0] resolved).
+    static std::vector<std::filesystem::path> defaultRoots(const std::filesystem::path& executable);
+
+    const std::vector<std::filesystem::path>& roots() const { return roots_; }
+    void addRoot(std::filesystem::path root) { roots_.insert(roots_.begin(), std::move(root)); }
+
+    // The file of a resource path with the given extension, if one exists.
+    std::optional<std::filesystem::path> locate(std::string_view resourcePath,
+                                                std::string_view extension = ".json") const;
+    bool exists(std::string_view resourcePath, std::string_view extension = ".json") const {
+        return locate(resourcePath, extension).has_value();
+    }
+    // Loads a JSON asset; throws ResourceError when missing or malformed.
+    nlohmann::json loadJson(std::string_view resourcePath) const;
+    // Reads any file of the resources as text; throws ResourceError when missing.
+    std::string loadText(std::string_view resourcePath, std::string_view extension) const;
+    // The resource paths of every JSON asset under `folder` (recursively), sorted,
+    // each path taken from the first folder that has it.
+    std::vector<std::string> list(std::string_view folder) const;
+
+    // True for a relative path with no "..", no empty or absolute parts.
+    static bool isSafeResourcePath(std::string_view resourcePath);
+
+  private:
+    std::vector<std::filesystem::path> roots_;
+};
+
+}  // namespace engine

@@ -1,0 +1,253 @@
+#pragma once
+// The engine: one per run. It owns the scene objects, the frame loop and every
+// module (time, input, application state, preferences, resources, interface, GUI,
+// audio state, scenes, systems). Components reach it with Component::engine().
+//
+//   engine::Engine engine(options);           // headless unless given back-ends
+//   engine.scenes().add("Menu", buildMenu);
+//   engine.scenes().loadScene("Menu");
+//   while (!engine.quitRequested()) engine.step();
+//
+// Frame order: collect input; fixed steps (physics, contact hooks) as many as the
+// scaled time asks; first-enable (start) hooks of new components; per-frame updates;
+// timed sequences and scheduled calls whose wait is over; after-updates; render; GUI
+// passes; end of frame: deferred destruction, then a pending scene change, then the
+// preference store is saved if it changed.
+//
+// Errors thrown by component hooks, routines and message handlers become error lines
+// in the log; the engine keeps running.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/app/application.h"
+#include "engine/app/backends.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/engine_system.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/time.h"
+
+namespace engine {
+
+class PreferenceStore;
+class Sequencer;
+
+struct EngineOptions {
+    bool headless = true;
+    bool editor = false;
+    // Where the preference store lives; empty: preferences are kept in memory only.
+    std::optional<std::filesystem::path> dataDirectory;
+    int width = 1280;
+    int height = 720;
+    // Resources folders; empty: Resources::defaultRoots of the running executable.
+    std::vector<std::filesystem::path> resourceRoots;
+    bool echoLog = true;
+    std::optional<std::filesystem::path> logFile;
+};
+
+class Engine {
+  public:
+    explicit Engine(EngineOptions options = {}, Backends backends = Backends::headless());
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    // ---- modules
+    Log& log() { return log_; }
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Input& input() { return input_; }
+    Application& app() { return app_; }
+    Cursor& cursor() { return cursor_; }
+    Screen& screen() { return screen_; }
+    QualitySettings& quality() { return quality_; }
+    AudioListener& audioListener() { return audioListener_; }
+    PreferenceStore& prefs() { return *prefs_; }
+    Resources& resources() { return resources_; }
+    ImmediateGui& gui() { return *backends_.gui; }
+    SceneManager& scenes() { return scenes_; }
+    Clock& clock() { return *backends_.clock; }
+    Backends& backends() { return backends_; }
+    const EngineOptions& options() const { return options_; }
+
+    // A per-engine system, created on first use as T(Engine&).
+    template <class T>
+    T& system() {
+        auto& slot = systems_[&systemKey<T>];
+        if (!slot) {
+            slot = std::make_unique<T>(*this);
+            systemOrder_.push_back(slot.get());
+        }
+        return static_cast<T&>(*slot);
+    }
+    template <class T>
+    T* findSystem() const {
+        auto it = systems_.find(&systemKey<T>);
+        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // ---- objects
+    // A new active object at the top level, or under `parent`.
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // A template: kept outside the running scene (never updated), copied by
+    // instantiate(). Templates are destroyed with the scene that made them.
+    GameObject& createTemplate(std::string name);
+    // A deep copy of `original` (a template or a scene object) with every component
+    // and field value; Refs inside the copied tree point into the copy; the copy's
+    // root is named after the original with "(Clone)" appended and placed at the
+    // top level (or under `parent`), keeping the original's local transform.
+    GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
+    GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                            GameObject* parent = nullptr);
+    // Deferred to the end of the frame; children go with their parent.
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+    // The object's root survives scene loads.
+    void dontDestroyOnLoad(GameObject& object);
+
+    // The first active object with that name, or nullptr.
+    GameObject* find(std::string_view name) const;
+    // Like find, but also inactive objects (not templates).
+    GameObject* findIncludingInactive(std::string_view name) const;
+    std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
+    // The first active, enabled component of type T in the loaded scenes.
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        for (const auto& object : objects_) {
+            if (object->template_ || object->destroying_) continue;
+            if (!includeInactive && !object->activeInHierarchy_) continue;
+            for (const auto& c : object->components_) {
+                if (c->destroyed_) continue;
+                if (!includeInactive && !c->enabled_) continue;
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            }
+        }
+        return nullptr;
+    }
+    // Every component of type T, inactive ones too when asked (never templates).
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (const auto& object : objects_) {
+            if (object->template_ || object->destroying_) continue;
+            if (!includeInactive && !object->activeInHierarchy_) continue;
+            for (const auto& c : object->components_) {
+                if (c->destroyed_) continue;
+                if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            }
+        }
+        return found;
+    }
+    // Every live scene object (templates excluded), in creation order.
+    std::vector<GameObject*> sceneObjects() const;
+    std::size_t objectCount() const { return objects_.size(); }
+
+    // Runs `build`, then the creation and enable hooks of everything it created, so
+    // that components created together can find each other in awake(). Scene builders
+    // and instantiate() run inside one. Nests.
+    template <class F>
+    void batch(F&& build) {
+        beginBatch();
+        try {
+            build();
+        } catch (...) {
+            endBatch();
+            throw;
+        }
+        endBatch();
+    }
+
+    // ---- named messages
+    // Delivers `method(argument)` to the components of the active object `objectName`.
+    // Unknown object or method, or an error thrown by the handler, is an error line.
+    // Returns true when a component handled it without error.
+    bool sendMessage(std::string_view objectName, std::string_view method,
+                     const std::string& argument);
+
+    // ---- application notifications (back-ends and scripts)
+    void notifyFocus(bool focused);
+    void notifyPause(bool paused);
+
+    // ---- the loop
+    // Runs one frame.
+    void step();
+    void run(std::int64_t maxFrames = -1);
+    bool quitRequested() const;
+    void requestQuit() { app_.quit(); }
+    // Saves the preference store if it changed (also done at the end of each frame
+    // and when the engine is destroyed).
+    void savePreferences();
+
+    // ---- used by components and systems (not by game code)
+    Sequencer& sequencer() { return *sequencer_; }
+    void destroyAllSceneObjects();  // scene unload: everything but persistent objects
+    // Runs the contact-begin hook of every component of `target` (physics).
+    void deliverCollision(GameObject& target, const Collision& collision);
+
+  private:
+    friend class Component;
+    friend class GameObject;
+    friend class SceneManager;
+    template <class T>
+    static inline const char systemKey = 0;
+
+    void registerObject(std::shared_ptr<GameObject> object);
+    void attachComponent(GameObject& object, std::shared_ptr<Component> component);
+    void refreshActivation(GameObject& object);
+    void updateComponentActivation(Component& component);
+    void queueStart(Component& component);
+    void beginBatch();
+    void endBatch();
+    void runStarts();
+    void processDestroyQueue();
+    void destroyNow(GameObject& object);
+    void destroyComponentNow(Component& component);
+    void compactComponents();
+    template <class F>
+    void forEachLive(F&& call);
+    void reportHookError(const Component& component, const char* hook, const std::exception* e);
+
+    EngineOptions options_;
+    Log log_;
+    Backends backends_;
+    Time time_;
+    Input input_;
+    Application app_;
+    Cursor cursor_;
+    Screen screen_;
+    QualitySettings quality_;
+    AudioListener audioListener_;
+    Resources resources_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<Sequencer> sequencer_;
+    SceneManager scenes_;
+
+    std::unordered_map<const void*, std::unique_ptr<EngineSystem>> systems_;
+    std::vector<EngineSystem*> systemOrder_;
+
+    std::vector<std::shared_ptr<GameObject>> objects_;
+    std::uint64_t nextSerial_ = 1;
+    // Components that have come to life, for the per-frame hooks; destroyed ones are
+    // nulled and compacted at the end of the frame.
+    std::vector<Component*> live_;
+    bool liveHasHoles_ = false;
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    int batchDepth_ = 0;
+    std::vector<Ref<GameObject>> batchObjects_;
+    double fixedAccumulator_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// When a tree of scene objects is copied (spawning a template), every Ref held by a
+// copied component that points into the original tree must point into the copy.
+// Components that hold Refs override Component::remapRefs and pass each Ref field to
+// the remapper; Refs to anything outside the copied tree are left as they are.
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+
+class RefRemapper {
+  public:
+    void add(const Component* original, Component* copy) { components_[original] = copy; }
+    void add(const GameObject* original, GameObject* copy) { objects_[original] = copy; }
+
+    template <class T>
+    void operator()(Ref<T>& ref) const {
+        if constexpr (std::is_base_of_v<GameObject, T>) {
+            auto it = objects_.find(ref.rawAddress());
+            if (it != objects_.end()) ref = Ref<T>(static_cast<T*>(it->second));
+        } else {
+            const Component* key = ref.rawAddress();
+            auto it = components_.find(key);
+            if (it != components_.end()) ref = Ref<T>(dynamic_cast<T*>(it->second));
+        }
+    }
+    template <class T>
+    void operator()(std::vector<Ref<T>>& refs) const {
+        for (auto& ref : refs) (*this)(ref);
+    }
+
+  private:
+    std::unordered_map<const Component*, Component*> components_;
+    std::unordered_map<const GameObject*, GameObject*> objects_;
+};
+
+}  // namespace engine
