@@ -1,0 +1,27 @@
+#pragma once
+// What the executable plugs into the engine: back-ends (headless, or the desktop
+// window when it is built in), the scene list, the SDK start-up, the script's
+// button taps and the last frame's screenshot.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "apps/app/script_runner.h"
+#include "engine/scene/engine.h"
+
+namespace boomtown {
+
+struct AppBackends {
+    engine::Backends backends;
+    std::string note;  // one line for the log, e.g. why a run is headless
+};
+
+AppBackends makeBackends(engine::EngineOptions& options,
+                         const std::optional<std::filesystem::path>& screenshot);
+void registerScenes(engine::Engine& engine);
+void startServices(engine::Engine& engine);
+ScriptRunner::TapFunction tapFunction();
+void finishRun(engine::Engine& engine, const std::optional<std::filesystem::path>& screenshot);
+
+}  // namespace boomtown

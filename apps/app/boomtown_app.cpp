@@ -1,0 +1,113 @@
+#include "apps/app/boomtown_app.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "apps/app/options.h"
+#include "apps/app/app_wiring.h"
+#include "apps/app/script_runner.h"
+#include "engine/scene/engine.h"
+
+namespace boomtown {
+
+namespace fs = std::filesystem;
+
+int runBoomtown(const std::vector<std::string>& arguments) {
+    ParseResult parsed = parseOptions(arguments);
+    if (!parsed.options) {
+        std::cerr << "boomtown: " << parsed.error << "\n" << usage();
+        return 2;
+    }
+    Options options = *parsed.options;
+    if (options.help) {
+        std::cout << usage();
+        return 0;
+    }
+
+    std::optional<Script> script;
+    if (options.script) {
+        ScriptParse loaded = loadScript(fs::absolute(*options.script));
+        if (!loaded.script) {
+            std::cerr << "boomtown: script error: " << loaded.error << "\n";
+            return 2;
+        }
+        script = std::move(loaded.script);
+    }
+
+    // The process works in its data directory (the sandbox's layout file is opened
+    // there by its bare name).
+    fs::path dataDir = options.dataDir ? fs::absolute(*options.dataDir) : defaultDataDirectory();
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec) {
+        std::cerr << "boomtown: cannot create the data directory " << dataDir << ": " << ec.message() << "\n";
+        return 2;
+    }
+    std::optional<fs::path> logFile;
+    if (options.logFile) logFile = fs::absolute(*options.logFile);
+    std::optional<fs::path> screenshot;
+    if (options.screenshot) screenshot = fs::absolute(*options.screenshot);
+    fs::current_path(dataDir, ec);
+    if (ec) {
+        std::cerr << "boomtown: cannot work in " << dataDir << ": " << ec.message() << "\n";
+        return 2;
+    }
+
+    engine::EngineOptions engineOptions;
+    engineOptions.headless = options.headless;
+    engineOptions.editor = options.editor;
+    engineOptions.dataDirectory = dataDir;
+    engineOptions.width = options.width;
+    engineOptions.height = options.height;
+    engineOptions.logFile = logFile;
+
+    AppBackends backends = makeBackends(engineOptions, screenshot);
+    engine::Engine engine(engineOptions, std::move(backends.backends));
+    if (!backends.note.empty()) engine.log().info(backends.note);
+
+    registerScenes(engine);
+    startServices(engine);
+
+    std::string first = options.scene ? *options.scene : engine.scenes().nameAt(0);
+    if (engine.scenes().buildIndexOf(first) < 0) {
+        std::cerr << "boomtown: unknown scene '" << first << "'; scenes:";
+        for (int i = 0; i < engine.scenes().sceneCount(); ++i) std::cerr << " " << engine.scenes().nameAt(i);
+        std::cerr << "\n";
+        return 2;
+    }
+    engine.scenes().loadScene(first);
+    // The first scene is built before the first frame's updates.
+    engine.scenes().endOfFrame();
+
+    std::optional<ScriptRunner> runner;
+    if (script) runner.emplace(std::move(*script), engine, tapFunction());
+
+    std::int64_t frames = 0;
+    int exitCode = 0;
+    while (!engine.quitRequested()) {
+        if (options.frames && frames >= *options.frames) {
+            // --frames ends the run, unless a script is still running.
+            if (!runner || runner->state() != ScriptRunner::State::Running) break;
+        }
+        if (runner && runner->state() == ScriptRunner::State::Running) {
+            runner->beforeFrame();
+            if (runner->state() == ScriptRunner::State::Failed) {
+                std::cerr << "boomtown: script failed: " << runner->failure();
+                exitCode = 1;
+                break;
+            }
+            if (runner->state() == ScriptRunner::State::Quit) break;
+            if (runner->state() == ScriptRunner::State::Finished && !(options.frames && frames < *options.frames)) {
+                break;
+            }
+        }
+        engine.step();
+        ++frames;
+    }
+    finishRun(engine, screenshot);
+    engine.savePreferences();
+    return exitCode;
+}
+
+}  // namespace boomtown

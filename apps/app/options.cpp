@@ -1,0 +1,97 @@
+#include "apps/app/options.h"
+
+#include <cstdlib>
+
+namespace boomtown {
+
+namespace {
+bool parseInt(const std::string& text, std::int64_t& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    long long v = std::strtoll(text.c_str(), &end, 10);
+    if (end == nullptr || *end != '\0') return false;
+    value = v;
+    return true;
+}
+}  // namespace
+
+std::string usage() {
+    return "Usage: boomtown [options]\n"
+           "  --headless         run with no window, no GL and no audio device, a fixed\n"
+           "                     frame duration of 1/60 s and a simulated clock\n"
+           "  --frames N         stop after N frames\n"
+           "  --script FILE      drive the run with the commands of FILE\n"
+           "  --log FILE         also write the engine log lines to FILE\n"
+           "  --data-dir DIR     keep preferences and the sandbox layout in DIR and work there\n"
+           "                     (default: $XDG_DATA_HOME/boomtown or ~/.local/share/boomtown)\n"
+           "  --editor           run as inside the editor (the engine's editor flag is true)\n"
+           "  --scene NAME       start in the scene NAME instead of the first scene\n"
+           "  --size WxH         window (or headless screen) size in pixels, e.g. 1280x720\n"
+           "  --screenshot FILE  write a PNG of the last frame to FILE\n"
+           "  --help             show this text\n";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& arguments) {
+    Options options;
+    auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size()) return false;
+            out = arguments[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--editor") {
+            options.editor = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--frames") {
+            std::int64_t n = 0;
+            if (!value(v) || !parseInt(v, n) || n < 0) return fail("--frames needs a whole number of frames");
+            options.frames = n;
+        } else if (arg == "--script") {
+            if (!value(v) || v.empty()) return fail("--script needs a file");
+            options.script = v;
+        } else if (arg == "--log") {
+            if (!value(v) || v.empty()) return fail("--log needs a file");
+            options.logFile = v;
+        } else if (arg == "--data-dir") {
+            if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
+            options.dataDir = v;
+        } else if (arg == "--screenshot") {
+            if (!value(v) || v.empty()) return fail("--screenshot needs a file");
+            options.screenshot = v;
+        } else if (arg == "--scene") {
+            if (!value(v) || v.empty()) return fail("--scene needs a scene name");
+            options.scene = v;
+        } else if (arg == "--size") {
+            if (!value(v)) return fail("--size needs WxH");
+            auto x = v.find('x');
+            std::int64_t w = 0, h = 0;
+            if (x == std::string::npos || !parseInt(v.substr(0, x), w) || !parseInt(v.substr(x + 1), h) ||
+                w < 64 || h < 64 || w > 16384 || h > 16384) {
+                return fail("--size needs WxH with each side from 64 to 16384, e.g. 1280x720");
+            }
+            options.width = static_cast<int>(w);
+            options.height = static_cast<int>(h);
+        } else {
+            return fail("unknown option " + arg);
+        }
+    }
+    return ParseResult{options, {}};
+}
+
+std::filesystem::path defaultDataDirectory() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && *xdg == '/') return std::filesystem::path(xdg) / "boomtown";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "boomtown";
+    }
+    return std::filesystem::current_path() / "boomtown-data";
+}
+
+}  // namespace boomtown

@@ -1,0 +1,39 @@
+#pragma once
+// Command-line options of the boomtown executable.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace boomtown {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::int64_t> frames;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> logFile;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> screenshot;
+    bool editor = false;
+    std::optional<std::string> scene;
+    int width = 1280;
+    int height = 720;
+    bool help = false;
+};
+
+struct ParseResult {
+    std::optional<Options> options;  // empty on a bad option
+    std::string error;               // what was wrong
+};
+
+ParseResult parseOptions(const std::vector<std::string>& arguments);
+// The usage text listing every option.
+std::string usage();
+
+// The default per-user data directory: $XDG_DATA_HOME/boomtown, else
+// ~/.local/share/boomtown.
+std::filesystem::path defaultDataDirectory();
+
+}  // namespace boomtown

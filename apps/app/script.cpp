@@ -1,0 +1,224 @@
+#include "apps/app/script.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace boomtown {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    std::string w;
+    while (in >> w) out.push_back(w);
+    return out;
+}
+
+// The rest of the line after the first `skip` words, trimmed.
+std::string restAfter(const std::string& line, std::size_t skip) {
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < skip; ++i) {
+        pos = line.find_first_not_of(" \t", pos);
+        pos = line.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+    }
+    pos = line.find_first_not_of(" \t", pos);
+    if (pos == std::string::npos) return {};
+    std::string rest = line.substr(pos);
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.pop_back();
+    return rest;
+}
+
+bool toNumber(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end != nullptr && *end == '\0' && std::isfinite(out);
+}
+
+bool toCount(const std::string& s, long long& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtoll(s.c_str(), &end, 10);
+    return end != nullptr && *end == '\0' && out >= 0;
+}
+
+bool toOnOff(const std::string& s, bool& out, const char* on, const char* off) {
+    if (s == on) {
+        out = true;
+        return true;
+    }
+    if (s == off) {
+        out = false;
+        return true;
+    }
+    return false;
+}
+
+// Parses one line; returns an error text or "".
+std::string parseLine(const std::string& raw, ScriptCommand& c) {
+    std::vector<std::string> w = words(raw);
+    const std::string& verb = w[0];
+    auto need = [&](std::size_t n, const char* form) -> std::string {
+        return w.size() == n ? "" : std::string("expected: ") + form;
+    };
+    double number = 0;
+    if (verb == "frames") {
+        c.kind = Kind::Frames;
+        if (auto e = need(2, "frames N"); !e.empty()) return e;
+        if (!toCount(w[1], c.count)) return "frames needs a whole number, not '" + w[1] + "'";
+    } else if (verb == "seconds") {
+        c.kind = Kind::Seconds;
+        if (auto e = need(2, "seconds S"); !e.empty()) return e;
+        if (!toNumber(w[1], c.number) || c.number < 0) return "seconds needs a number, not '" + w[1] + "'";
+    } else if (verb == "key") {
+        if (auto e = need(3, "key down|up NAME"); !e.empty()) return e;
+        if (w[1] == "down") {
+            c.kind = Kind::KeyDown;
+        } else if (w[1] == "up") {
+            c.kind = Kind::KeyUp;
+        } else {
+            return "expected: key down|up NAME";
+        }
+        auto key = engine::keyFromName(w[2]);
+        if (!key) return "unknown key '" + w[2] + "'";
+        c.key = *key;
+    } else if (verb == "press") {
+        c.kind = Kind::Press;
+        if (auto e = need(2, "press NAME"); !e.empty()) return e;
+        auto key = engine::keyFromName(w[1]);
+        if (!key) return "unknown key '" + w[1] + "'";
+        c.key = *key;
+    } else if (verb == "mouse") {
+        if (w.size() < 2) return "expected: mouse at X Y | mouse move DX DY | mouse down|up BUTTON";
+        if (w[1] == "at" || w[1] == "move") {
+            c.kind = w[1] == "at" ? Kind::MouseAt : Kind::MouseMove;
+            double x = 0, y = 0;
+            if (w.size() != 4 || !toNumber(w[2], x) || !toNumber(w[3], y)) {
+                return "expected: mouse " + w[1] + " X Y with numbers";
+            }
+            c.x = static_cast<float>(x);
+            c.y = static_cast<float>(y);
+        } else if (w[1] == "down" || w[1] == "up") {
+            c.kind = w[1] == "down" ? Kind::MouseDown : Kind::MouseUp;
+            if (w.size() != 3) return "expected: mouse " + w[1] + " left|right|middle";
+            auto b = engine::mouseButtonFromName(w[2]);
+            if (!b) return "unknown mouse button '" + w[2] + "'";
+            c.button = *b;
+        } else {
+            return "expected: mouse at X Y | mouse move DX DY | mouse down|up BUTTON";
+        }
+    } else if (verb == "click") {
+        c.kind = Kind::Click;
+        double x = 0, y = 0;
+        if (w.size() != 4 || !toNumber(w[2], x) || !toNumber(w[3], y)) return "expected: click left|right X Y";
+        auto b = engine::mouseButtonFromName(w[1]);
+        if (!b || *b == engine::MouseButton::Middle) return "expected: click left|right X Y";
+        c.button = *b;
+        c.x = static_cast<float>(x);
+        c.y = static_cast<float>(y);
+    } else if (verb == "scroll") {
+        c.kind = Kind::Scroll;
+        if (w.size() != 2 || !toNumber(w[1], number)) return "expected: scroll DY";
+        c.number = number;
+    } else if (verb == "tap") {
+        c.kind = Kind::Tap;
+        c.name = restAfter(raw, 1);
+        if (c.name.empty()) return "expected: tap NAME";
+    } else if (verb == "send") {
+        c.kind = Kind::Send;
+        if (w.size() < 3) return "expected: send OBJECT METHOD [TEXT]";
+        c.name = w[1];
+        c.method = w[2];
+        c.text = restAfter(raw, 3);
+    } else if (verb == "focus" || verb == "pause") {
+        c.kind = verb == "focus" ? Kind::Focus : Kind::Pause;
+        if (w.size() != 2 || !toOnOff(w[1], c.flag, "on", "off")) return "expected: " + verb + " on|off";
+    } else if (verb == "pref") {
+        if (w.size() >= 5 && w[1] == "set") {
+            c.kind = Kind::PrefSet;
+            c.name = w[2];
+            c.method = w[3];
+            c.text = restAfter(raw, 4);
+            if (c.method == "int") {
+                long long v = 0;
+                char* end = nullptr;
+                v = std::strtoll(c.text.c_str(), &end, 10);
+                if (end == nullptr || *end != '\0' || v < INT32_MIN || v > INT32_MAX) {
+                    return "pref set int needs a 32-bit whole number";
+                }
+            } else if (c.method == "float") {
+                if (!toNumber(c.text, number)) return "pref set float needs a number";
+            } else if (c.method != "text") {
+                return "expected: pref set KEY int|float|text VALUE";
+            }
+        } else if (w.size() == 3 && w[1] == "delete") {
+            c.kind = Kind::PrefDelete;
+            c.name = w[2];
+        } else {
+            return "expected: pref set KEY int|float|text VALUE | pref delete KEY";
+        }
+    } else if (verb == "expect") {
+        if (w.size() >= 3 && w[1] == "log") {
+            c.kind = Kind::ExpectLog;
+            c.text = restAfter(raw, 2);
+        } else if (w.size() >= 4 && w[1] == "pref") {
+            c.kind = Kind::ExpectPref;
+            c.name = w[2];
+            c.text = restAfter(raw, 3);
+        } else if (w.size() >= 4 && w[1] == "active") {
+            c.kind = Kind::ExpectActive;
+            if (!toOnOff(w.back(), c.flag, "true", "false")) return "expected: expect active NAME true|false";
+            // The object name may hold spaces: everything between "active" and the flag.
+            std::string rest = restAfter(raw, 2);
+            c.name = rest.substr(0, rest.size() - w.back().size());
+            while (!c.name.empty() && (c.name.back() == ' ' || c.name.back() == '\t')) c.name.pop_back();
+        } else {
+            return "expected: expect log TEXT | expect pref KEY VALUE | expect active NAME true|false";
+        }
+    } else if (verb == "quit") {
+        c.kind = Kind::Quit;
+        if (auto e = need(1, "quit"); !e.empty()) return e;
+    } else {
+        return "unknown command '" + verb + "'";
+    }
+    return "";
+}
+
+}  // namespace
+
+ScriptParse parseScript(const std::string& text, const std::filesystem::path& file) {
+    Script script;
+    script.file = file;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        ScriptCommand command;
+        command.line = number;
+        std::string error = parseLine(line, command);
+        if (!error.empty()) {
+            return {std::nullopt, file.string() + ":" + std::to_string(number) + ": " + error};
+        }
+        script.commands.push_back(std::move(command));
+    }
+    return {std::move(script), {}};
+}
+
+ScriptParse loadScript(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {std::nullopt, file.string() + ":0: cannot read the script file"};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseScript(text.str(), file);
+}
+
+}  // namespace boomtown

@@ -1,0 +1,56 @@
+#pragma once
+// Scripts for headless runs: one command a line, '#' starts a comment.
+//
+//   frames N | seconds S
+//   key down NAME | key up NAME | press NAME
+//   mouse at X Y | mouse move DX DY | mouse down|up left|right|middle
+//   click left|right X Y | scroll DY
+//   tap NAME
+//   send OBJECT METHOD [TEXT]
+//   focus on|off | pause on|off
+//   pref set KEY int|float|text VALUE | pref delete KEY
+//   expect log TEXT | expect pref KEY VALUE | expect active NAME true|false
+//   quit
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/keys.h"
+
+namespace boomtown {
+
+struct ScriptCommand {
+    enum class Kind {
+        Frames, Seconds, KeyDown, KeyUp, Press, MouseAt, MouseMove, MouseDown, MouseUp, Click,
+        Scroll, Tap, Send, Focus, Pause, PrefSet, PrefDelete, ExpectLog, ExpectPref, ExpectActive,
+        Quit
+    };
+    Kind kind = Kind::Frames;
+    int line = 0;
+    long long count = 0;          // frames
+    double number = 0;            // seconds, scroll
+    float x = 0, y = 0;           // mouse
+    engine::Key key = engine::Key::A;
+    engine::MouseButton button = engine::MouseButton::Left;
+    bool flag = false;            // on/off, true/false
+    std::string name;             // object, key, button name
+    std::string method;           // send method; pref type
+    std::string text;             // send text, pref value, expected text
+};
+
+struct Script {
+    std::filesystem::path file;
+    std::vector<ScriptCommand> commands;
+};
+
+struct ScriptParse {
+    std::optional<Script> script;
+    std::string error;  // "FILE:LINE: what" on failure
+};
+
+ScriptParse parseScript(const std::string& text, const std::filesystem::path& file);
+ScriptParse loadScript(const std::filesystem::path& file);
+
+}  // namespace boomtown

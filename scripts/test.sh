@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds everything (release) and runs every test: the unit and scripted tests with
+# ctest (window tests under Xvfb), then the advertising stress test under
+# ThreadSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh --tests
+jobs="$(nproc)"
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$jobs"
+ctest --preset release -j"$jobs" --timeout 600
+
+# The stress test raises advertising callbacks from several threads at once.
+if grep -q "test_sdk_ads_stress" tests/sdk_ads/CMakeLists.txt 2>/dev/null; then
+  cmake --preset tsan >/dev/null
+  cmake --build --preset tsan -j"$jobs" --target test_sdk_ads_stress
+  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build-tsan/bin/test_sdk_ads_stress
+fi
