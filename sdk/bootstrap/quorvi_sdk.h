@@ -1,0 +1,87 @@
+#pragma once
+// QuorviSDK: the game's one way into the SDK.
+//
+//   if (QuorviSDK::Ads().IsRewardedReady()) QuorviSDK::Ads().InvokeRewarded(onSuccess, onNotReady);
+//   bool phone = QuorviSDK::Device().IsMobile();
+//
+// Each property resolves its interface from the facade's public registry on every
+// call. Before start-up has built the facade (Initialize) every property throws
+// std::logic_error "QuorviSDK must be initialized before use."; a property whose
+// interface was never registered throws the registry's "No registration for type {0}
+// found.".
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "sdk/bootstrap/ibootstrap_factory.h"
+#include "sdk/bootstrap/interfaces/iads.h"
+#include "sdk/bootstrap/interfaces/ianalytics.h"
+#include "sdk/bootstrap/interfaces/idevice.h"
+#include "sdk/bootstrap/interfaces/ilanguage.h"
+#include "sdk/bootstrap/interfaces/iplatform.h"
+#include "sdk/core/inamed.h"
+
+namespace vendrik::QuorviGames::CoreInterfaces {
+class IDependencyContainer;
+class IEventAggregator;
+class IPlatformMapping;
+}  // namespace vendrik::QuorviGames::CoreInterfaces
+
+namespace vendrik::QuorviGames {
+
+class QuorviSDK final : public CoreInterfaces::INamed {
+  public:
+    QuorviSDK(const QuorviSDK&) = delete;
+    QuorviSDK& operator=(const QuorviSDK&) = delete;
+
+    static Interfaces::IAds& Ads() { return ResolveModule<Interfaces::IAds>(); }
+    static Interfaces::IAnalytics& Analytics() { return ResolveModule<Interfaces::IAnalytics>(); }
+    static Interfaces::IDevice& Device() { return ResolveModule<Interfaces::IDevice>(); }
+    static Interfaces::ILanguage& Language() { return ResolveModule<Interfaces::ILanguage>(); }
+    static Interfaces::IPlatform& Platform() { return ResolveModule<Interfaces::IPlatform>(); }
+
+    // Builds the one facade object from the factory's modules (start-up only). Throws
+    // std::invalid_argument for a missing factory and std::logic_error "QuorviSDK
+    // instance already exists!" on a second call. The facade keeps the factory, which
+    // owns every module, for the rest of the run. `platformMapping` is read during the
+    // call only.
+    static void Initialize(std::unique_ptr<Interfaces::IBootstrapFactory> bootstrapFactory,
+                           const CoreInterfaces::IPlatformMapping& platformMapping);
+
+    std::string_view ClassName() const override { return "QuorviSDK"; }
+
+  private:
+    QuorviSDK(std::unique_ptr<Interfaces::IBootstrapFactory> bootstrapFactory,
+              const CoreInterfaces::IPlatformMapping& platformMapping);
+
+    template <class TModule>
+    static TModule& ResolveModule();
+    static CoreInterfaces::IDependencyContainer& PublicRegistry();
+
+    void Log(std::string message);
+
+    // Written once, under instanceLock, when Initialize has finished building; read
+    // without a lock by every property.
+    static std::atomic<QuorviSDK*> instance;
+    static std::mutex instanceLock;
+
+    std::unique_ptr<Interfaces::IBootstrapFactory> bootstrapFactory;
+    CoreInterfaces::IDependencyContainer& dependencyContainer;
+    CoreInterfaces::IEventAggregator& eventAggregator;
+};
+
+}  // namespace vendrik::QuorviGames
+
+#include "sdk/core/idependency_container.h"
+
+namespace vendrik::QuorviGames {
+
+template <class TModule>
+TModule& QuorviSDK::ResolveModule() {
+    return PublicRegistry().Resolve<TModule>();
+}
+
+}  // namespace vendrik::QuorviGames
