@@ -1,0 +1,53 @@
+#pragma once
+// CallbackThread: a worker thread that runs tasks one after another, in the order
+// they were posted. The test network raises its callbacks on it, as real networks
+// raise theirs on threads of their own.
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace adnetwork {
+
+class CallbackThread {
+  public:
+    using Task = std::function<void()>;
+    // Told (on the worker thread) about an exception that escaped a task.
+    using ErrorReporter = std::function<void(const std::string& what)>;
+
+    explicit CallbackThread(ErrorReporter reportError = {});
+    // Runs the tasks still queued, then joins the thread.
+    ~CallbackThread();
+    CallbackThread(const CallbackThread&) = delete;
+    CallbackThread& operator=(const CallbackThread&) = delete;
+
+    void post(Task task);
+    // Waits until every task posted so far has run. Called on the worker thread itself
+    // (from inside a task) it returns at once, since waiting there could never end.
+    void waitIdle();
+    // post() then waitIdle().
+    void run(Task task);
+
+    bool onWorkerThread() const { return std::this_thread::get_id() == worker_.get_id(); }
+    std::thread::id workerId() const { return worker_.get_id(); }
+
+  private:
+    void loop();
+    void report(const std::string& what) const;
+
+    ErrorReporter reportError_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<Task> tasks_;
+    std::uint64_t posted_ = 0;
+    std::uint64_t done_ = 0;
+    bool stopping_ = false;
+    std::thread worker_;  // last: starts once everything above exists
+};
+
+}  // namespace adnetwork

@@ -1,0 +1,68 @@
+#pragma once
+// TestNetwork: the advertising network of desktop and headless builds, a stand-in
+// for a real one in its test mode.
+//
+// It initialises after a short delay, loads an interstitial, a rewarded advert (and
+// a banner, when the mask asks for one) shortly after, and loads again after each
+// close, show failure or expiry. Shown adverts cover the screen (see
+// test_advert_view.h) until their "Close" button is pressed or, where the settings
+// say so, until they close themselves. A rewarded advert is finished once it has
+// played to the end; closing it earlier gives no reward. Its callbacks are those of
+// a real network, in the same order, raised on a thread of its own.
+//
+// Timing follows the engine's real time: the network's scene component moves it on
+// every frame, so headless runs are deterministic. The scene object is persistent
+// and goes when the network is destroyed. The engine must outlive the network.
+
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "engine/scene/ref.h"
+#include "kits/adnetwork/ad_network.h"
+#include "kits/adnetwork/test_network_model.h"
+#include "kits/adnetwork/test_network_settings.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace adnetwork {
+
+class TestNetworkCore;
+
+class TestNetwork final : public AdNetwork {
+  public:
+    static constexpr const char* objectName = "TestAdNetwork";
+
+    TestNetwork(engine::Engine& engine, TestNetworkSettings settings);
+    // With the settings asset "AdNetwork/TestNetwork"; when it is missing or malformed,
+    // logs a warning and uses the defaults.
+    static std::unique_ptr<TestNetwork> fromResources(engine::Engine& engine);
+    ~TestNetwork() override;
+
+    void initialize(std::string_view appKey, int adTypes,
+                    InitializationListener listener = {}) override;
+    bool isLoaded(int adType) const override;
+    bool show(int showStyle) override;
+    NetworkCallbacks& callbacks() override;
+
+    // What a tester can do by hand, and tests through code.
+    TestNetworkSettings settings() const;
+    void setSettings(TestNetworkSettings settings);
+    std::optional<ShownAdvert> fullScreenAdvert() const;
+    void closeAdvert();
+    void clickAdvert();
+    std::thread::id callbackThreadId() const;
+
+  private:
+    double now() const;
+
+    engine::Engine& engine_;
+    std::thread::id mainThread_;
+    std::shared_ptr<TestNetworkCore> core_;
+    engine::Ref<engine::GameObject> object_;
+};
+
+}  // namespace adnetwork

@@ -1,0 +1,72 @@
+#pragma once
+// TestNetworkCore: the shared state of one test network, owned by the TestNetwork and
+// reached (weakly) by its scene component.
+//
+// The model decides on the calling thread which callbacks are due; the core then
+// raises them on its callback thread and waits until they have been raised. The
+// wait keeps headless runs deterministic: every callback of a frame has reached its
+// handlers before the frame goes on, whatever the thread scheduling. Called from the
+// callback thread itself (a handler calling back into the network), the core does
+// not wait, since that could never end.
+
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "kits/adnetwork/ad_network.h"
+#include "kits/adnetwork/callback_record.h"
+#include "kits/adnetwork/callback_thread.h"
+#include "kits/adnetwork/test_network_model.h"
+
+namespace engine {
+class Log;
+}
+
+namespace adnetwork {
+
+class TestNetworkCore {
+  public:
+    // `log` receives an error line for a handler that throws; it must outlive the core.
+    TestNetworkCore(TestNetworkSettings settings, bool headless, engine::Log& log);
+    TestNetworkCore(const TestNetworkCore&) = delete;
+    TestNetworkCore& operator=(const TestNetworkCore&) = delete;
+
+    NetworkCallbacks& callbacks() { return callbacks_; }
+
+    TestNetworkSettings settings() const;
+    void setSettings(TestNetworkSettings settings);
+
+    // Each takes the current real time (the engine's clock).
+    void initialize(int adTypes, AdNetwork::InitializationListener listener, double now);
+    void advance(double now);
+    bool show(int showStyle, double now);
+    void close(double now);
+    void clickAdvert(double now);
+    void clickBanner(double now);
+
+    bool isLoaded(int adType) const;
+    double lastTime() const;
+    std::optional<ShownAdvert> fullScreenAdvert(double now) const;
+    std::optional<int> bannerOnScreen() const;
+
+    std::thread::id callbackThreadId() const { return thread_.workerId(); }
+
+  private:
+    // Runs `step` on the model under the lock and returns its result.
+    template <class Step>
+    auto withModel(Step&& step) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return step(model_);
+    }
+    void raiseOnCallbackThread(std::vector<CallbackRecord> records);
+
+    const bool headless_;
+    mutable std::mutex mutex_;  // guards model_ and listener_
+    TestNetworkModel model_;
+    AdNetwork::InitializationListener listener_;
+    NetworkCallbacks callbacks_;
+    CallbackThread thread_;  // after callbacks_: joined before the handlers go
+};
+
+}  // namespace adnetwork

@@ -1,0 +1,28 @@
+#pragma once
+// TestNetworkDriver: the test network's component on a persistent scene object of its
+// own. Every frame it moves the network on to the engine's real time (loads, expiries,
+// adverts ending and closing themselves); in every GUI pass it draws the advert on
+// screen and passes its button presses on to the network.
+
+#include <memory>
+
+#include "engine/scene/component.h"
+
+namespace adnetwork {
+
+class TestNetworkCore;
+
+class TestNetworkDriver : public engine::Cloneable<TestNetworkDriver> {
+  public:
+    TestNetworkDriver() = default;
+    explicit TestNetworkDriver(std::weak_ptr<TestNetworkCore> core) : core_(std::move(core)) {}
+
+  protected:
+    void update() override;
+    void onGui() override;
+
+  private:
+    std::weak_ptr<TestNetworkCore> core_;
+};
+
+}  // namespace adnetwork

@@ -1,0 +1,27 @@
+#pragma once
+// A notification box of one unit height in the lower right corner, flush with the
+// right edge and one unit height above the bottom.
+
+#include <string>
+
+#include "engine/gui/gui_style.h"
+#include "sdk/overlay/overlay_module.h"
+
+namespace vendrik::QuorviGames::OverlayService {
+
+class CountdownNotification : public OverlayModule {
+  public:
+    void Recalculate(ResponsiveValues responsiveValues) override;
+    void Draw(engine::ImmediateGui& gui) override;
+
+  protected:
+    CountdownNotification() = default;
+
+    std::string notificationText;
+    SharedStyle notificationStyle = EmptyStyle();
+
+  private:
+    engine::GuiRect notificationRect;
+};
+
+}  // namespace vendrik::QuorviGames::OverlayService

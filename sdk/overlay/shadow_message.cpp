@@ -1,0 +1,17 @@
+#include "sdk/overlay/shadow_message.h"
+
+#include "engine/gui/immediate_gui.h"
+
+namespace vendrik::QuorviGames::OverlayService {
+
+void ShadowMessage::Recalculate(ResponsiveValues rv) {
+    shadowRect = {0.0f, 0.0f, rv.screenWidth(), rv.screenHeight()};
+    shadowStyle->fontSize = rv.headerFontSize();
+}
+
+void ShadowMessage::Draw(engine::ImmediateGui& gui) {
+    if (!Visible()) return;
+    gui.box(shadowRect, shadowText, *shadowStyle);
+}
+
+}  // namespace vendrik::QuorviGames::OverlayService

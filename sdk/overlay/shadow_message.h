@@ -1,0 +1,26 @@
+#pragma once
+// A box over the whole screen, with an optional header-sized text.
+
+#include <string>
+
+#include "engine/gui/gui_style.h"
+#include "sdk/overlay/overlay_module.h"
+
+namespace vendrik::QuorviGames::OverlayService {
+
+class ShadowMessage : public OverlayModule {
+  public:
+    void Recalculate(ResponsiveValues responsiveValues) override;
+    void Draw(engine::ImmediateGui& gui) override;
+
+  protected:
+    ShadowMessage() = default;
+
+    std::string shadowText;
+    SharedStyle shadowStyle = EmptyStyle();
+
+  private:
+    engine::GuiRect shadowRect;
+};
+
+}  // namespace vendrik::QuorviGames::OverlayService

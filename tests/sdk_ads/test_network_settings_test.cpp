@@ -1,0 +1,60 @@
+// The test network's settings asset.
+
+#include "kits/adnetwork/test_network_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <stdexcept>
+
+namespace adnetwork {
+namespace {
+
+TEST(TestNetworkSettingsAsset, ShippedAssetHoldsTheDefaultsAndClosesAdvertsInHeadlessRuns) {
+    std::ifstream file(std::string(BOOMTOWN_SOURCE_RESOURCES) + "/AdNetwork/TestNetwork.json");
+    ASSERT_TRUE(file.good());
+    const TestNetworkSettings s = TestNetworkSettings::fromJson(nlohmann::json::parse(file));
+    EXPECT_EQ(s, TestNetworkSettings{});
+    EXPECT_TRUE(s.autoCloses(true));
+    EXPECT_FALSE(s.autoCloses(false));
+    EXPECT_EQ(s.autoCloseInterstitialSeconds, 2.0);
+    EXPECT_EQ(s.autoCloseRewardedSeconds, 5.0);
+}
+
+TEST(TestNetworkSettingsAsset, ReadsKeysOverTheDefaults) {
+    const auto s = TestNetworkSettings::fromJson(nlohmann::json::parse(
+        R"({"AutoClose":"Always","FailRewardedShows":true,"RewardCurrency":"gems","LoadDelaySeconds":0})"));
+    EXPECT_EQ(s.autoClose, AutoCloseMode::Always);
+    EXPECT_TRUE(s.autoCloses(false));
+    EXPECT_TRUE(s.failRewardedShows);
+    EXPECT_EQ(s.rewardCurrency, "gems");
+    EXPECT_EQ(s.loadDelaySeconds, 0.0);
+    EXPECT_EQ(s.initializeDelaySeconds, TestNetworkSettings{}.initializeDelaySeconds);
+}
+
+TEST(TestNetworkSettingsAsset, RejectsBadValuesNamingTheKey) {
+    const struct {
+        const char* json;
+        const char* key;
+    } cases[] = {
+        {R"({"AutoClose":"Sometimes"})", "AutoClose"},
+        {R"({"AutoClose":true})", "AutoClose"},
+        {R"({"LoadDelaySeconds":-1})", "LoadDelaySeconds"},
+        {R"({"RewardedSeconds":"5"})", "RewardedSeconds"},
+        {R"({"FailBannerLoads":1})", "FailBannerLoads"},
+        {R"({"BannerHeight":2.5})", "BannerHeight"},
+        {R"({"RewardCurrency":3})", "RewardCurrency"},
+    };
+    for (const auto& c : cases) {
+        try {
+            TestNetworkSettings::fromJson(nlohmann::json::parse(c.json));
+            ADD_FAILURE() << c.json;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.key), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(TestNetworkSettings::fromJson(nlohmann::json::array()), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace adnetwork

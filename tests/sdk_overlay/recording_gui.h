@@ -1,0 +1,50 @@
+#pragma once
+// An immediate-mode GUI for element tests: records every box and button of a pass in
+// drawing order and reports a click for the buttons whose text is in `clickTexts`.
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/gui/immediate_gui.h"
+
+namespace overlay_test {
+
+struct DrawnItem {
+    enum class Kind { Box, Button, Label };
+    Kind kind;
+    engine::GuiRect rect;
+    std::string text;
+    engine::GuiStyle style;
+};
+
+class RecordingGui : public engine::ImmediateGui {
+  public:
+    void box(const engine::GuiRect& rect, std::string_view text,
+             const engine::GuiStyle& style) override {
+        items.push_back({DrawnItem::Kind::Box, rect, std::string(text), style});
+    }
+    bool button(const engine::GuiRect& rect, std::string_view text,
+                const engine::GuiStyle& style) override {
+        items.push_back({DrawnItem::Kind::Button, rect, std::string(text), style});
+        return clickTexts.count(std::string(text)) > 0;
+    }
+    void label(const engine::GuiRect& rect, std::string_view text,
+               const engine::GuiStyle& style) override {
+        items.push_back({DrawnItem::Kind::Label, rect, std::string(text), style});
+    }
+    void beginPass(const engine::Input&, std::int64_t) override {}
+    void endPass() override {}
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const auto& item : items) texts.push_back(item.text);
+        return texts;
+    }
+
+    std::vector<DrawnItem> items;
+    std::set<std::string> clickTexts;
+};
+
+}  // namespace overlay_test
