@@ -1,0 +1,16 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/render/render_world.h"
+#include "engine/scene/engine.h"
+
+namespace engine {
+
+void MeshRenderer::onEnable() {
+    engine().system<RenderWorld>().add(*this);
+}
+
+void MeshRenderer::onDisable() {
+    engine().system<RenderWorld>().remove(*this);
+}
+
+}  // namespace engine

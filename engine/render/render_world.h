@@ -1,0 +1,76 @@
+#pragma once
+// The scene's drawable state, kept by the engine as a system
+// (engine.system<RenderWorld>()): every enabled camera, mesh renderer, light and
+// particle burst in the order they were enabled, and what the renderer reported
+// about the last frame it drew. Components register themselves when they are
+// enabled and leave when they are disabled or destroyed, so a renderer walks short
+// lists instead of the whole scene. Headless runs keep the same lists.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/scene/engine_system.h"
+
+namespace engine {
+
+class Engine;
+class Camera;
+class MeshRenderer;
+class Light;
+class ParticleBurst;
+
+// Counted by the renderer for each frame it draws.
+struct RenderStats {
+    std::int64_t frame = 0;      // the engine frame the numbers belong to
+    int drawCalls = 0;           // every draw call: scene, shadows, sky, particles, interface
+    int sceneDrawCalls = 0;      // mesh renderers in the camera pass
+    int shadowDrawCalls = 0;     // mesh renderers in the shadow pass
+    int interfaceDrawCalls = 0;  // retained interface and immediate GUI
+    int instances = 0;           // mesh renderers drawn in the camera pass
+    int particles = 0;
+    double cpuMilliseconds = 0;  // time spent in the renderer on the CPU this frame
+};
+
+class RenderWorld : public EngineSystem {
+  public:
+    explicit RenderWorld(Engine&) {}
+
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    const std::vector<MeshRenderer*>& meshRenderers() const { return meshRenderers_; }
+    const std::vector<Light*>& lights() const { return lights_; }
+    const std::vector<ParticleBurst*>& particleBursts() const { return bursts_; }
+
+    RenderStats& stats() { return stats_; }
+    const RenderStats& stats() const { return stats_; }
+
+    // Used by the components themselves.
+    void add(Camera& c) { cameras_.push_back(&c); }
+    void add(MeshRenderer& r);
+    void add(Light& l) { lights_.push_back(&l); }
+    void add(ParticleBurst& p) { bursts_.push_back(&p); }
+    void remove(Camera& c) { erase(cameras_, &c); }
+    void remove(MeshRenderer& r);  // constant time: the renderers' order does not matter
+    void remove(Light& l) { erase(lights_, &l); }
+    void remove(ParticleBurst& p) { erase(bursts_, &p); }
+
+    void onComponentDestroyed(Component& component) override;
+
+  private:
+    template <class T>
+    static void erase(std::vector<T*>& list, T* item) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i] == item) {
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                return;
+            }
+        }
+    }
+
+    std::vector<Camera*> cameras_;
+    std::vector<MeshRenderer*> meshRenderers_;
+    std::vector<Light*> lights_;
+    std::vector<ParticleBurst*> bursts_;
+    RenderStats stats_;
+};
+
+}  // namespace engine
