@@ -19,10 +19,16 @@ if(BOOMTOWN_BENCH)
 endif()
 
 # Adds every sub-folder of the current folder that has its own CMakeLists.txt.
+# BOOMTOWN_ONLY_FOLDERS (a list of folder names, empty = all) limits a developer's
+# build to some folders while others are being written.
+set(BOOMTOWN_ONLY_FOLDERS "" CACHE STRING "Build only these test/bench/kit sub-folders")
 function(boomtown_add_subfolders)
   file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
   list(SORT children)
   foreach(child ${children})
+    if(BOOMTOWN_ONLY_FOLDERS AND NOT child IN_LIST BOOMTOWN_ONLY_FOLDERS)
+      continue()
+    endif()
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
       add_subdirectory(${child})
     endif()

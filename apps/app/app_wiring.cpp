@@ -2,7 +2,8 @@
 
 namespace boomtown {
 
-AppBackends makeBackends(engine::EngineOptions& options, const std::optional<std::filesystem::path>&) {
+AppBackends makeBackends(engine::EngineOptions& options,
+                         const std::optional<std::filesystem::path>&) {
     AppBackends result;
     if (!options.headless) {
         result.note = "This build has no window back-end yet; running headless.";
@@ -19,7 +20,9 @@ void registerScenes(engine::Engine& engine) {
 
 void startServices(engine::Engine&) {}
 
-ScriptRunner::TapFunction tapFunction() { return {}; }
+ScriptRunner::TapFunction tapFunction() {
+    return {};
+}
 
 void finishRun(engine::Engine&, const std::optional<std::filesystem::path>&) {}
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <iostream>
 
-#include "apps/app/options.h"
 #include "apps/app/app_wiring.h"
+#include "apps/app/options.h"
 #include "apps/app/script_runner.h"
 #include "engine/scene/engine.h"
 
@@ -41,7 +41,8 @@ int runBoomtown(const std::vector<std::string>& arguments) {
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (ec) {
-        std::cerr << "boomtown: cannot create the data directory " << dataDir << ": " << ec.message() << "\n";
+        std::cerr << "boomtown: cannot create the data directory " << dataDir << ": "
+                  << ec.message() << "\n";
         return 2;
     }
     std::optional<fs::path> logFile;
@@ -72,7 +73,8 @@ int runBoomtown(const std::vector<std::string>& arguments) {
     std::string first = options.scene ? *options.scene : engine.scenes().nameAt(0);
     if (engine.scenes().buildIndexOf(first) < 0) {
         std::cerr << "boomtown: unknown scene '" << first << "'; scenes:";
-        for (int i = 0; i < engine.scenes().sceneCount(); ++i) std::cerr << " " << engine.scenes().nameAt(i);
+        for (int i = 0; i < engine.scenes().sceneCount(); ++i)
+            std::cerr << " " << engine.scenes().nameAt(i);
         std::cerr << "\n";
         return 2;
     }
@@ -98,7 +100,8 @@ int runBoomtown(const std::vector<std::string>& arguments) {
                 break;
             }
             if (runner->state() == ScriptRunner::State::Quit) break;
-            if (runner->state() == ScriptRunner::State::Finished && !(options.frames && frames < *options.frames)) {
+            if (runner->state() == ScriptRunner::State::Finished &&
+                !(options.frames && frames < *options.frames)) {
                 break;
             }
         }

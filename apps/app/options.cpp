@@ -50,7 +50,8 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
             options.help = true;
         } else if (arg == "--frames") {
             std::int64_t n = 0;
-            if (!value(v) || !parseInt(v, n) || n < 0) return fail("--frames needs a whole number of frames");
+            if (!value(v) || !parseInt(v, n) || n < 0)
+                return fail("--frames needs a whole number of frames");
             options.frames = n;
         } else if (arg == "--script") {
             if (!value(v) || v.empty()) return fail("--script needs a file");
@@ -71,8 +72,8 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
             if (!value(v)) return fail("--size needs WxH");
             auto x = v.find('x');
             std::int64_t w = 0, h = 0;
-            if (x == std::string::npos || !parseInt(v.substr(0, x), w) || !parseInt(v.substr(x + 1), h) ||
-                w < 64 || h < 64 || w > 16384 || h > 16384) {
+            if (x == std::string::npos || !parseInt(v.substr(0, x), w) ||
+                !parseInt(v.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384) {
                 return fail("--size needs WxH with each side from 64 to 16384, e.g. 1280x720");
             }
             options.width = static_cast<int>(w);

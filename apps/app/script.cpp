@@ -30,7 +30,8 @@ std::string restAfter(const std::string& line, std::size_t skip) {
     pos = line.find_first_not_of(" \t", pos);
     if (pos == std::string::npos) return {};
     std::string rest = line.substr(pos);
-    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.pop_back();
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r'))
+        rest.pop_back();
     return rest;
 }
 
@@ -75,7 +76,8 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
     } else if (verb == "seconds") {
         c.kind = Kind::Seconds;
         if (auto e = need(2, "seconds S"); !e.empty()) return e;
-        if (!toNumber(w[1], c.number) || c.number < 0) return "seconds needs a number, not '" + w[1] + "'";
+        if (!toNumber(w[1], c.number) || c.number < 0)
+            return "seconds needs a number, not '" + w[1] + "'";
     } else if (verb == "key") {
         if (auto e = need(3, "key down|up NAME"); !e.empty()) return e;
         if (w[1] == "down") {
@@ -116,7 +118,8 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
     } else if (verb == "click") {
         c.kind = Kind::Click;
         double x = 0, y = 0;
-        if (w.size() != 4 || !toNumber(w[2], x) || !toNumber(w[3], y)) return "expected: click left|right X Y";
+        if (w.size() != 4 || !toNumber(w[2], x) || !toNumber(w[3], y))
+            return "expected: click left|right X Y";
         auto b = engine::mouseButtonFromName(w[1]);
         if (!b || *b == engine::MouseButton::Middle) return "expected: click left|right X Y";
         c.button = *b;
@@ -138,7 +141,8 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
         c.text = restAfter(raw, 3);
     } else if (verb == "focus" || verb == "pause") {
         c.kind = verb == "focus" ? Kind::Focus : Kind::Pause;
-        if (w.size() != 2 || !toOnOff(w[1], c.flag, "on", "off")) return "expected: " + verb + " on|off";
+        if (w.size() != 2 || !toOnOff(w[1], c.flag, "on", "off"))
+            return "expected: " + verb + " on|off";
     } else if (verb == "pref") {
         if (w.size() >= 5 && w[1] == "set") {
             c.kind = Kind::PrefSet;
@@ -173,13 +177,16 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
             c.text = restAfter(raw, 3);
         } else if (w.size() >= 4 && w[1] == "active") {
             c.kind = Kind::ExpectActive;
-            if (!toOnOff(w.back(), c.flag, "true", "false")) return "expected: expect active NAME true|false";
+            if (!toOnOff(w.back(), c.flag, "true", "false"))
+                return "expected: expect active NAME true|false";
             // The object name may hold spaces: everything between "active" and the flag.
             std::string rest = restAfter(raw, 2);
             c.name = rest.substr(0, rest.size() - w.back().size());
-            while (!c.name.empty() && (c.name.back() == ' ' || c.name.back() == '\t')) c.name.pop_back();
+            while (!c.name.empty() && (c.name.back() == ' ' || c.name.back() == '\t'))
+                c.name.pop_back();
         } else {
-            return "expected: expect log TEXT | expect pref KEY VALUE | expect active NAME true|false";
+            return "expected: expect log TEXT | expect pref KEY VALUE | expect active NAME "
+                   "true|false";
         }
     } else if (verb == "quit") {
         c.kind = Kind::Quit;

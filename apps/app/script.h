@@ -23,21 +23,39 @@ namespace boomtown {
 
 struct ScriptCommand {
     enum class Kind {
-        Frames, Seconds, KeyDown, KeyUp, Press, MouseAt, MouseMove, MouseDown, MouseUp, Click,
-        Scroll, Tap, Send, Focus, Pause, PrefSet, PrefDelete, ExpectLog, ExpectPref, ExpectActive,
+        Frames,
+        Seconds,
+        KeyDown,
+        KeyUp,
+        Press,
+        MouseAt,
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        Click,
+        Scroll,
+        Tap,
+        Send,
+        Focus,
+        Pause,
+        PrefSet,
+        PrefDelete,
+        ExpectLog,
+        ExpectPref,
+        ExpectActive,
         Quit
     };
     Kind kind = Kind::Frames;
     int line = 0;
-    long long count = 0;          // frames
-    double number = 0;            // seconds, scroll
-    float x = 0, y = 0;           // mouse
+    long long count = 0;  // frames
+    double number = 0;    // seconds, scroll
+    float x = 0, y = 0;   // mouse
     engine::Key key = engine::Key::A;
     engine::MouseButton button = engine::MouseButton::Left;
-    bool flag = false;            // on/off, true/false
-    std::string name;             // object, key, button name
-    std::string method;           // send method; pref type
-    std::string text;             // send text, pref value, expected text
+    bool flag = false;   // on/off, true/false
+    std::string name;    // object, key, button name
+    std::string method;  // send method; pref type
+    std::string text;    // send text, pref value, expected text
 };
 
 struct Script {

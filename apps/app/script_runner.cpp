@@ -12,11 +12,15 @@ namespace boomtown {
 using Kind = ScriptCommand::Kind;
 
 ScriptRunner::ScriptRunner(Script script, engine::Engine& engine, TapFunction tap)
-    : script_(std::move(script)), engine_(engine), tap_(std::move(tap)), logMark_(engine.log().counter()) {}
+    : script_(std::move(script)),
+      engine_(engine),
+      tap_(std::move(tap)),
+      logMark_(engine.log().counter()) {}
 
 void ScriptRunner::fail(const ScriptCommand& command, const std::string& message) {
     std::ostringstream out;
-    out << script_.file.string() << ":" << command.line << ": " << message << "\nRecent log lines:\n";
+    out << script_.file.string() << ":" << command.line << ": " << message
+        << "\nRecent log lines:\n";
     auto lines = engine_.log().recent();
     std::size_t first = lines.size() > 20 ? lines.size() - 20 : 0;
     for (std::size_t i = first; i < lines.size(); ++i) {
@@ -96,7 +100,8 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
             input.addScroll(static_cast<float>(c.number));
             return true;
         case Kind::Tap: {
-            std::string error = tap_ ? tap_(engine_, c.name) : std::string("this build cannot tap buttons");
+            std::string error =
+                tap_ ? tap_(engine_, c.name) : std::string("this build cannot tap buttons");
             if (!error.empty()) fail(c, "tap " + c.name + ": " + error);
             return true;
         }
@@ -111,7 +116,8 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
             return true;
         case Kind::PrefSet:
             if (c.method == "int") {
-                engine_.prefs().setInt(c.name, static_cast<std::int32_t>(std::strtoll(c.text.c_str(), nullptr, 10)));
+                engine_.prefs().setInt(
+                    c.name, static_cast<std::int32_t>(std::strtoll(c.text.c_str(), nullptr, 10)));
             } else if (c.method == "float") {
                 engine_.prefs().setFloat(c.name, std::strtof(c.text.c_str(), nullptr));
             } else {
@@ -128,7 +134,9 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
                 if (line.text.find(c.text) != std::string::npos) found = true;
             }
             logMark_ = engine_.log().counter();
-            if (!found) fail(c, "expected a log line containing \"" + c.text + "\" since the previous expect log");
+            if (!found)
+                fail(c, "expected a log line containing \"" + c.text +
+                            "\" since the previous expect log");
             return true;
         }
         case Kind::ExpectPref: {
@@ -146,7 +154,8 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
                 actual = s.str();
                 char* end = nullptr;
                 float expected = std::strtof(c.text.c_str(), &end);
-                match = end != nullptr && *end == '\0' && std::fabs(expected - *f) <= 1e-6f * (1 + std::fabs(*f));
+                match = end != nullptr && *end == '\0' &&
+                        std::fabs(expected - *f) <= 1e-6f * (1 + std::fabs(*f));
             } else {
                 actual = std::get<std::string>(*value);
                 match = actual == c.text;
@@ -159,7 +168,8 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
             if (object == nullptr) object = engine_.findIncludingInactive(c.name);
             bool active = object != nullptr && object->activeInHierarchy();
             if (active != c.flag) {
-                fail(c, "expected " + c.name + " to be " + (c.flag ? "active" : "inactive") + ", but it is " +
+                fail(c, "expected " + c.name + " to be " + (c.flag ? "active" : "inactive") +
+                            ", but it is " +
                             (object == nullptr ? "missing" : (active ? "active" : "inactive")));
             }
             return true;

@@ -25,7 +25,7 @@ class Engine;
 namespace boomtown {
 
 class ScriptRunner {
-public:
+  public:
     enum class State { Running, Finished, Quit, Failed };
     // Clicks a button by its object's name through the interface's event system;
     // returns "" on success or why it could not.
@@ -39,7 +39,7 @@ public:
     State state() const { return state_; }
     const std::string& failure() const { return failure_; }
 
-private:
+  private:
     bool execute(const ScriptCommand& command);  // false: needs frames (stay on it)
     void fail(const ScriptCommand& command, const std::string& message);
 

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "recorder.h"
+
+using namespace enginetest;
+using engine::Engine;
+
+namespace {
+
+class Receiver : public engine::Cloneable<Receiver> {
+  public:
+    std::vector<std::string> received;
+    bool onMessage(std::string_view method, const std::string& argument) override {
+        if (method == "Say") {
+            received.push_back(argument);
+            return true;
+        }
+        if (method == "Fail") throw std::invalid_argument("bad value " + argument);
+        return false;
+    }
+};
+
+TEST(Messages, DeliveredByObjectNameAndMethod) {
+    Engine engine(quietOptions());
+    auto& r = engine.createObject("JSCallbacks").addComponent<Receiver>();
+    EXPECT_TRUE(engine.sendMessage("JSCallbacks", "Say", "hello"));
+    EXPECT_EQ(r.received, (std::vector<std::string>{"hello"}));
+}
+
+TEST(Messages, UnknownTargetsAndHandlerErrorsBecomeErrorLines) {
+    Engine engine(quietOptions());
+    engine.createObject("JSCallbacks").addComponent<Receiver>();
+    struct Case {
+        const char* object;
+        const char* method;
+        const char* expectedInLog;
+    };
+    for (const Case& c : {Case{"Nobody", "Say", "Nobody"}, Case{"JSCallbacks", "Sing", "Sing"},
+                          Case{"JSCallbacks", "Fail", "bad value x"}}) {
+        EXPECT_FALSE(engine.sendMessage(c.object, c.method, "x"));
+        auto last = engine.log().recent().back();
+        EXPECT_EQ(last.severity, engine::LogSeverity::Error);
+        EXPECT_NE(last.text.find(c.expectedInLog), std::string::npos) << last.text;
+    }
+    engine.step();  // still running
+}
+
+TEST(Messages, FocusAndPauseReachComponents) {
+    Engine engine(quietOptions());
+    struct Listener : engine::Cloneable<Listener> {
+        std::vector<std::string> events;
+        void onApplicationFocus(bool f) override { events.push_back(f ? "focus" : "blur"); }
+        void onApplicationPause(bool p) override { events.push_back(p ? "pause" : "resume"); }
+    };
+    auto& l = engine.createObject("L").addComponent<Listener>();
+    engine.notifyFocus(false);
+    engine.notifyPause(true);
+    engine.notifyPause(false);
+    engine.notifyFocus(true);
+    EXPECT_EQ(l.events, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+    EXPECT_TRUE(engine.app().focused);
+}
+
+TEST(Application, OpensOnlyWebAddresses) {
+    engine::Application app;
+    std::vector<std::string> opened;
+    app.urlOpener = [&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
+    EXPECT_TRUE(app.openUrl("https://example.org/page?x=1"));
+    EXPECT_FALSE(app.openUrl("file:///etc/passwd"));
+    EXPECT_FALSE(app.openUrl("https://x.org/\n; rm -rf /"));
+    EXPECT_FALSE(app.openUrl("-–help"));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/page?x=1"}));
+}
+
+TEST(SystemLanguage, ReadFromTheLocale) {
+    struct Case {
+        const char* locale;
+        engine::SystemLanguage expected;
+    };
+    for (const Case& c :
+         {Case{"ru_RU.UTF-8", engine::SystemLanguage::Russian},
+          Case{"en_US.UTF-8", engine::SystemLanguage::English},
+          Case{"zh_CN", engine::SystemLanguage::ChineseSimplified},
+          Case{"zh_TW.UTF-8", engine::SystemLanguage::ChineseTraditional},
+          Case{"zh", engine::SystemLanguage::Chinese},
+          Case{"de_DE@euro", engine::SystemLanguage::German},
+          Case{"C", engine::SystemLanguage::Unknown}, Case{"", engine::SystemLanguage::Unknown}}) {
+        EXPECT_EQ(engine::systemLanguageFromLocale(c.locale), c.expected) << c.locale;
+    }
+}
+
+}  // namespace
