@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Runs the boomtown executable headless the way players, scripts and CI do, and
+# checks exit codes and output.
+set -u
+exe="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+check() {  # check NAME EXPECTED_RC ACTUAL_RC
+    if [ "$2" != "$3" ]; then
+        echo "FAIL: $1: exit code $3, expected $2"
+        failures=$((failures + 1))
+    fi
+}
+contains() {  # contains NAME FILE TEXT
+    if ! grep -qF -- "$3" "$2"; then
+        echo "FAIL: $1: '$3' not in output:"; sed 's/^/    /' "$2" | head -20
+        failures=$((failures + 1))
+    fi
+}
+
+"$exe" --headless --frames 3 --data-dir "$work/data" >"$work/out" 2>&1
+check "three headless frames" 0 $?
+
+"$exe" --help >"$work/help" 2>&1
+check "help" 0 $?
+for option in --headless --frames --script --log --data-dir --editor --scene --size --screenshot --help; do
+    contains "help lists $option" "$work/help" "$option"
+done
+
+for bad in "--bogus" "--frames" "--frames x" "--size 12" "--size 100x" "--scene"; do
+    # shellcheck disable=SC2086
+    "$exe" $bad >"$work/bad" 2>&1
+    check "bad option $bad" 2 $?
+    contains "usage after $bad" "$work/bad" "Usage: boomtown"
+done
+
+"$exe" --headless --scene NoSuchScene --data-dir "$work/data" >"$work/out" 2>&1
+check "unknown scene" 2 $?
+
+printf 'frames 1\n# a comment\nwobble 3\n' >"$work/bad.script"
+"$exe" --headless --script "$work/bad.script" --data-dir "$work/data" >"$work/out" 2>&1
+check "unknown script command" 2 $?
+contains "script error names file and line" "$work/out" "bad.script:3"
+
+"$exe" --headless --script "$work/missing.script" --data-dir "$work/data" >"$work/out" 2>&1
+check "unreadable script" 2 $?
+
+# A preference written by one process is read by the next.
+printf 'pref set score int 350\npref set sensa float 2.5\npref set name text Ann Lee\nframes 2\n' >"$work/write.script"
+"$exe" --headless --script "$work/write.script" --data-dir "$work/data" >"$work/out" 2>&1
+check "writing preferences" 0 $?
+printf 'expect pref score 350\nexpect pref sensa 2.5\nexpect pref name Ann Lee\npref delete score\nframes 1\n' >"$work/read.script"
+"$exe" --headless --script "$work/read.script" --data-dir "$work/data" >"$work/out" 2>&1
+check "reading preferences back" 0 $?
+printf 'expect pref score 350\n' >"$work/gone.script"
+"$exe" --headless --script "$work/gone.script" --data-dir "$work/data" >"$work/out" 2>&1
+check "deleted preference stays deleted" 1 $?
+contains "failed expect says what was expected" "$work/out" "expected pref score = 350"
+contains "failed expect shows recent log lines" "$work/out" "Recent log lines"
+
+# The log file holds the lines with their severity; the process works in its data directory.
+printf 'send Nobody Hello there\nexpect log no active object named\nframes 1\n' >"$work/log.script"
+"$exe" --headless --script "$work/log.script" --data-dir "$work/data" --log "$work/run.log" >"$work/out" 2>&1
+check "log file run" 0 $?
+contains "log file has the error line" "$work/run.log" "[error] SendMessage: no active object named 'Nobody'"
+printf 'expect log this line was never written\n' >"$work/nolog.script"
+"$exe" --headless --script "$work/nolog.script" --data-dir "$work/data" >"$work/out" 2>&1
+check "missing log line fails" 1 $?
+
+# The script ends the run unless --frames asks for more; quit ends it at once.
+printf 'frames 2\nquit\nframes 100000\n' >"$work/quit.script"
+timeout 60 "$exe" --headless --script "$work/quit.script" --data-dir "$work/data" >"$work/out" 2>&1
+check "quit" 0 $?
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures command-line checks failed"
+    exit 1
+fi
+echo "command-line checks passed"
