@@ -1,0 +1,275 @@
+#include "engine/ui/ui_system.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/scene/engine.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+
+namespace {
+
+std::string inQuotes(std::string_view name) {
+    std::string s;
+    s.reserve(name.size() + 2);
+    s += '\'';
+    s.append(name);
+    s += '\'';
+    return s;
+}
+
+std::string pointText(Vec2 p) {
+    std::string s = "(";
+    s += std::to_string(std::lround(p.x));
+    s += ", ";
+    s += std::to_string(std::lround(p.y));
+    s += ')';
+    return s;
+}
+
+Selectable* enabledSelectable(const GameObject& object) {
+    for (Selectable* s : object.getComponents<Selectable>()) {
+        if (s->isActiveAndEnabled()) return s;
+    }
+    return nullptr;
+}
+
+// The selectable that receives the pointer for the topmost hit: the nearest one on the
+// hit object or an ancestor.
+Selectable* handlerFor(const std::vector<UiHit>& hits) {
+    if (hits.empty()) return nullptr;
+    GameObject* top = hits.front().object.get();
+    for (Transform* t = top != nullptr ? &top->transform() : nullptr; t != nullptr;
+         t = t->parent()) {
+        if (Selectable* s = enabledSelectable(t->gameObject())) return s;
+    }
+    return nullptr;
+}
+
+Color multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+}  // namespace
+
+const Text* UiDrawItem::text() const {
+    return kind == Kind::Text ? dynamic_cast<const Text*>(graphic.get()) : nullptr;
+}
+
+const Image* UiDrawItem::image() const {
+    return kind == Kind::Image ? dynamic_cast<const Image*>(graphic.get()) : nullptr;
+}
+
+// ---------------------------------------------------------------- queries
+
+std::vector<UiHit> UiSystem::raycast(Vec2 screenPoint) {
+    const std::vector<UiNode> nodes = layoutInterface(*engine_);
+    std::vector<UiHit> hits;
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        if (!node->rect.contains(screenPoint)) continue;
+        const auto graphics = node->object->getComponents<Graphic>();
+        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
+            if ((*g)->isActiveAndEnabled() && (*g)->raycastTarget)
+                hits.push_back({Ref<Graphic>(*g), Ref<GameObject>(node->object), node->rect});
+        }
+    }
+    return hits;
+}
+
+bool UiSystem::isPointerOverUi() {
+    if (currentEventSystem() == nullptr) return false;
+    const Pointer pointer = samplePointer();
+    return pointer.present && !raycast(pointer.position).empty();
+}
+
+std::vector<UiDrawItem> UiSystem::drawList() {
+    const std::vector<UiNode> nodes = layoutInterface(*engine_);
+    std::unordered_map<const Graphic*, Color> tints;
+    for (const UiNode& node : nodes) {
+        for (Selectable* s : node.object->getComponents<Selectable>()) {
+            if (!s->isActiveAndEnabled()) continue;
+            if (const Graphic* g = s->resolvedTargetGraphic()) tints[g] = s->currentTint();
+        }
+    }
+    std::vector<UiDrawItem> items;
+    for (const UiNode& node : nodes) {
+        for (Graphic* g : node.object->getComponents<Graphic>()) {
+            if (!g->isActiveAndEnabled()) continue;
+            UiDrawItem item;
+            if (const Text* t = dynamic_cast<const Text*>(g)) {
+                if (t->text.empty()) continue;
+                item.kind = UiDrawItem::Kind::Text;
+            } else if (dynamic_cast<const Image*>(g) != nullptr) {
+                item.kind = UiDrawItem::Kind::Image;
+            } else {
+                continue;
+            }
+            auto tint = tints.find(g);
+            item.color = tint == tints.end() ? g->color : multiply(g->color, tint->second);
+            if (item.color.a <= 0) continue;
+            item.graphic = Ref<Graphic>(g);
+            item.rect = node.rect;
+            item.scale = node.scale.y;
+            items.push_back(std::move(item));
+        }
+    }
+    return items;
+}
+
+std::optional<GuiRect> UiSystem::screenRect(const GameObject& object) {
+    for (const UiNode& node : layoutInterface(*engine_)) {
+        if (node.object == &object) return node.rect;
+    }
+    return std::nullopt;
+}
+
+EventSystem* UiSystem::currentEventSystem() const {
+    return engine_->findObjectOfType<EventSystem>();
+}
+
+Selectable* UiSystem::hovered() const {
+    return hovered_.get();
+}
+
+Selectable* UiSystem::pressed() const {
+    return pressed_.get();
+}
+
+Selectable* UiSystem::handlerAt(Vec2 screenPoint) {
+    return handlerFor(raycast(screenPoint));
+}
+
+// ---------------------------------------------------------------- routing
+
+UiSystem::Pointer UiSystem::samplePointer() const {
+    const Input& input = engine_->input();
+    Pointer p;
+    if (input.touchCount() > 0) {
+        const Touch& touch = input.touch(0);
+        if (touch.phase == TouchPhase::Canceled) return p;  // gone without a release
+        p.present = true;
+        p.position = touch.position;
+        p.down = touch.phase == TouchPhase::Began;
+        p.up = touch.phase == TouchPhase::Ended;
+        p.held = !p.up;
+        return p;
+    }
+    p.up = input.getMouseButtonUp(MouseButton::Left);
+    if (engine_->cursor().lockState == CursorLockMode::Locked) return p;
+    p.present = true;
+    p.position = input.mousePosition();
+    p.down = input.getMouseButtonDown(MouseButton::Left);
+    p.held = input.getMouseButton(MouseButton::Left);
+    return p;
+}
+
+void UiSystem::update() {
+    if (currentEventSystem() == nullptr) {
+        releaseAll();
+        return;
+    }
+    route(samplePointer());
+}
+
+void UiSystem::releaseAll() {
+    hovered_.reset();
+    pressed_.reset();
+}
+
+void UiSystem::route(const Pointer& pointer) {
+    Selectable* over = pointer.present ? handlerAt(pointer.position) : nullptr;
+    hovered_ = Ref<Selectable>(over);
+    if (pointer.down) {
+        pressed_ = Ref<Selectable>(over);
+        if (over != nullptr && over->isInteractable()) over->pointerDown(pointer.position);
+    } else if (pointer.held && pointer.present) {
+        Selectable* s = pressed_.get();
+        if (s != nullptr && s->isInteractable()) s->pointerDrag(pointer.position);
+    }
+    if (pointer.up) {
+        Selectable* s = pressed_.get();
+        pressed_.reset();
+        if (s != nullptr && s->isInteractable()) {
+            s->pointerUp(pointer.position);
+            // pointerUp may have changed things; the click needs the same selectable
+            // under the pointer and still interactable.
+            if (s == over && s->isInteractable()) s->pointerClick();
+        }
+    }
+    if (!pointer.present && !pointer.held) pressed_.reset();
+}
+
+// ---------------------------------------------------------------- scripted input
+
+std::optional<std::string> UiSystem::refusal() const {
+    if (currentEventSystem() == nullptr)
+        return std::string("no enabled event system: the interface takes no input");
+    if (engine_->cursor().lockState == CursorLockMode::Locked)
+        return std::string("the cursor is locked: the pointer cannot reach the interface");
+    return std::nullopt;
+}
+
+std::optional<std::string> UiSystem::tapAt(Vec2 screenPoint) {
+    if (auto refused = refusal()) return refused;
+    const std::vector<UiHit> hits = raycast(screenPoint);
+    Selectable* target = handlerFor(hits);
+    if (target == nullptr) {
+        if (hits.empty()) return "nothing of the interface at " + pointText(screenPoint);
+        return inQuotes(hits.front().object->name()) + " at " + pointText(screenPoint) +
+               " takes no clicks";
+    }
+    if (!target->isInteractable()) return inQuotes(target->objectName()) + " is not interactable";
+    Pointer press;
+    press.present = true;
+    press.position = screenPoint;
+    press.down = true;
+    press.held = true;
+    route(press);
+    Pointer release = press;
+    release.down = false;
+    release.held = false;
+    release.up = true;
+    route(release);
+    return std::nullopt;
+}
+
+std::optional<std::string> UiSystem::tap(std::string_view objectName) {
+    if (auto refused = refusal()) return refused;
+    std::optional<std::string> firstProblem;
+    bool named = false;
+    for (const UiNode& node : layoutInterface(*engine_)) {
+        if (node.object->name() != objectName) continue;
+        named = true;
+        Selectable* target = enabledSelectable(*node.object);
+        std::string problem;
+        if (target == nullptr) {
+            problem = inQuotes(objectName) + " has no enabled button, slider or toggle";
+        } else if (!target->interactable) {
+            problem = inQuotes(objectName) + " is not interactable";
+        } else {
+            const Vec2 centre(node.rect.x + node.rect.width * 0.5f,
+                              node.rect.y + node.rect.height * 0.5f);
+            const std::vector<UiHit> hits = raycast(centre);
+            if (handlerFor(hits) == target) return tapAt(centre);
+            problem = hits.empty()
+                          ? inQuotes(objectName) + " catches no pointer at its centre " +
+                                pointText(centre) + " (no raycast-target graphic)"
+                          : inQuotes(objectName) + " is covered by " +
+                                inQuotes(hits.front().object->name()) + " at " + pointText(centre);
+        }
+        if (!firstProblem) firstProblem = std::move(problem);
+    }
+    if (!named) {
+        if (engine_->find(objectName) == nullptr)
+            return "no active object named " + inQuotes(objectName);
+        return inQuotes(objectName) + " is not part of an enabled canvas";
+    }
+    return firstProblem;
+}
+
+}  // namespace engine
