@@ -1,5 +1,7 @@
 #include "apps/app/app_wiring.h"
 
+#include "engine/ui/ui_system.h"
+
 namespace boomtown {
 
 AppBackends makeBackends(engine::EngineOptions& options,
