@@ -8,6 +8,7 @@
 // as a T with the JSON library, so any type with a JSON conversion can be read.
 
 #include <nlohmann/json.hpp>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,12 +31,25 @@ class IPrefsContainer {
     virtual std::optional<std::string> SavedJson(std::string_view key) const = 0;
 
     // The value saved under `key` read as a T, or `defaultValue` when none is saved.
-    // Throws the JSON library's exception when the saved text is not a T.
+    // A saved text that is not JSON of a T also gives `defaultValue`, after
+    // ReportUnreadable: an unreadable saved value never throws into the caller.
     template <class TSerializable>
     TSerializable GetObject(std::string_view key, TSerializable defaultValue) const {
         const std::optional<std::string> json = SavedJson(key);
         if (!json) return defaultValue;
-        return nlohmann::json::parse(*json).get<TSerializable>();
+        try {
+            return nlohmann::json::parse(*json).get<TSerializable>();
+        } catch (const std::exception& error) {
+            ReportUnreadable(key, error.what());
+            return defaultValue;
+        }
+    }
+
+  protected:
+    // Told when the value saved under `key` is not JSON of the type asked for.
+    virtual void ReportUnreadable(std::string_view key, std::string_view problem) const {
+        (void)key;
+        (void)problem;
     }
 };
 

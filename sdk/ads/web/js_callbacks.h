@@ -1,0 +1,71 @@
+#pragma once
+// The receiver of the hosting web page's callbacks. It sits on the persistent scene
+// object "JSCallbacks"; the page calls its methods by name with one text argument
+// (engine::Engine::sendMessage), and each call becomes one platform, shared or
+// socials event record on the bus, where the module owning that flow takes over.
+//
+// Values are compared exactly (case-sensitive). A value a method does not know
+// publishes nothing and throws std::invalid_argument "<Method> received unknown
+// eventValue: <value>."; the engine's message delivery turns that into an error line
+// and the component stays usable. It keeps no state besides the bus.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/scene/component.h"
+#include "sdk/core/ievent_aggregator.h"
+
+namespace vendrik::QuorviGames::CoreModules {
+
+class JSCallbacks final : public engine::Cloneable<JSCallbacks> {
+  public:
+    // The name of the scene object that carries this component.
+    static constexpr std::string_view objectName = "JSCallbacks";
+
+    JSCallbacks() = default;
+    explicit JSCallbacks(CoreInterfaces::IEventAggregator& eventAggregator)
+        : eventAggregator_(&eventAggregator) {}
+
+    void Initialize(CoreInterfaces::IEventAggregator& eventAggregator) {
+        eventAggregator_ = &eventAggregator;
+    }
+
+    // "True" / "False": the page was hidden / shown (pause source WebDocumentPause).
+    void OnWebDocumentPause(std::string_view eventValue);
+    // "True" / "False": the page asks for / lifts a pause (pause source ExternalPause).
+    void OnExternalPause(std::string_view eventValue);
+    // "Begin", "Close", "Error": an interstitial advert's steps.
+    void OnInterstitialEvent(std::string_view eventValue);
+    // "Begin", "Success", "Close", "Error": a rewarded advert's steps.
+    void OnRewardedEvent(std::string_view eventValue);
+    // "Success", "Error": loading the saved preferences.
+    void OnResolveSaves(std::string_view eventValue);
+    // "Success", "Error": writing the preferences.
+    void OnWriteSaves(std::string_view eventValue);
+    // Empty: the leaderboard could not be read; any other text is the leaderboard,
+    // passed on unchanged.
+    void OnResolveScoreTable(std::string_view eventValue);
+    void OnScoreTableError();
+
+    // Named-message entry point: runs the method called `method` with `argument`
+    // (OnScoreTableError ignores it). False for a method this component lacks.
+    bool onMessage(std::string_view method, const std::string& argument) override;
+
+  private:
+    template <class Record>
+    using ValueTable = std::initializer_list<std::pair<std::string_view, Record>>;
+
+    // Publishes the record that `table` gives for `eventValue`, once; throws the
+    // unknown-value error of `method` and publishes nothing when there is none.
+    template <class Record>
+    void PublishFor(std::string_view method, std::string_view eventValue,
+                    ValueTable<Record> table) const;
+    CoreInterfaces::IEventAggregator& Bus() const;
+
+    // Not owned: the SDK's bus, which outlives every scene object.
+    CoreInterfaces::IEventAggregator* eventAggregator_ = nullptr;
+};
+
+}  // namespace vendrik::QuorviGames::CoreModules
