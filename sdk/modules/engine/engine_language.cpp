@@ -1,0 +1,59 @@
+#include "sdk/modules/engine/engine_language.h"
+
+#include "engine/scene/engine.h"
+
+namespace vendrik::QuorviGames::EngineModules {
+
+using engine::SystemLanguage;
+using Interfaces::LanguageType;
+
+EngineLanguage::EngineLanguage(CoreInterfaces::IEventAggregator& eventAggregator,
+                               const Interfaces::IPrefs& prefs,
+                               const Interfaces::IPlatform& platform,
+                               const CoreModules::RuntimeSettings& runtimeSettings,
+                               engine::Engine& engine)
+    : LanguageWrapper(eventAggregator, prefs, platform, runtimeSettings, engine.app()),
+      application_(engine.app()) {}
+
+SystemLanguage EngineLanguage::ResolveLanguageExtern() const {
+    return application_.systemLanguage;
+}
+
+LanguageType EngineLanguage::ToLanguageType(SystemLanguage systemLanguage) const {
+    switch (systemLanguage) {
+        case SystemLanguage::English:
+            return LanguageType::English;
+        case SystemLanguage::Russian:
+            return LanguageType::Russian;
+        case SystemLanguage::Japanese:
+            return LanguageType::Japanese;
+        case SystemLanguage::Chinese:
+            return LanguageType::Chinese;
+        case SystemLanguage::Turkish:
+            return LanguageType::Turkish;
+        case SystemLanguage::Hindi:
+            return LanguageType::Hindi;
+        case SystemLanguage::Korean:
+            return LanguageType::Korean;
+        case SystemLanguage::Portuguese:
+            return LanguageType::Portuguese;
+        case SystemLanguage::Indonesian:
+            return LanguageType::Indonesian;
+        case SystemLanguage::German:
+            return LanguageType::German;
+        case SystemLanguage::Spanish:
+            return LanguageType::Spanish;
+        case SystemLanguage::Italian:
+            return LanguageType::Italian;
+        case SystemLanguage::Ukrainian:
+            return LanguageType::Ukrainian;
+        case SystemLanguage::Polish:
+            return LanguageType::Polish;
+        case SystemLanguage::French:
+            return LanguageType::French;
+        default:
+            return LanguageType::English;
+    }
+}
+
+}  // namespace vendrik::QuorviGames::EngineModules

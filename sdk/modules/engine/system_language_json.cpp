@@ -1,0 +1,35 @@
+#include "sdk/modules/engine/system_language_json.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace nlohmann {
+
+void adl_serializer<engine::SystemLanguage>::from_json(const json& value,
+                                                       engine::SystemLanguage& language) {
+    if (value.is_number_integer()) {
+        language = static_cast<engine::SystemLanguage>(value.get<std::int32_t>());
+        return;
+    }
+    if (value.is_string()) {
+        const auto& name = value.get_ref<const std::string&>();
+        for (int number = 0; number <= static_cast<int>(engine::SystemLanguage::Unknown);
+             ++number) {
+            const auto candidate = static_cast<engine::SystemLanguage>(number);
+            if (engine::toString(candidate) == name) {
+                language = candidate;
+                return;
+            }
+        }
+        throw std::invalid_argument("\"" + name + "\" is not a system language");
+    }
+    throw std::invalid_argument("a system language is a number or a member name, not " +
+                                value.dump());
+}
+
+void adl_serializer<engine::SystemLanguage>::to_json(json& value, engine::SystemLanguage language) {
+    value = std::string(engine::toString(language));
+}
+
+}  // namespace nlohmann
