@@ -55,87 +55,36 @@ struct Scenario {
     std::vector<Step> steps;
 };
 
+constexpr EventSource kInterstitial = EventSource::Interstitial;
+constexpr EventSource kFocus = EventSource::ApplicationFocus;
+constexpr EventSource kCountdown = EventSource::Countdown;
+constexpr EventSource kPage = EventSource::WebDocumentPause;
+
+// One row per call: source, value, the log line, the sources afterwards, and how many
+// times Pause() and Resume() have run by then.
+// clang-format off
 const std::vector<Scenario> kScenarios = {
-    {"SameSourceHoldsThePauseOnce",
-     {{EventSource::Interstitial,
-       true,
-       "Pause True by Interstitial, there are 1 sources.",
-       {EventSource::Interstitial},
-       1,
-       0},
-      {EventSource::Interstitial,
-       true,
-       "Pause True by Interstitial, there are 1 sources.",
-       {EventSource::Interstitial},
-       1,
-       0},
-      {EventSource::Interstitial,
-       false,
-       "Pause False by Interstitial, there are 0 sources.",
-       {},
-       1,
-       1}}},
-    {"ReleaseWhileIdleChangesNothing",
-     {{EventSource::Rewarded, false, "Pause False by Rewarded, there are 0 sources.", {}, 0, 0}}},
-    {"InterstitialThenFocusLostAndRegained",
-     {{EventSource::Interstitial,
-       true,
-       "Pause True by Interstitial, there are 1 sources.",
-       {EventSource::Interstitial},
-       1,
-       0},
-      {EventSource::ApplicationFocus,
-       true,
-       "Pause True by ApplicationFocus, there are 2 sources.",
-       {EventSource::Interstitial, EventSource::ApplicationFocus},
-       1,
-       0},
-      {EventSource::ApplicationFocus,
-       false,
-       "Pause False by ApplicationFocus, there are 1 sources.",
-       {EventSource::Interstitial},
-       1,
-       0},
-      {EventSource::Interstitial,
-       false,
-       "Pause False by Interstitial, there are 0 sources.",
-       {},
-       1,
-       1}}},
-    {"ReleasingAnotherSourceKeepsThePause",
-     {{EventSource::Countdown,
-       true,
-       "Pause True by Countdown, there are 1 sources.",
-       {EventSource::Countdown},
-       1,
-       0},
-      {EventSource::Preroll,
-       false,
-       "Pause False by Preroll, there are 1 sources.",
-       {EventSource::Countdown},
-       1,
-       0},
-      {EventSource::Countdown, false, "Pause False by Countdown, there are 0 sources.", {}, 1, 1}}},
-    {"PauseAgainAfterResume",
-     {{EventSource::WebDocumentPause,
-       true,
-       "Pause True by WebDocumentPause, there are 1 sources.",
-       {EventSource::WebDocumentPause},
-       1,
-       0},
-      {EventSource::WebDocumentPause,
-       false,
-       "Pause False by WebDocumentPause, there are 0 sources.",
-       {},
-       1,
-       1},
-      {EventSource::ExternalPause,
-       true,
-       "Pause True by ExternalPause, there are 1 sources.",
-       {EventSource::ExternalPause},
-       2,
-       1}}},
+    {"SameSourceHoldsThePauseOnce", {
+        {kInterstitial, true, "Pause True by Interstitial, there are 1 sources.", {kInterstitial}, 1, 0},
+        {kInterstitial, true, "Pause True by Interstitial, there are 1 sources.", {kInterstitial}, 1, 0},
+        {kInterstitial, false, "Pause False by Interstitial, there are 0 sources.", {}, 1, 1}}},
+    {"ReleaseWhileIdleChangesNothing", {
+        {EventSource::Rewarded, false, "Pause False by Rewarded, there are 0 sources.", {}, 0, 0}}},
+    {"InterstitialThenFocusLostAndRegained", {
+        {kInterstitial, true, "Pause True by Interstitial, there are 1 sources.", {kInterstitial}, 1, 0},
+        {kFocus, true, "Pause True by ApplicationFocus, there are 2 sources.", {kInterstitial, kFocus}, 1, 0},
+        {kFocus, false, "Pause False by ApplicationFocus, there are 1 sources.", {kInterstitial}, 1, 0},
+        {kInterstitial, false, "Pause False by Interstitial, there are 0 sources.", {}, 1, 1}}},
+    {"ReleasingAnotherSourceKeepsThePause", {
+        {kCountdown, true, "Pause True by Countdown, there are 1 sources.", {kCountdown}, 1, 0},
+        {EventSource::Preroll, false, "Pause False by Preroll, there are 1 sources.", {kCountdown}, 1, 0},
+        {kCountdown, false, "Pause False by Countdown, there are 0 sources.", {}, 1, 1}}},
+    {"PauseAgainAfterResume", {
+        {kPage, true, "Pause True by WebDocumentPause, there are 1 sources.", {kPage}, 1, 0},
+        {kPage, false, "Pause False by WebDocumentPause, there are 0 sources.", {}, 1, 1},
+        {EventSource::ExternalPause, true, "Pause True by ExternalPause, there are 1 sources.", {EventSource::ExternalPause}, 2, 1}}},
 };
+// clang-format on
 
 TEST_F(PauseNesting, PauseRequestsNestBySourceAndLogEveryCall) {
     for (const Scenario& scenario : kScenarios) {
