@@ -36,6 +36,7 @@ enum class TextAnchor {
 struct GuiStyleState {
     Color textColor{1, 1, 1, 1};
     Color background{0, 0, 0, 0};  // alpha 0: no background
+    bool operator==(const GuiStyleState&) const = default;
 };
 
 struct GuiStyle {
