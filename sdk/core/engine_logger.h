@@ -1,0 +1,63 @@
+#pragma once
+// The logger module for the Engine logger provider: the one subscriber of
+// LoggerSharedEvent, writing each record as one engine-log line
+//
+//     <source>: <message>
+//
+// with informational (Message), warning (Warning) or error (anything else) severity.
+// Inside the editor the source name is wrapped in the console's white bold markup,
+// and RuntimeSettings::EditorLogger false silences every line; outside the editor
+// every line is written.
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/log.h"
+#include "sdk/core/events/logger_shared_event.h"
+#include "sdk/core/ievent_aggregator.h"
+#include "sdk/core/ilogger.h"
+#include "sdk/core/isubscriber.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace vendrik::QuorviGames::CoreModules {
+class RuntimeSettings;
+}
+
+namespace vendrik::QuorviGames::EngineModules {
+
+class EngineLogger final : public CoreInterfaces::ILogger,
+                           public CoreInterfaces::ISubscriber<CoreModules::LoggerSharedEvent> {
+  public:
+    friend constexpr std::string_view QualifiedNameOf(CoreInterfaces::TypeTag<EngineLogger>) {
+        return "vendrik::QuorviGames::EngineModules::EngineLogger";
+    }
+
+    static constexpr std::string_view editorMarkupPrefix = "<color=white><b>";
+    static constexpr std::string_view editorMarkupPostfix = "</b></color>";
+
+    // Subscribes to LoggerSharedEvent; both references must outlive the logger.
+    EngineLogger(engine::Engine& engine, CoreInterfaces::IEventAggregator& eventAggregator,
+                 const CoreModules::RuntimeSettings& runtimeSettings);
+    ~EngineLogger() override;
+    EngineLogger(const EngineLogger&) = delete;
+    EngineLogger& operator=(const EngineLogger&) = delete;
+
+    void OnEvent(CoreModules::LoggerSharedEvent loggerSharedEvent) override;
+    void Message(std::string_view source, std::string_view message) override;
+    void Warning(std::string_view source, std::string_view message) override;
+    void Error(std::string_view source, std::string_view message) override;
+
+  private:
+    void Write(engine::LogSeverity severity, std::string_view source, std::string_view message);
+
+    engine::Engine& engine;
+    std::string editorPrefix;
+    std::string editorPostfix;
+    CoreInterfaces::IEventAggregator& eventAggregator;
+    const CoreModules::RuntimeSettings& runtimeSettings;
+};
+
+}  // namespace vendrik::QuorviGames::EngineModules
