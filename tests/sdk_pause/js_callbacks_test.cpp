@@ -74,12 +74,7 @@ class Published final
 
 class WebBridge : public PauseFixture {
   protected:
-    void SetUp() override {
-        engine::GameObject& object = engine.createObject(std::string(JSCallbacks::objectName));
-        engine.dontDestroyOnLoad(object);
-        callbacks = &object.addComponent<JSCallbacks>();
-        callbacks->Initialize(bus);
-    }
+    void SetUp() override { callbacks = &JSCallbacks::CreatePersistent(engine, bus); }
 
     bool Send(const std::string& method, const std::string& value) {
         return engine.sendMessage(JSCallbacks::objectName, method, value);
@@ -184,6 +179,15 @@ TEST_F(WebBridge, UnknownValueFailsWithItsMessageAndPublishesNothing) {
 TEST_F(WebBridge, UnknownMethodIsNotHandled) {
     EXPECT_FALSE(callbacks->onMessage("OnSomethingElse", "True"));
     EXPECT_TRUE(published.lines.empty());
+}
+
+TEST_F(WebBridge, TheReceiverSurvivesSceneLoads) {
+    engine.scenes().add("Menu", [](engine::Engine& e) { e.createObject("MenuCanvas"); });
+    engine.scenes().loadScene("Menu");
+    engine.step();
+    ASSERT_EQ(engine.scenes().activeSceneName(), "Menu");
+    EXPECT_TRUE(Send("OnInterstitialEvent", "Close"));
+    EXPECT_EQ(published.lines, std::vector<std::string>{"Ads Interstitial Close"});
 }
 
 TEST_F(WebBridge, HiddenPagePausesTheGameUntilItIsShownAgain) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/scene/engine.h"
 #include "sdk/core/events/ads_platform_event.h"
 #include "sdk/core/events/pause_shared_event.h"
 #include "sdk/core/events/prefs_platform_event.h"
@@ -12,6 +13,13 @@ namespace vendrik::QuorviGames::CoreModules {
 
 using CoreInterfaces::EventSource;
 using CoreInterfaces::EventType;
+
+JSCallbacks& JSCallbacks::CreatePersistent(engine::Engine& engine,
+                                           CoreInterfaces::IEventAggregator& eventAggregator) {
+    engine::GameObject& object = engine.createObject(std::string(objectName));
+    engine.dontDestroyOnLoad(object);
+    return object.addComponent<JSCallbacks>(eventAggregator);
+}
 
 template <class Record>
 void JSCallbacks::PublishFor(std::string_view method, std::string_view eventValue,

@@ -28,6 +28,11 @@ class JSCallbacks final : public engine::Cloneable<JSCallbacks> {
     explicit JSCallbacks(CoreInterfaces::IEventAggregator& eventAggregator)
         : eventAggregator_(&eventAggregator) {}
 
+    // Creates the scene object "JSCallbacks", kept across scene loads, with this
+    // component on it, initialised with the bus.
+    static JSCallbacks& CreatePersistent(engine::Engine& engine,
+                                         CoreInterfaces::IEventAggregator& eventAggregator);
+
     void Initialize(CoreInterfaces::IEventAggregator& eventAggregator) {
         eventAggregator_ = &eventAggregator;
     }
