@@ -2,6 +2,10 @@
 
 #include "engine/ui/ui_system.h"
 
+#ifdef BOOMTOWN_HAS_DESKTOP
+#include "engine/backends/desktop.h"
+#endif
+
 namespace boomtown {
 
 AppBackends makeBackends(engine::EngineOptions& options,
@@ -26,6 +30,16 @@ ScriptRunner::TapFunction tapFunction() {
     return {};
 }
 
-void finishRun(engine::Engine&, const std::optional<std::filesystem::path>&) {}
+void finishRun(engine::Engine& engine, const std::optional<std::filesystem::path>& screenshot) {
+    if (!screenshot) return;
+#ifdef BOOMTOWN_HAS_DESKTOP
+    // The picture is taken of the next presented frame, so one more frame runs.
+    if (engine::desktop::requestScreenshot(engine, *screenshot)) {
+        engine.step();
+        return;
+    }
+#endif
+    engine.log().warning("--screenshot needs a window; a headless run writes no picture.");
+}
 
 }  // namespace boomtown
