@@ -1,98 +1,55 @@
-// Focus and application-pause notifications becoming pause requests.
+// Focus and application-pause notifications becoming pause requests, from the
+// engine's notification through the frame-event dispatcher to the pause policy.
 
 #include "sdk/modules/pause/engine_pause_events.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "pause_fixture.h"
+#include "sdk/core/event_dispatcher.h"
+#include "sdk/core/events/ads_master_event.h"
 #include "sdk/core/events/pause_shared_event.h"
-#include "sdk/core/ievent_dispatcher.h"
 #include "sdk/modules/pause/default_pause_template.h"
 
 namespace sdk_pause_tests {
 namespace {
 
 using vendrik::QuorviGames::CoreInterfaces::EventSource;
-using vendrik::QuorviGames::CoreInterfaces::HandlerId;
-using vendrik::QuorviGames::CoreInterfaces::IEventDispatcher;
 using vendrik::QuorviGames::CoreModules::AdsMasterEvent;
 using vendrik::QuorviGames::CoreModules::DefaultPauseTemplate;
+using vendrik::QuorviGames::CoreModules::EventDispatcher;
 using vendrik::QuorviGames::CoreModules::PauseSharedEvent;
 using vendrik::QuorviGames::EngineModules::EnginePauseEvents;
 
-// Keeps the focus and pause handlers so a test can raise them; the rest is unused.
-class FakeDispatcher final : public IEventDispatcher {
-  public:
-    std::map<std::uint64_t, FlagHandler> focus;
-    std::map<std::uint64_t, FlagHandler> pause;
-
-    void RaiseFocus(bool value) {
-        for (auto& [id, handler] : focus) handler(value);
-    }
-    void RaisePause(bool value) {
-        for (auto& [id, handler] : pause) handler(value);
-    }
-
-    engine::RoutineHandle StartRoutine(engine::Routine) override { return {}; }
-    HandlerId AddGuiPass(Handler) override { return {}; }
-    void RemoveGuiPass(HandlerId) override {}
-    HandlerId AddLateTick(Handler) override { return {}; }
-    void RemoveLateTick(HandlerId) override {}
-    HandlerId AddFocusChanged(FlagHandler handler) override { return Add(focus, handler); }
-    void RemoveFocusChanged(HandlerId id) override { focus.erase(id.id); }
-    HandlerId AddPauseChanged(FlagHandler handler) override { return Add(pause, handler); }
-    void RemovePauseChanged(HandlerId id) override { pause.erase(id.id); }
-    engine::RoutineHandle StartWithDelay(vendrik::QuorviGames::Interfaces::Action, float) override {
-        return {};
-    }
-    void StopRoutine(engine::RoutineHandle) override {}
-    HandlerId AddStarted(Handler) override { return {}; }
-    void RemoveStarted(HandlerId) override {}
-
-  private:
-    HandlerId Add(std::map<std::uint64_t, FlagHandler>& handlers, FlagHandler handler) {
-        handlers.emplace(++nextId_, std::move(handler));
-        return HandlerId{nextId_};
-    }
-    std::uint64_t nextId_ = 0;
-};
-
 class PauseEvents : public PauseFixture {
   protected:
-    FakeDispatcher dispatcher;
+    EventDispatcher dispatcher{engine};
     Recorder<PauseSharedEvent> requests{bus};
 };
 
 TEST_F(PauseEvents, NotificationsBecomePauseRequests) {
     EnginePauseEvents pauseEvents(bus, dispatcher);
-    const std::vector<std::pair<const char*, PauseSharedEvent>> cases = {
-        {"focus lost", PauseSharedEvent(EventSource::ApplicationFocus, true)},
-        {"focus regained", PauseSharedEvent(EventSource::ApplicationFocus, false)},
-        {"paused by the system", PauseSharedEvent(EventSource::ApplicationPause, true)},
-        {"resumed by the system", PauseSharedEvent(EventSource::ApplicationPause, false)},
-    };
-    dispatcher.RaiseFocus(false);
-    dispatcher.RaiseFocus(true);
-    dispatcher.RaisePause(true);
-    dispatcher.RaisePause(false);
-    ASSERT_EQ(requests.records.size(), cases.size());
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        SCOPED_TRACE(cases[i].first);
-        EXPECT_EQ(requests.records[i], cases[i].second);
-    }
+    engine.notifyFocus(false);
+    engine.notifyFocus(true);
+    engine.notifyPause(true);
+    engine.notifyPause(false);
+    EXPECT_EQ(requests.records, (std::vector<PauseSharedEvent>{
+                                    {EventSource::ApplicationFocus, true},
+                                    {EventSource::ApplicationFocus, false},
+                                    {EventSource::ApplicationPause, true},
+                                    {EventSource::ApplicationPause, false},
+                                }));
 }
 
 TEST_F(PauseEvents, HandlersAreRemovedWithTheModule) {
-    {
-        EnginePauseEvents pauseEvents(bus, dispatcher);
-        EXPECT_EQ(dispatcher.focus.size(), 1u);
-        EXPECT_EQ(dispatcher.pause.size(), 1u);
-    }
-    EXPECT_TRUE(dispatcher.focus.empty());
-    EXPECT_TRUE(dispatcher.pause.empty());
+    { EnginePauseEvents pauseEvents(bus, dispatcher); }
+    engine.notifyFocus(false);
+    engine.notifyPause(true);
+    EXPECT_TRUE(requests.records.empty());
 }
 
 TEST_F(PauseEvents, FocusLossDuringAnInterstitialKeepsThePauseUntilItCloses) {
@@ -101,8 +58,8 @@ TEST_F(PauseEvents, FocusLossDuringAnInterstitialKeepsThePauseUntilItCloses) {
     EnginePauseEvents pauseEvents(bus, dispatcher);
 
     bus.Publish(AdsMasterEvent::interstitialBegin);
-    dispatcher.RaiseFocus(false);
-    dispatcher.RaiseFocus(true);
+    engine.notifyFocus(false);
+    engine.notifyFocus(true);
     EXPECT_TRUE(policy.IsPauseActive());
     EXPECT_FLOAT_EQ(engine.time().timeScale, 0.0f) << "still paused for the interstitial";
 
