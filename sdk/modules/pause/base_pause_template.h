@@ -18,6 +18,11 @@
 // live set of sources) and the log line "Pause <True|False> by <source>, there are
 // <n> sources.", also when nothing changed.
 //
+// A custom template derives from this class, implements Pause(), Resume() and
+// ClassName(), is registered with AssetTypes<BasePauseTemplate>() under its type name
+// (asset_type_registry.h) and is named by an asset under "QuorviSDK"; the module
+// factory then uses it instead of DefaultPauseTemplate.
+//
 // Subscriptions: PauseSharedEvent, AdsMasterEvent, TimeMasterEvent, AudioMasterEvent,
 // made by Initialize and removed when the template is destroyed; the bus must outlive it.
 
