@@ -40,6 +40,10 @@ class Camera : public Cloneable<Camera> {
     // The sky gradient drawn behind the scene: zenith and horizon colours.
     Color skyTop{0.32f, 0.52f, 0.85f, 1};
     Color skyHorizon{0.80f, 0.87f, 0.95f, 1};
+    // Distance fog towards the horizon colour, from fogStart (none) to fogEnd (only
+    // fog), in metres; fogEnd <= fogStart: no fog.
+    float fogStart = 80.0f;
+    float fogEnd = 400.0f;
     // Written by a camera shaker; zero when the camera is still.
     Vec3 shakeOffset{0};
     Vec3 shakeEulerDegrees{0};

@@ -1,0 +1,58 @@
+#include "engine/backends/desktop.h"
+
+#include "engine/backends/desktop_context.h"
+#include "engine/backends/gl_renderer.h"
+#include "engine/backends/glfw_display.h"
+#include "engine/backends/imgui_gui.h"
+#include "engine/backends/openal_audio.h"
+
+namespace engine::desktop {
+
+namespace {
+
+// The display back-end also carries the shared context, which is how the helpers
+// below reach it from an Engine.
+class DesktopDisplay : public GlfwDisplay {
+  public:
+    explicit DesktopDisplay(std::shared_ptr<DesktopContext> context)
+        : GlfwDisplay(context), context_(std::move(context)) {}
+    DesktopContext& context() { return *context_; }
+
+  private:
+    std::shared_ptr<DesktopContext> context_;
+};
+
+DesktopDisplay* displayOf(Engine& engine) {
+    return dynamic_cast<DesktopDisplay*>(engine.backends().display.get());
+}
+
+}  // namespace
+
+Backends makeDesktopBackends(EngineOptions& options, const DesktopOptions& desktop) {
+    auto context = std::make_shared<DesktopContext>();
+    context->options = desktop;
+    context->window = std::make_unique<GlfwWindow>(desktop, options.width, options.height);
+    context->imgui = std::make_unique<ImGuiLayer>(desktop);
+    options.headless = false;
+
+    Backends b;
+    b.clock = std::make_unique<SystemClock>();
+    b.display = std::make_unique<DesktopDisplay>(context);
+    b.render = std::make_unique<GlRenderer>(context);
+    b.audio = std::make_unique<OpenAlAudio>(desktop.audio);
+    b.gui = std::make_unique<ImGuiImmediateGui>(context);
+    return b;
+}
+
+bool requestScreenshot(Engine& engine, const std::filesystem::path& file) {
+    DesktopDisplay* display = displayOf(engine);
+    if (display == nullptr) return false;
+    display->context().pendingScreenshot = file;
+    return true;
+}
+
+bool hasDesktopBackends(Engine& engine) {
+    return displayOf(engine) != nullptr;
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,30 @@
+#pragma once
+// Settings of the desktop back-ends (window, frame pacing, audio, screenshots).
+
+#include <filesystem>
+#include <string>
+
+namespace engine::desktop {
+
+struct DesktopOptions {
+    std::string title = "Boomtown";
+    bool resizable = true;
+    bool fullScreen = false;
+    // Wait for the display's refresh when presenting a frame.
+    bool vsync = true;
+    // Also sleep so that frames are no shorter than 1 / Application::targetFrameRate
+    // (vsync does not wait on every display, Xvfb's among them).
+    bool capFrameRate = true;
+    // False: no audio device is opened at all (sources keep their state).
+    bool audio = true;
+    // Where F12 writes screenshots; empty: the engine's data directory, else the
+    // current directory.
+    std::filesystem::path screenshotDirectory;
+    // Emulate touches with the mouse (phone mode); also on when the application says
+    // it runs on a mobile platform.
+    bool touchEmulation = false;
+    // The interface font when a style or text names none.
+    std::filesystem::path defaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+};
+
+}  // namespace engine::desktop

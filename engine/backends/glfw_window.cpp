@@ -1,0 +1,154 @@
+#include "engine/backends/glfw_window.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include <stdexcept>
+
+namespace engine::desktop {
+
+namespace {
+
+std::string glfwReason() {
+    const char* description = nullptr;
+    int code = glfwGetError(&description);
+    if (code == GLFW_NO_ERROR || description == nullptr) return "unknown reason";
+    return description;
+}
+
+GlfwWindow* self(GLFWwindow* w) {
+    return static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w));
+}
+
+}  // namespace
+
+GlfwWindow::GlfwWindow(const DesktopOptions& options, int width, int height) {
+    if (glfwInit() != GLFW_TRUE) {
+        throw std::runtime_error("Cannot start GLFW: " + glfwReason());
+    }
+#ifdef __EMSCRIPTEN__
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+#else
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+#endif
+    glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    glfwWindowHint(GLFW_RESIZABLE, options.resizable ? GLFW_TRUE : GLFW_FALSE);
+    width = width > 0 ? width : 1280;
+    height = height > 0 ? height : 720;
+    window_ = glfwCreateWindow(width, height, options.title.c_str(), nullptr, nullptr);
+    if (window_ == nullptr) {
+        std::string reason = glfwReason();
+        glfwTerminate();
+        throw std::runtime_error("Cannot open a window: " + reason);
+    }
+    glfwSetWindowUserPointer(window_, this);
+    glfwMakeContextCurrent(window_);
+    glfwSwapInterval(options.vsync ? 1 : 0);
+    glfwSetKeyCallback(window_, &GlfwWindow::onKey);
+    glfwSetMouseButtonCallback(window_, &GlfwWindow::onMouseButton);
+    glfwSetCursorPosCallback(window_, &GlfwWindow::onCursor);
+    glfwSetScrollCallback(window_, &GlfwWindow::onScroll);
+    glfwSetWindowFocusCallback(window_, &GlfwWindow::onFocus);
+    glfwSetWindowIconifyCallback(window_, &GlfwWindow::onIconify);
+    windowedWidth_ = width;
+    windowedHeight_ = height;
+    if (options.fullScreen) setFullScreen(true);
+}
+
+GlfwWindow::~GlfwWindow() {
+    glfwDestroyWindow(window_);
+    glfwTerminate();
+}
+
+std::vector<WindowEvent> GlfwWindow::pollEvents() {
+    glfwPollEvents();
+    std::vector<WindowEvent> out;
+    out.swap(events_);
+    return out;
+}
+
+bool GlfwWindow::closeRequested() const {
+    return glfwWindowShouldClose(window_) == GLFW_TRUE;
+}
+
+void GlfwWindow::swapBuffers() {
+    glfwSwapBuffers(window_);
+}
+
+PixelSize GlfwWindow::windowSize() const {
+    PixelSize s;
+    glfwGetWindowSize(window_, &s.width, &s.height);
+    return s;
+}
+
+PixelSize GlfwWindow::framebufferSize() const {
+    PixelSize s;
+    glfwGetFramebufferSize(window_, &s.width, &s.height);
+    return s;
+}
+
+void GlfwWindow::setFullScreen(bool on) {
+    if (on == fullScreen_) return;
+    if (on) {
+        GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+        const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
+        if (mode == nullptr) return;
+        glfwGetWindowPos(window_, &windowedX_, &windowedY_);
+        glfwGetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        glfwSetWindowMonitor(window_, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+    } else {
+        glfwSetWindowMonitor(window_, nullptr, windowedX_, windowedY_, windowedWidth_,
+                             windowedHeight_, 0);
+    }
+    fullScreen_ = on;
+}
+
+void GlfwWindow::setCursor(bool visible, bool locked) {
+    if (visible == cursorVisible_ && locked == cursorLocked_) return;
+    cursorVisible_ = visible;
+    cursorLocked_ = locked;
+    if (locked) {
+        glfwSetInputMode(window_, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
+        if (glfwRawMouseMotionSupported() == GLFW_TRUE)
+            glfwSetInputMode(window_, GLFW_RAW_MOUSE_MOTION, GLFW_TRUE);
+    } else {
+        if (glfwRawMouseMotionSupported() == GLFW_TRUE)
+            glfwSetInputMode(window_, GLFW_RAW_MOUSE_MOTION, GLFW_FALSE);
+        glfwSetInputMode(window_, GLFW_CURSOR, visible ? GLFW_CURSOR_NORMAL : GLFW_CURSOR_HIDDEN);
+    }
+}
+
+void GlfwWindow::setCursorPosition(double x, double y) {
+    glfwSetCursorPos(window_, x, y);
+}
+
+void GlfwWindow::onKey(GLFWwindow* w, int key, int, int action, int) {
+    self(w)->push({WindowEvent::Type::Key, key, action, 0, 0});
+}
+
+void GlfwWindow::onMouseButton(GLFWwindow* w, int button, int action, int) {
+    self(w)->push({WindowEvent::Type::MouseButton, button, action, 0, 0});
+}
+
+void GlfwWindow::onCursor(GLFWwindow* w, double x, double y) {
+    self(w)->push({WindowEvent::Type::CursorPosition, 0, 0, x, y});
+}
+
+void GlfwWindow::onScroll(GLFWwindow* w, double x, double y) {
+    self(w)->push({WindowEvent::Type::Scroll, 0, 0, x, y});
+}
+
+void GlfwWindow::onFocus(GLFWwindow* w, int focused) {
+    self(w)->push({WindowEvent::Type::Focus, 0, focused, 0, 0});
+}
+
+void GlfwWindow::onIconify(GLFWwindow* w, int iconified) {
+    self(w)->push({WindowEvent::Type::Iconify, 0, iconified, 0, 0});
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,86 @@
+#pragma once
+// The Dear ImGui layer both interfaces draw through: one ImGui context with its
+// OpenGL3 renderer, one ImGui frame per engine frame, and the fonts.
+//
+// Nothing here uses ImGui windows or ImGui's own input handling: the retained
+// interface draws into the background draw list, the immediate-mode GUI into the
+// foreground one (so it lies on top), and clicks are decided from the engine's input,
+// as in headless runs. The layer's ImGui frame is started by whichever of them draws
+// first in a frame and rendered when the frame is presented.
+//
+// Fonts are loaded on demand and kept by file and pixel size (Latin, Cyrillic and
+// general punctuation glyphs). A font that is not loaded yet is drawn scaled from the
+// nearest loaded one for that frame and baked exactly before the next.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/backends/desktop_options.h"
+#include "engine/backends/glfw_window.h"
+
+struct ImDrawList;
+struct ImFont;
+struct ImGuiContext;
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::desktop {
+
+class ImGuiLayer {
+  public:
+    explicit ImGuiLayer(const DesktopOptions& options);
+    ImGuiLayer(const ImGuiLayer&) = delete;
+    ImGuiLayer& operator=(const ImGuiLayer&) = delete;
+    ~ImGuiLayer();
+
+    // Starts the ImGui frame of the engine's current frame; does nothing when it has
+    // already started.
+    void beginFrame(Engine& engine, PixelSize framebuffer);
+    bool inFrame() const { return inFrame_; }
+    // Ends the frame and draws it into the bound framebuffer; returns the draw calls.
+    int render();
+
+    ImDrawList& background();
+    ImDrawList& foreground();
+    // Called by render() just before the frame is ended: the immediate-mode GUI paints
+    // what its last pass drew.
+    void setForegroundPainter(std::function<void()> painter) {
+        foregroundPainter_ = std::move(painter);
+    }
+
+    // A font for `file` (empty: the default font) at `pixelSize`.
+    ImFont* font(std::string_view file, float pixelSize);
+    // The pixel size the font was baked at.
+    float bakedSize(const ImFont* font) const;
+
+    static constexpr int kMaxFonts = 24;
+
+  private:
+    using FontKey = std::pair<std::string, int>;
+    FontKey keyFor(std::string_view file, float pixelSize) const;
+    void loadPendingFonts(Engine& engine);
+    ImFont* nearest(const FontKey& key) const;
+
+    ImGuiContext* context_ = nullptr;
+    std::string defaultFont_;
+    std::map<FontKey, ImFont*> fonts_;
+    std::map<const ImFont*, float> bakedSizes_;
+    std::set<FontKey> pending_;
+    std::set<std::string> unreadable_;
+    std::vector<std::string> warnings_;
+    std::int64_t frame_ = -1;
+    bool inFrame_ = false;
+    bool fontLimitWarned_ = false;
+    std::function<void()> foregroundPainter_;
+};
+
+}  // namespace engine::desktop

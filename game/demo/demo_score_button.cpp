@@ -1,0 +1,34 @@
+#include "game/demo/demo_score_button.h"
+
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/ref_remapper.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace demo {
+
+void DemoScoreButton::start() {
+    showScore();
+}
+
+void DemoScoreButton::AddPoints() {
+    score += 50;
+    ++clicks;
+    showScore();
+    if (auto* image = buttonImage.get()) image->color = pressedColor;
+    if (auto* sound = clickSound.get()) sound->play();
+}
+
+void DemoScoreButton::showScore() {
+    if (auto* text = scoreText.get()) text->text = "Очков " + std::to_string(score);
+}
+
+void DemoScoreButton::remapRefs(const engine::RefRemapper& remap) {
+    remap(scoreText);
+    remap(buttonImage);
+    remap(clickSound);
+}
+
+}  // namespace demo
