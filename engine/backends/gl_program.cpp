@@ -6,10 +6,10 @@ namespace engine::desktop {
 
 namespace {
 
-GLuint compile(GLenum kind, const char* body, std::string& error) {
+GLuint compile(GLenum kind, const char* prefix, const char* body, std::string& error) {
     GLuint shader = glCreateShader(kind);
-    const char* parts[] = {kGlslHeader, body};
-    glShaderSource(shader, 2, parts, nullptr);
+    const char* parts[] = {kGlslHeader, prefix, body};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -39,10 +39,11 @@ GlProgram::~GlProgram() {
     if (id_ != 0) glDeleteProgram(id_);
 }
 
-GlProgram GlProgram::build(const char* vertexBody, const char* fragmentBody, std::string& error) {
-    GLuint vs = compile(GL_VERTEX_SHADER, vertexBody, error);
+GlProgram GlProgram::build(const char* vertexPrefix, const char* vertexBody,
+                           const char* fragmentBody, std::string& error) {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertexPrefix, vertexBody, error);
     if (vs == 0) return {};
-    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentBody, error);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, "", fragmentBody, error);
     if (fs == 0) {
         glDeleteShader(vs);
         return {};

@@ -56,10 +56,11 @@ bool GlRenderer::ready(Engine& engine) {
     if (initialised_) return !failed_;
     initialised_ = true;
     std::string error;
-    scene_ = GlProgram::build(shaders::kSceneVertex, shaders::kSceneFragment, error);
+    using namespace shaders;
+    scene_ = GlProgram::build(kInstancedAttributes, kSceneVertex, kSceneFragment, error);
     if (scene_.valid())
-        shadow_ = GlProgram::build(shaders::kShadowVertex, shaders::kShadowFragment, error);
-    if (shadow_.valid()) sky_ = GlProgram::build(shaders::kSkyVertex, shaders::kSkyFragment, error);
+        shadow_ = GlProgram::build(kInstancedAttributes, kShadowVertex, kShadowFragment, error);
+    if (shadow_.valid()) sky_ = GlProgram::build("", kSkyVertex, kSkyFragment, error);
     if (!sky_.valid()) {
         engine.log().error("The 3D renderer's shaders do not build (" + error +
                            "); only the interface is drawn.");

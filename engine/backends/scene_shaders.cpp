@@ -2,7 +2,7 @@
 
 namespace engine::desktop::shaders {
 
-const char* const kSceneVertex = R"(
+const char* const kInstancedAttributes = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aModel0;
@@ -11,6 +11,9 @@ layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in vec4 aParams;
+)";
+
+const char* const kSceneVertex = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform float uNormalOffset;
@@ -88,11 +91,6 @@ void main() {
 )";
 
 const char* const kShadowVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec4 aModel0;
-layout(location = 3) in vec4 aModel1;
-layout(location = 4) in vec4 aModel2;
-layout(location = 5) in vec4 aModel3;
 uniform mat4 uLightViewProjection;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);

@@ -4,6 +4,8 @@
 
 namespace engine::desktop::shaders {
 
+// The vertex and instance attributes, put in front of the two mesh vertex shaders.
+extern const char* const kInstancedAttributes;
 // Lit meshes with the directional light's shadow map, fog towards the horizon.
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;
