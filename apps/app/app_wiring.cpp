@@ -1,6 +1,11 @@
 #include "apps/app/app_wiring.h"
 
+#include <exception>
+#include <string>
+
+#include "apps/app/sdk_demo_scene.h"
 #include "engine/ui/ui_system.h"
+#include "sdk/bootstrap/bootstrap.h"
 
 #ifdef BOOMTOWN_HAS_DESKTOP
 #include "engine/backends/desktop.h"
@@ -22,12 +27,23 @@ AppBackends makeBackends(engine::EngineOptions& options,
 void registerScenes(engine::Engine& engine) {
     // The empty scene stands in until the game's scenes are listed here.
     engine.scenes().add("Main", [](engine::Engine&) {});
+    engine.scenes().add("SdkDemo", buildSdkDemoScene);
 }
 
-void startServices(engine::Engine&) {}
+// Starts QuorviSDK before the first scene. A start-up failure is logged and the game
+// runs on: every facade call then fails with "QuorviSDK must be initialized before use.".
+void startServices(engine::Engine& engine) {
+    try {
+        vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(engine);
+    } catch (const std::exception& error) {
+        engine.log().error(std::string("QuorviSDK start-up failed: ") + error.what());
+    }
+}
 
 ScriptRunner::TapFunction tapFunction() {
-    return {};
+    return [](engine::Engine& engine, std::string_view objectName) -> std::string {
+        return engine.system<engine::UiSystem>().tap(objectName).value_or(std::string());
+    };
 }
 
 void finishRun(engine::Engine& engine, const std::optional<std::filesystem::path>& screenshot) {
