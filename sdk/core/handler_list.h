@@ -54,12 +54,6 @@ class HandlerList {
         }
     }
 
-    std::size_t Count() const {
-        std::size_t live = 0;
-        for (const Entry& entry : entries_) live += entry.id ? 1 : 0;
-        return live;
-    }
-
   private:
     struct Entry {
         CoreInterfaces::HandlerId id;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -184,7 +185,7 @@ class FakeFactory final : public IBootstrapFactory {
     JournalLogger logger_;
 };
 
-std::string ErrorOf(void (*call)()) {
+std::string ErrorOf(const std::function<void()>& call) {
     try {
         call();
     } catch (const std::exception& error) {
@@ -304,12 +305,12 @@ TEST(QuorviSDKFacade, LifeFromUninitialisedThroughStartUp) {
 
     // A second start-up is refused before it touches its factory.
     Journal secondJournal;
-    EXPECT_EQ(ErrorOf([] {
-                  Journal unused;
-                  CoreModules::PlatformMapping other;
-                  QuorviSDK::Initialize(std::make_unique<FakeFactory>(unused), other);
+    EXPECT_EQ(ErrorOf([&] {
+                  const CoreModules::PlatformMapping other;
+                  QuorviSDK::Initialize(std::make_unique<FakeFactory>(secondJournal), other);
               }),
               "QuorviSDK instance already exists!");
+    EXPECT_TRUE(secondJournal.empty());
     EXPECT_EQ(&QuorviSDK::Ads(), &factory.ads);
 }
 
