@@ -303,9 +303,7 @@ TEST(ElementDrawing, UnlocalizedElementDrawsEmptyTextsAndTheEmptyStyle) {
         ASSERT_FALSE(gui.items.empty());
         for (const auto& item : gui.items) {
             EXPECT_EQ(item.text, "");
-            EXPECT_EQ(item.style.font, "");
-            EXPECT_EQ(item.style.fontSize, 0);
-            EXPECT_EQ(item.style.padding, engine::RectOffset{});
+            EXPECT_EQ(item.style, engine::GuiStyle{});
             EXPECT_EQ(item.rect, Rect{});
         }
     }
