@@ -1,0 +1,89 @@
+// The OpenAL back-end without a window. OpenAL Soft reads ALSOFT_DRIVERS once per
+// process, so each case runs in a child process of its own (a death test that exits).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/clip_synthesis.h"
+#include "engine/backends/openal_audio.h"
+#include "engine/scene/engine.h"
+
+namespace {
+
+int warnings(engine::Engine& engine) {
+    int n = 0;
+    for (const auto& line : engine.log().recent()) {
+        if (line.severity == engine::LogSeverity::Warning) ++n;
+    }
+    return n;
+}
+
+// Exit code: 0 when every expectation held, otherwise the number of the first failure.
+int playThroughNullDevice() {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    engine::EngineOptions options;
+    options.echoLog = false;
+    engine::Engine engine(options);
+    engine::desktop::OpenAlAudio audio;
+    auto& source = engine.createObject("Speaker").addComponent<engine::AudioSource>();
+    source.clip = engine::synthesizeClick();
+    audio.update(engine);
+    if (!audio.active()) return 1;
+    if (audio.voiceCount() != 0) return 2;  // nothing plays yet
+    source.play();
+    audio.update(engine);
+    if (audio.voiceCount() != 1) return 3;
+    engine.audioListener().pause = true;
+    engine.audioListener().volume = 0.3f;
+    audio.update(engine);
+    engine.audioListener().pause = false;
+    audio.update(engine);
+    engine.destroy(source.gameObject());
+    engine.step();
+    audio.update(engine);
+    if (audio.voiceCount() != 0) return 4;  // the destroyed source's voice is gone
+    if (warnings(engine) != 0) return 5;
+    return 0;
+}
+
+int runSilentlyWithoutADevice() {
+    setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+    engine::EngineOptions options;
+    options.echoLog = false;
+    engine::Engine engine(options);
+    engine::desktop::OpenAlAudio audio;
+    auto& source = engine.createObject("Speaker").addComponent<engine::AudioSource>();
+    source.clip = engine::synthesizeBlast();
+    source.play();
+    for (int i = 0; i < 5; ++i) {
+        audio.update(engine);
+        engine.step();
+    }
+    if (audio.active()) return 1;
+    if (warnings(engine) != 1) return 2;  // one warning line, not one per frame
+    if (!source.isPlaying()) return 3;    // the state runs on without sound
+    return 0;
+}
+
+TEST(OpenAlAudioDeathTest, PlaysSourcesOnTheNullDevice) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(playThroughNullDevice()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(OpenAlAudioDeathTest, WithoutADeviceRunsSilentlyAfterOneWarning) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(runSilentlyWithoutADevice()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(OpenAlAudio, SwitchedOffItNeverOpensADevice) {
+    engine::EngineOptions options;
+    options.echoLog = false;
+    engine::Engine engine(options);
+    engine::desktop::OpenAlAudio audio(false);
+    audio.update(engine);
+    EXPECT_FALSE(audio.active());
+    EXPECT_EQ(warnings(engine), 0);
+}
+
+}  // namespace
