@@ -56,7 +56,12 @@ void CountdownInterstitial::StartCountdown(int warningSeconds, int pauseSeconds)
     // already finished when StartRoutine returns, and no handle is kept for it.
     const engine::RoutineHandle handle =
         eventDispatcher.StartRoutine(CountdownSequence(warningSeconds, pauseSeconds));
-    if (running_) countdownSequence = handle;
+    if (!running_) return;
+    if (handle) {
+        countdownSequence = handle;
+    } else {
+        running_ = false;  // the dispatcher could not start it (its log says why)
+    }
 }
 
 engine::Routine CountdownInterstitial::CountdownSequence(int warningSeconds, int pauseSeconds) {
