@@ -1,0 +1,99 @@
+// SDK start-up time with the shipped assets.
+//
+// BM_BootstrapInitialize: the real entry point, from the call to the moment the facade
+// logs "Broadcasting constructor success." (right before it publishes
+// RootMasterEvent.constructorSuccess). The facade exists once per process, so this runs
+// one iteration. BM_StartupWork repeats the same work without the static facade:
+// settings loads, overrides, the factory and every operation in the facade's order.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/scene/engine.h"
+#include "sdk/bootstrap/bootstrap.h"
+#include "sdk/bootstrap/bootstrap_factory.h"
+#include "sdk/bootstrap/bootstrap_settings.h"
+#include "sdk/bootstrap/runtime_settings.h"
+
+namespace {
+
+using namespace vendrik::QuorviGames;
+using Clock = std::chrono::steady_clock;
+
+engine::EngineOptions Options() {
+    engine::EngineOptions options;
+    options.echoLog = false;
+    options.resourceRoots = engine::Resources::defaultRoots("/proc/self/exe");
+    return options;
+}
+
+void BM_BootstrapInitialize(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::Engine engine(Options());
+        std::optional<Clock::time_point> success;
+        engine.log().addSink([&success](const engine::LogLine& line) {
+            if (line.text == "QuorviSDK: Broadcasting constructor success.") success = Clock::now();
+        });
+        const Clock::time_point start = Clock::now();
+        FactoryModules::Bootstrap::Initialize(engine);
+        if (!success) {
+            state.SkipWithError("no constructor success");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(*success - start).count());
+    }
+}
+BENCHMARK(BM_BootstrapInitialize)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_StartupWork(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<engine::Engine>(Options());
+        state.ResumeTiming();
+        CoreModules::BootstrapSettings settings =
+            CoreModules::BootstrapSettings::Load(engine->resources());
+        CoreModules::RuntimeSettings runtimeSettings =
+            CoreModules::RuntimeSettings::Load(engine->resources());
+        CoreInterfaces::IPlatformMapping& mapping =
+            settings.GetPlatformMapping(Interfaces::PlatformType::Android_Generic);
+        FactoryModules::Bootstrap::ApplyAndroidOverrides(settings, mapping);
+        auto owned = std::make_unique<FactoryModules::BootstrapFactory>(
+            *engine, mapping, settings.RuntimeAssets(), std::move(runtimeSettings));
+        FactoryModules::BootstrapFactory& factory = *owned;
+        factory.CreateDependencyContainer();
+        factory.CreateEventAggregator();
+        factory.CreateEventDispatcher();
+        factory.CreateJSCallbacks();
+        factory.CreateLogger();
+        factory.CreateAudio();
+        factory.CreateTime();
+        factory.ResolvePauseTemplate();
+        factory.CreatePauseEvents();
+        factory.CreateAnalytics();
+        factory.CreateDevice();
+        factory.CreatePrefs();
+        factory.CreateFlags();
+        factory.CreatePlatform();
+        factory.CreateLanguage();
+        factory.CreatePlayer();
+        factory.CreateSocials();
+        factory.ResolveRewardsTemplate();
+        factory.CreateAds();
+        factory.CreateRemote();
+        factory.CreateOverlay();
+        // Tearing down is not part of start-up.
+        state.PauseTiming();
+        owned.reset();
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupWork)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
