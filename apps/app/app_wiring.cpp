@@ -4,6 +4,7 @@
 #include <string>
 
 #include "apps/app/sdk_demo_scene.h"
+#include "game/demo/demo_scene.h"
 #include "engine/ui/ui_system.h"
 #include "sdk/bootstrap/bootstrap.h"
 
@@ -17,7 +18,16 @@ AppBackends makeBackends(engine::EngineOptions& options,
                          const std::optional<std::filesystem::path>&) {
     AppBackends result;
     if (!options.headless) {
-        result.note = "This build has no window back-end yet; running headless.";
+#ifdef BOOMTOWN_HAS_DESKTOP
+        try {
+            result.backends = engine::desktop::makeDesktopBackends(options);
+            return result;
+        } catch (const std::exception& e) {
+            result.note = std::string("No window could be opened (") + e.what() + "); running headless.";
+        }
+#else
+        result.note = "This build has no window back-end; running headless.";
+#endif
         options.headless = true;
     }
     result.backends = engine::Backends::headless();
@@ -25,7 +35,8 @@ AppBackends makeBackends(engine::EngineOptions& options,
 }
 
 void registerScenes(engine::Engine& engine) {
-    // The empty scene stands in until the game's scenes are listed here.
+    // The demo scene and the empty one stand in until the game's scenes are listed here.
+    engine.scenes().add(std::string(demo::kSceneName), demo::buildDemoScene);
     engine.scenes().add("Main", [](engine::Engine&) {});
     engine.scenes().add("SdkDemo", buildSdkDemoScene);
 }
