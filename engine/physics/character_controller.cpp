@@ -1,0 +1,366 @@
+#include "engine/physics/character_controller.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/physics_state.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/engine.h"
+
+namespace engine {
+
+using namespace physics_detail;
+
+namespace {
+
+// Whether the capsule's moves and overlap tests consider `object`: not itself, not
+// triggers or bodies without colliders, and only layers that collide with its own.
+bool blocks(const btCollisionObject& object, const btCollisionObject& self,
+            const LayerCollisionMatrix& matrix, int layer) {
+    if (&object == &self) return false;
+    if ((object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0) return false;
+    const auto* record = static_cast<const PhysicsObject*>(object.getUserPointer());
+    if (record == nullptr) return true;
+    if (record->colliders.empty()) return false;
+    return record->owner == nullptr || matrix.collides(layer, record->owner->layer());
+}
+
+struct SweepHit {
+    float fraction = 1;
+    Vec3 normal{0};
+    Vec3 point{0};
+    const btCollisionObject* object = nullptr;
+};
+
+class SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
+  public:
+    SweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject& self,
+                  const LayerCollisionMatrix& matrix, int layer)
+        : ClosestConvexResultCallback(from, to),
+          self_(&self),
+          matrix_(&matrix),
+          layer_(layer),
+          direction_((to - from).normalized()) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return blocks(*static_cast<const btCollisionObject*>(proxy->m_clientObject), *self_,
+                      *matrix_, layer_);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                             bool normalInWorldSpace) override {
+        btVector3 normal = normalInWorldSpace
+                               ? result.m_hitNormalLocal
+                               : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                     result.m_hitNormalLocal;
+        // Surfaces it moves along or away from do not stop it.
+        if (normal.dot(direction_) > btScalar(-1e-4)) return btScalar(1);
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+
+  private:
+    const btCollisionObject* self_;
+    const LayerCollisionMatrix* matrix_;
+    int layer_;
+    btVector3 direction_;
+};
+
+class SurfaceRayCallback : public btCollisionWorld::ClosestRayResultCallback {
+  public:
+    SurfaceRayCallback(const btVector3& from, const btVector3& to, const btCollisionObject& self,
+                       const LayerCollisionMatrix& matrix, int layer)
+        : ClosestRayResultCallback(from, to), self_(&self), matrix_(&matrix), layer_(layer) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return blocks(*static_cast<const btCollisionObject*>(proxy->m_clientObject), *self_,
+                      *matrix_, layer_);
+    }
+
+  private:
+    const btCollisionObject* self_;
+    const LayerCollisionMatrix* matrix_;
+    int layer_;
+};
+
+// The deepest overlap of the capsule with anything, as a push that separates it.
+class PenetrationCallback : public btCollisionWorld::ContactResultCallback {
+  public:
+    PenetrationCallback(const btCollisionObject& self, const LayerCollisionMatrix& matrix,
+                        int layer)
+        : self_(&self), matrix_(&matrix), layer_(layer) {}
+
+    // Only the world's geometry (static and kinematic objects) pushes the capsule;
+    // dynamic bodies are pushed out of it by the simulation instead.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return object.isStaticOrKinematicObject() && blocks(object, *self_, *matrix_, layer_);
+    }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        btScalar depth = -point.getDistance();
+        if (depth <= deepest) return 0;
+        deepest = depth;
+        // The normal points from the second object towards the first.
+        push = a->getCollisionObject() == self_ ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+        return 0;
+    }
+
+    btScalar deepest = btScalar(1e-4);
+    btVector3 push{0, 0, 0};
+
+  private:
+    const btCollisionObject* self_;
+    const LayerCollisionMatrix* matrix_;
+    int layer_;
+};
+
+}  // namespace
+
+CharacterController::CharacterController(float radius, float height)
+    : radius_(radius), height_(height) {}
+
+void CharacterController::setRadius(float radius) {
+    if (!(radius > 0) || !isFinite(radius)) return reject("the radius must be a positive number");
+    radius_ = radius;
+    shapeChanged();
+}
+
+void CharacterController::setHeight(float height) {
+    if (!(height > 0) || !isFinite(height)) return reject("the height must be a positive number");
+    height_ = height;
+    shapeChanged();
+}
+
+void CharacterController::setStepOffset(float stepOffset) {
+    if (!(stepOffset >= 0) || !isFinite(stepOffset))
+        return reject("the step offset must be a number of at least 0");
+    stepOffset_ = stepOffset;
+}
+
+void CharacterController::setSlopeLimit(float degrees) {
+    if (!(degrees >= 0 && degrees <= 90)) return reject("the slope limit must be 0 to 90 degrees");
+    slopeLimit_ = degrees;
+}
+
+void CharacterController::setSkinWidth(float skinWidth) {
+    if (!(skinWidth >= 0) || !isFinite(skinWidth))
+        return reject("the skin width must be a number of at least 0");
+    skinWidth_ = skinWidth;
+}
+
+std::unique_ptr<btCollisionShape> CharacterController::createShape(Vec3 scale) const {
+    float radius = radius_ * std::max(scale.x, scale.z);
+    float height = height_ * scale.y;
+    if (!(radius > 0) || !(height > 0) || !isFinite(radius) || !isFinite(height)) {
+        engine().log().error("CharacterController on '" + objectName() +
+                             "' has no volume (size times scale); it takes no part in physics.");
+        return nullptr;
+    }
+    return std::make_unique<btCapsuleShape>(radius, std::max(0.0f, height - 2 * radius));
+}
+
+void CharacterController::onEnable() {
+    grounded_ = false;
+    ground_.reset();
+    velocity_ = Vec3(0);
+    Collider::onEnable();
+}
+
+Vec3 CharacterController::capsuleCentre() const {
+    return transform().transformPoint(center());
+}
+
+void CharacterController::placeCapsule(Vec3 centre, bool always) {
+    btRigidBody* self = state_ ? state_->standalone.get() : nullptr;
+    if (self == nullptr) return;
+    btTransform pose(btQuaternion::getIdentity(), toBt(centre));
+    if (!always && pose.getOrigin() == self->getWorldTransform().getOrigin()) return;
+    self->setWorldTransform(pose);
+    engine().system<PhysicsWorld>().bulletWorld().updateSingleAabb(self);
+    self->activate(true);
+}
+
+void CharacterController::lateUpdate() {
+    placeCapsule(capsuleCentre(), false);
+}
+
+unsigned CharacterController::move(Vec3 motion) {
+    if (!isFinite(motion)) {
+        reject("move: the motion must be a finite vector");
+        return CollidedNone;
+    }
+    if (!state_) return CollidedNone;
+    PhysicsWorld& physics = engine().system<PhysicsWorld>();
+    physics.flush();
+    btRigidBody* selfPointer = state_->standalone.get();
+    if (selfPointer == nullptr) return CollidedNone;
+    btRigidBody& self = *selfPointer;
+    const auto* shape = static_cast<const btConvexShape*>(state_->shape.get());
+    btCollisionWorld& world = physics.bulletWorld();
+    const LayerCollisionMatrix& matrix = physics.collisionMatrix();
+    const int layer = gameObject().layer();
+    const float skin = skinWidth_;
+
+    const Vec3 offset = capsuleCentre() - transform().position();
+    Vec3 pos = capsuleCentre();
+    const Vec3 start = pos;
+
+    // 1. Ride the ground it stood on.
+    if (grounded_) {
+        if (GameObject* ground = ground_.get()) {
+            Vec3 p = ground->transform().position();
+            Quat q = ground->transform().rotation();
+            pos = p + q * (glm::inverse(groundRotation_) * (pos - groundPosition_));
+        }
+    }
+
+    auto sweep = [&](Vec3 from, Vec3 delta) -> std::optional<SweepHit> {
+        if (glm::length(delta) < 1e-7f) return std::nullopt;
+        btTransform a(btQuaternion::getIdentity(), toBt(from));
+        btTransform b(btQuaternion::getIdentity(), toBt(from + delta));
+        SweepCallback callback(a.getOrigin(), b.getOrigin(), self, matrix, layer);
+        world.convexSweepTest(shape, a, b, callback);
+        if (!callback.hasHit()) return std::nullopt;
+        SweepHit hit;
+        hit.fraction = callback.m_closestHitFraction;
+        hit.normal = toVec3(callback.m_hitNormalWorld);
+        hit.point = toVec3(callback.m_hitPointWorld);
+        hit.object = callback.m_hitCollisionObject;
+        return hit;
+    };
+
+    // The capsule's round bottom meets a ledge's edge with a steep normal; what
+    // counts is the surface on either side of the edge, found by short rays.
+    auto standsOnEdge = [&](const SweepHit& hit, Vec3 centre, float walkableY) {
+        Vec3 outward(hit.point.x - centre.x, 0, hit.point.z - centre.z);
+        if (glm::length(outward) < 1e-5f) return false;
+        outward = glm::normalize(outward) * 0.02f;
+        for (Vec3 side : {outward, -outward}) {
+            Vec3 from = hit.point + side + Vec3(0, 0.05f, 0);
+            Vec3 to = hit.point + side - Vec3(0, 0.05f, 0);
+            SurfaceRayCallback ray(toBt(from), toBt(to), self, matrix, layer);
+            world.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+            if (ray.hasHit() && ray.m_hitNormalWorld.normalized().y() >= walkableY) return true;
+        }
+        return false;
+    };
+
+    // 2. Step out of whatever moved into it.
+    for (int i = 0; i < 4; ++i) {
+        self.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(pos)));
+        PenetrationCallback callback(self, matrix, layer);
+        world.contactTest(&self, callback);
+        if (!(callback.deepest > btScalar(1e-4)) || callback.push.length2() == 0) break;
+        pos += toVec3(callback.push.normalized()) *
+               (static_cast<float>(callback.deepest) + skin * 0.5f);
+    }
+
+    const float walkableY = std::cos(glm::radians(slopeLimit_));
+    const Vec3 horizontal(motion.x, 0, motion.z);
+    const bool walking = glm::length(horizontal) > 1e-6f;
+    const float rise = std::max(motion.y, 0.0f);
+    const float fall = std::max(-motion.y, 0.0f);
+    const bool wasGrounded = grounded_;
+
+    struct Outcome {
+        Vec3 pos{0};
+        unsigned flags = CollidedNone;
+        bool grounded = false;
+        const btCollisionObject* ground = nullptr;
+    };
+
+    // 3. Up, across, down.
+    const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+    const float feet = pos.y - static_cast<float>(capsule->getHalfHeight() + capsule->getRadius());
+
+    auto attempt = [&](bool stepUp) {
+        Outcome out;
+        Vec3 p = pos;
+        float up = rise + (stepUp ? stepOffset_ + skin : 0.0f);
+        float risen = 0;
+        if (up > 0) {
+            if (auto hit = sweep(p, Vec3(0, up + skin, 0))) {
+                risen = std::max(0.0f, hit->fraction * (up + skin) - skin);
+                out.flags |= CollidedAbove;
+            } else {
+                risen = up;
+            }
+            p.y += risen;
+        }
+        float stepped = std::max(0.0f, risen - rise);
+
+        Vec3 remaining = horizontal;
+        for (int i = 0; i < 4; ++i) {
+            float length = glm::length(remaining);
+            if (length < 1e-6f) break;
+            Vec3 dir = remaining / length;
+            auto hit = sweep(p, dir * (length + skin));
+            if (!hit) {
+                p += remaining;
+                break;
+            }
+            float travel = std::max(0.0f, hit->fraction * (length + skin) - skin);
+            p += dir * travel;
+            out.flags |= CollidedSides;
+            Vec3 left = dir * (length - travel);
+            Vec3 wall(hit->normal.x, 0, hit->normal.z);
+            if (glm::length(wall) < 1e-4f) break;
+            wall = glm::normalize(wall);
+            remaining = left - wall * glm::dot(left, wall);
+        }
+
+        float drop = stepped + fall;
+        float snap = (wasGrounded && motion.y <= 0) ? stepOffset_ : 0.0f;
+        float reach = drop + snap + skin;
+        if (auto hit = sweep(p, Vec3(0, -reach, 0))) {
+            float distance = hit->fraction * reach;
+            // Ground it can stand on: walkable, and no higher above the feet than a step.
+            bool walkable = hit->normal.y >= walkableY - 1e-4f || standsOnEdge(*hit, p, walkableY);
+            if (walkable && hit->point.y <= feet + std::max(rise, stepOffset_) + 2 * skin) {
+                p.y -= std::max(0.0f, distance - skin);
+                out.grounded = true;
+                out.ground = hit->object;
+                out.flags |= CollidedBelow;
+            } else {
+                // Too steep to stand on: it only comes down as far as it was moving.
+                p.y -= std::clamp(distance - skin, 0.0f, drop);
+                out.flags |= CollidedSides;
+            }
+        } else {
+            p.y -= drop;
+        }
+        out.pos = p;
+        return out;
+    };
+
+    Outcome outcome = attempt(wasGrounded && walking);
+    if (!outcome.grounded && wasGrounded && walking) outcome = attempt(false);
+
+    pos = outcome.pos;
+    grounded_ = outcome.grounded;
+    ground_.reset();
+    if (grounded_) {
+        const auto* record =
+            outcome.ground != nullptr
+                ? static_cast<const PhysicsObject*>(outcome.ground->getUserPointer())
+                : nullptr;
+        if (record != nullptr && record->owner != nullptr) {
+            ground_ = Ref<GameObject>(record->owner);
+            groundPosition_ = record->owner->transform().position();
+            groundRotation_ = record->owner->transform().rotation();
+        }
+    }
+
+    float dt = engine().time().deltaTime;
+    velocity_ = dt > 0 ? (pos - start) / dt : Vec3(0);
+    transform().setPosition(pos - offset);
+    placeCapsule(pos, true);
+    return outcome.flags;
+}
+
+}  // namespace engine

@@ -1,0 +1,614 @@
+#include "engine/physics/physics_world.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/contact_dispatcher.h"
+#include "engine/physics/physics_state.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/shape_overlap.h"
+#include "engine/render/camera.h"
+#include "engine/scene/engine.h"
+
+namespace engine {
+
+using namespace physics_detail;
+
+namespace {
+
+// Bullet's usual filter groups: static and kinematic objects never pair with each
+// other, triggers pair with nothing.
+constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
+constexpr int kDynamicMask = btBroadphaseProxy::AllFilter;
+constexpr int kFixedGroup = btBroadphaseProxy::StaticFilter;
+constexpr int kFixedMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
+
+btTransform scenePose(const Transform& t) {
+    return toBt(t.position(), t.rotation());
+}
+
+btTransform colliderPose(const Collider& c) {
+    return toBt(c.transform().transformPoint(c.center()), c.transform().rotation());
+}
+
+// Active and not on its way out, judged from the object's own flags and its
+// ancestors' (an ancestor being deactivated has not updated its children yet).
+bool liveInScene(const GameObject& object) {
+    if (object.isDestroying() || object.isTemplate()) return false;
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        if (!t->gameObject().activeSelf()) return false;
+    }
+    return true;
+}
+
+template <class T>
+void queueIn(std::vector<T*>& queue, T& item, std::size_t& index) {
+    if (index != kNotQueued) return;
+    index = queue.size();
+    queue.push_back(&item);
+}
+
+template <class T, class IndexOf>
+void unqueueFrom(std::vector<T*>& queue, std::size_t& index, IndexOf indexOf) {
+    if (index == kNotQueued) return;
+    T* last = queue.back();
+    queue[index] = last;
+    indexOf(*last) = index;
+    queue.pop_back();
+    index = kNotQueued;
+}
+
+PhysicsObject* recordOf(const btCollisionObject* object) {
+    return object != nullptr ? static_cast<PhysicsObject*>(object->getUserPointer()) : nullptr;
+}
+
+// The closest hit on a collider whose layer is in the mask. Compound bodies are
+// judged collider by collider: Bullet names the child it hit.
+class LayerRayCallback : public btCollisionWorld::RayResultCallback {
+  public:
+    explicit LayerRayCallback(std::uint32_t mask) : mask_(mask) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const PhysicsObject* record =
+            recordOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (record == nullptr || record->colliders.empty()) return false;
+        for (const Collider* c : record->colliders) {
+            if ((mask_ & layers::mask(c->gameObject().layer())) != 0) return true;
+        }
+        return false;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                             bool normalInWorldSpace) override {
+        const PhysicsObject* record = recordOf(result.m_collisionObject);
+        int child =
+            result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* collider = record != nullptr ? record->colliderAt(child) : nullptr;
+        if (collider == nullptr || (mask_ & layers::mask(collider->gameObject().layer())) == 0) {
+            return m_closestHitFraction;
+        }
+        m_closestHitFraction = result.m_hitFraction;
+        m_collisionObject = result.m_collisionObject;
+        hitCollider = collider;
+        normal = normalInWorldSpace
+                     ? result.m_hitNormalLocal
+                     : m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        return result.m_hitFraction;
+    }
+
+    Collider* hitCollider = nullptr;
+    btVector3 normal{0, 0, 0};
+
+  private:
+    std::uint32_t mask_;
+};
+
+class CollectObjects : public btBroadphaseAabbCallback {
+  public:
+    explicit CollectObjects(std::vector<const btCollisionObject*>& out) : out_(&out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        out_->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+
+  private:
+    std::vector<const btCollisionObject*>* out_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- world
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(&engine),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<ContactDispatcher>(configuration_.get(), matrix_)),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), configuration_.get())),
+      emptyShape_(std::make_unique<btSphereShape>(0.5f)) {
+    world_->setGravity(toBt(gravity_));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components leave the world when they are disabled, and the engine destroys every
+    // object before its systems; anything still here is only taken out, never freed.
+    btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+    for (int i = objects.size() - 1; i >= 0; --i) world_->removeCollisionObject(objects[i]);
+}
+
+void PhysicsWorld::error(const std::string& message) const {
+    engine_->log().error(message);
+}
+
+void PhysicsWorld::setGravity(Vec3 gravity) {
+    if (!isFinite(gravity))
+        return error("PhysicsWorld: gravity must be a finite vector; left unchanged.");
+    gravity_ = gravity;
+    world_->setGravity(toBt(gravity));
+    btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        PhysicsObject* record = recordOf(objects[i]);
+        if (record == nullptr || record->kind != ObjectKind::Body) continue;
+        applyGravity(*record->body);
+        if (record->body->useGravity()) objects[i]->activate(true);
+    }
+    for (Rigidbody* body : dirtyBodies_) applyGravity(*body);
+}
+
+void PhysicsWorld::applyGravity(Rigidbody& body) {
+    bool on = body.useGravity_ && !body.kinematic_;
+    body.state_->body.setGravity(on ? toBt(gravity_) : btVector3(0, 0, 0));
+}
+
+void PhysicsWorld::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (!LayerCollisionMatrix::valid(layerA) || !LayerCollisionMatrix::valid(layerB)) {
+        return error("PhysicsWorld: layers " + std::to_string(layerA) + " and " +
+                     std::to_string(layerB) + " are not both in 0..31; collisions left unchanged.");
+    }
+    matrix_.setCollides(layerA, layerB, !ignore);
+    // Pairs that may collide again must be looked at even if they are asleep.
+    if (!ignore) {
+        btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i) {
+            if (!objects[i]->isStaticOrKinematicObject()) objects[i]->activate();
+        }
+    }
+}
+
+bool PhysicsWorld::getIgnoreLayerCollision(int layerA, int layerB) const {
+    return !matrix_.collides(layerA, layerB);
+}
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsWorld::queueCollider(Collider& collider) {
+    queueIn(pendingColliders_, collider, collider.state_->pendingIndex);
+}
+
+void PhysicsWorld::unqueueCollider(Collider& collider) {
+    unqueueFrom(pendingColliders_, collider.state_->pendingIndex,
+                [](Collider& c) -> std::size_t& { return c.state_->pendingIndex; });
+}
+
+void PhysicsWorld::markDirty(Rigidbody& body) {
+    queueIn(dirtyBodies_, body, body.state_->dirtyIndex);
+}
+
+void PhysicsWorld::colliderEnabled(Collider& collider) {
+    if (collider.state_) return;
+    collider.state_.emplace();
+    collider.state_->serial = nextSerial_++;
+    queueCollider(collider);
+}
+
+void PhysicsWorld::colliderDisabled(Collider& collider) {
+    if (!collider.state_) return;
+    unqueueCollider(collider);
+    detach(collider);
+    collider.state_.reset();
+}
+
+void PhysicsWorld::bodyEnabled(Rigidbody& body) {
+    if (body.state_) return;
+    BodyState& s = body.state_.emplace(*this, body, body.transform(), *emptyShape_);
+    btTransform pose = scenePose(body.transform());
+    s.body.setWorldTransform(pose);
+    s.body.setInterpolationWorldTransform(pose);
+    s.motion.current = pose;
+    markDirty(body);
+    // Colliders already alive below may belong to this body from now on.
+    for (Collider* c : body.gameObject().getComponentsInChildren<Collider>()) {
+        if (c->state_) queueCollider(*c);
+    }
+}
+
+void PhysicsWorld::bodyDisabled(Rigidbody& body) {
+    if (!body.state_) return;
+    BodyState& s = *body.state_;
+    unqueueFrom(dirtyBodies_, s.dirtyIndex,
+                [](Rigidbody& b) -> std::size_t& { return b.state_->dirtyIndex; });
+    if (s.inWorld) removeBodyFromWorld(body);
+    // Its colliders find another owner or become static, unless they are going too.
+    std::vector<Collider*> orphans = s.record.colliders;
+    for (const Follower& f : s.followers) orphans.push_back(f.collider);
+    s.record.colliders.clear();
+    s.followers.clear();
+    for (Collider* c : orphans) {
+        c->state_->owner = nullptr;
+        removeStandalone(*c);
+        if (liveInScene(c->gameObject())) queueCollider(*c);
+    }
+    body.state_.reset();
+}
+
+void PhysicsWorld::onComponentDestroyed(Component& component) {
+    if (auto* collider = dynamic_cast<Collider*>(&component)) {
+        colliderDisabled(*collider);
+    } else if (auto* body = dynamic_cast<Rigidbody*>(&component)) {
+        bodyDisabled(*body);
+    }
+}
+
+// ---------------------------------------------------------------- building the world
+
+void PhysicsWorld::flush() {
+    if (pendingColliders_.empty() && dirtyBodies_.empty()) return;
+    std::vector<Collider*> colliders;
+    colliders.swap(pendingColliders_);
+    for (Collider* c : colliders) {
+        c->state_->pendingIndex = kNotQueued;
+        resolve(*c);
+    }
+    std::vector<Rigidbody*> bodies;
+    bodies.swap(dirtyBodies_);
+    for (Rigidbody* b : bodies) {
+        b->state_->dirtyIndex = kNotQueued;
+        rebuild(*b);
+    }
+}
+
+void PhysicsWorld::detach(Collider& collider) {
+    ColliderState& s = *collider.state_;
+    if (Rigidbody* owner = s.owner) {
+        BodyState& b = *owner->state_;
+        auto& shapes = b.record.colliders;
+        auto it = std::find(shapes.begin(), shapes.end(), &collider);
+        if (it != shapes.end()) {
+            shapes.erase(it);
+            // The body must not keep using the shape while it waits for its rebuild.
+            if (b.inWorld) removeBodyFromWorld(*owner);
+            b.body.setCollisionShape(emptyShape_.get());
+            markDirty(*owner);
+        }
+        std::erase_if(b.followers, [&](const Follower& f) { return f.collider == &collider; });
+        s.owner = nullptr;
+    }
+    removeStandalone(collider);
+}
+
+void PhysicsWorld::resolve(Collider& collider) {
+    ColliderState& s = *collider.state_;
+    detach(collider);
+    s.shape = collider.createShape(glm::abs(collider.transform().lossyScale()));
+    if (!s.shape) return;
+    if (collider.movesItself()) return addStandalone(collider);
+
+    Rigidbody* owner = nullptr;
+    for (Transform* t = &collider.transform(); t != nullptr && owner == nullptr; t = t->parent()) {
+        for (Rigidbody* body : t->gameObject().getComponents<Rigidbody>()) {
+            if (body->state_) {
+                owner = body;
+                break;
+            }
+        }
+    }
+    if (owner == nullptr) return addStandalone(collider);
+    s.owner = owner;
+    BodyState& b = *owner->state_;
+    if (!collider.isTrigger()) {
+        b.record.colliders.push_back(&collider);
+        markDirty(*owner);
+        return;
+    }
+    addStandalone(collider);
+    Follower follower;
+    follower.collider = &collider;
+    follower.object = s.standalone.get();
+    follower.offset = scenePose(owner->transform()).inverse() * colliderPose(collider);
+    b.followers.push_back(follower);
+}
+
+void PhysicsWorld::addStandalone(Collider& collider) {
+    ColliderState& s = *collider.state_;
+    ObjectKind kind = collider.movesItself() ? ObjectKind::Character
+                      : collider.isTrigger() ? ObjectKind::Trigger
+                                             : ObjectKind::Static;
+    s.record = PhysicsObject{};
+    s.record.kind = kind;
+    s.record.owner = &collider.gameObject();
+    s.record.colliders = {&collider};
+
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape.get());
+    info.m_startWorldTransform = colliderPose(collider);
+    if (kind == ObjectKind::Character)
+        info.m_startWorldTransform.setRotation(btQuaternion::getIdentity());
+    info.m_friction = collider.friction();
+    info.m_restitution = collider.bounciness();
+    s.standalone = std::make_unique<btRigidBody>(info);
+    btRigidBody& object = *s.standalone;
+    object.setUserPointer(&s.record);
+    switch (kind) {
+        case ObjectKind::Static:
+            object.setCollisionFlags(object.getCollisionFlags() |
+                                     btCollisionObject::CF_STATIC_OBJECT);
+            world_->addRigidBody(&object, kFixedGroup, kFixedMask);
+            break;
+        case ObjectKind::Trigger:
+            object.setCollisionFlags(object.getCollisionFlags() |
+                                     btCollisionObject::CF_STATIC_OBJECT |
+                                     btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            world_->addRigidBody(&object, kTriggerGroup, 0);
+            break;
+        case ObjectKind::Character:
+        case ObjectKind::Body:
+            object.setCollisionFlags(object.getCollisionFlags() |
+                                     btCollisionObject::CF_KINEMATIC_OBJECT);
+            world_->addRigidBody(&object, kFixedGroup, kFixedMask);
+            break;
+    }
+}
+
+void PhysicsWorld::removeStandalone(Collider& collider) {
+    ColliderState& s = *collider.state_;
+    if (!s.standalone) return;
+    world_->removeRigidBody(s.standalone.get());
+    s.standalone.reset();
+}
+
+void PhysicsWorld::rebuild(Rigidbody& body) {
+    BodyState& s = *body.state_;
+    if (s.inWorld) removeBodyFromWorld(body);
+    if (s.fresh) {
+        btTransform pose = scenePose(body.transform());
+        s.body.setWorldTransform(pose);
+        s.body.setInterpolationWorldTransform(pose);
+        s.motion.current = pose;
+    }
+    const auto& colliders = s.record.colliders;
+    std::unique_ptr<btCompoundShape> compound;
+    btCollisionShape* shape = emptyShape_.get();
+    if (colliders.size() == 1 && &colliders[0]->gameObject() == &body.gameObject() &&
+        colliders[0]->center() == Vec3(0)) {
+        shape = colliders[0]->state_->shape.get();
+    } else if (!colliders.empty()) {
+        compound = std::make_unique<btCompoundShape>(true, static_cast<int>(colliders.size()));
+        btTransform toBody = scenePose(body.transform()).inverse();
+        for (Collider* c : colliders)
+            compound->addChildShape(toBody * colliderPose(*c), c->state_->shape.get());
+        shape = compound.get();
+    }
+    s.body.setCollisionShape(shape);
+    s.compound = std::move(compound);
+    if (!colliders.empty()) {
+        s.body.setFriction(colliders[0]->friction());
+        s.body.setRestitution(colliders[0]->bounciness());
+    }
+    body.configureBody();
+    s.fresh = false;
+    addBodyToWorld(body);
+}
+
+void PhysicsWorld::addBodyToWorld(Rigidbody& body) {
+    BodyState& s = *body.state_;
+    if (s.inWorld) return;
+    if (s.record.colliders.empty()) {
+        // No shape of its own: it moves, but touches nothing.
+        world_->addRigidBody(&s.body, 0, 0);
+    } else if (body.kinematic_) {
+        world_->addRigidBody(&s.body, kFixedGroup, kFixedMask);
+    } else {
+        world_->addRigidBody(&s.body, kDynamicGroup, kDynamicMask);
+    }
+    s.inWorld = true;
+    applyGravity(body);
+}
+
+void PhysicsWorld::removeBodyFromWorld(Rigidbody& body) {
+    BodyState& s = *body.state_;
+    if (!s.inWorld) return;
+    world_->removeRigidBody(&s.body);
+    s.inWorld = false;
+}
+
+void PhysicsWorld::syncTransforms() {
+    flush();
+    btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        btCollisionObject* object = objects[i];
+        PhysicsObject* record = recordOf(object);
+        if (record == nullptr) continue;
+        if (record->kind == ObjectKind::Static ||
+            (record->kind == ObjectKind::Trigger &&
+             record->colliders.front()->state_->owner == nullptr)) {
+            object->setWorldTransform(colliderPose(*record->colliders.front()));
+            world_->updateSingleAabb(object);
+        } else if (record->kind == ObjectKind::Body && record->body->isKinematic()) {
+            const Transform& t = record->body->transform();
+            record->body->setPosition(t.position());
+            record->body->setRotation(t.rotation());
+        }
+    }
+}
+
+// ---------------------------------------------------------------- stepping
+
+void PhysicsWorld::fixedStep(float dt) {
+    if (!(dt > 0) || !isFinite(dt)) return;
+    flush();
+    dispatcher_->begins().clear();
+    // One Bullet step of exactly dt (Bullet's variable-step mode, no interpolation).
+    world_->stepSimulation(dt, 0);
+    ++steps_;
+    deliverContacts();
+}
+
+void PhysicsWorld::deliverContacts() {
+    if (dispatcher_->begins().empty()) return;
+    struct Delivery {
+        Ref<GameObject> target;
+        Collision collision;
+    };
+    std::vector<Delivery> deliveries;
+    auto addSide = [&](const PhysicsObject& side, Collider& own, Collider& other, float speed,
+                       Vec3 point) {
+        Collision collision;
+        collision.otherCollider = Ref<Component>(&other);
+        collision.otherObject = Ref<GameObject>(&other.gameObject());
+        collision.relativeSpeed = speed;
+        collision.point = point;
+        deliveries.push_back({Ref<GameObject>(&own.gameObject()), collision});
+        if (side.owner != nullptr && side.owner != &own.gameObject())
+            deliveries.push_back({Ref<GameObject>(side.owner), collision});
+    };
+    // Everything is turned into checked references first: the hooks may switch
+    // bodies, disable objects or rebuild the world.
+    for (const ContactBegin& begin : dispatcher_->begins()) {
+        PhysicsObject* a = recordOf(begin.a);
+        PhysicsObject* b = recordOf(begin.b);
+        if (a == nullptr || b == nullptr) continue;
+        Collider* colliderA = a->colliderAt(begin.childA);
+        Collider* colliderB = b->colliderAt(begin.childB);
+        if (colliderA == nullptr || colliderB == nullptr) continue;
+        float speed = (begin.velocityA - begin.velocityB).length();
+        Vec3 point = toVec3(begin.point);
+        addSide(*a, *colliderA, *colliderB, speed, point);
+        addSide(*b, *colliderB, *colliderA, speed, point);
+    }
+    dispatcher_->begins().clear();
+    for (const Delivery& d : deliveries) {
+        GameObject* target = d.target.get();
+        if (target == nullptr || target->isDestroying()) continue;
+        engine_->deliverCollision(*target, d.collision);
+    }
+}
+
+// ---------------------------------------------------------------- queries
+
+std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                                std::uint32_t layerMask) {
+    if (!isFinite(origin) || !isFinite(direction)) {
+        error(
+            "PhysicsWorld.raycast: the origin and direction must be finite vectors; nothing is "
+            "hit.");
+        return std::nullopt;
+    }
+    float length = glm::length(direction);
+    if (!(length > 1e-12f)) {
+        error("PhysicsWorld.raycast: the direction has no length; nothing is hit.");
+        return std::nullopt;
+    }
+    if (std::isnan(maxDistance) || maxDistance < 0) {
+        error(
+            "PhysicsWorld.raycast: the maximum distance must be a number of at least 0; nothing is "
+            "hit.");
+        return std::nullopt;
+    }
+    flush();
+    Vec3 dir = direction / length;
+    // An unlimited ray only needs to reach past the farthest object; a shorter ray
+    // keeps Bullet's hit fractions precise.
+    btVector3 low, high;
+    broadphase_->getBroadphaseAabb(low, high);
+    float reach = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        btVector3 p((corner & 1) ? high.x() : low.x(), (corner & 2) ? high.y() : low.y(),
+                    (corner & 4) ? high.z() : low.z());
+        reach = std::max(reach, (p - toBt(origin)).length());
+    }
+    float distance = std::min(maxDistance, reach + 1.0f);
+    if (!(distance > 0)) return std::nullopt;
+    btVector3 from = toBt(origin);
+    btVector3 to = toBt(origin + dir * distance);
+    LayerRayCallback callback(layerMask);
+    world_->rayTest(from, to, callback);
+    if (callback.hitCollider == nullptr) return std::nullopt;
+    RaycastHit hit;
+    hit.collider = Ref<Collider>(callback.hitCollider);
+    hit.distance = callback.m_closestHitFraction * distance;
+    hit.point = origin + dir * hit.distance;
+    hit.normal =
+        toVec3(callback.normal.length2() > 0 ? callback.normal.normalized() : callback.normal);
+    return hit;
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance,
+                                                std::uint32_t layerMask) {
+    return raycast(ray.origin, ray.direction, maxDistance, layerMask);
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycastFromMainCamera(Vec2 screenPoint, float maxDistance,
+                                                              std::uint32_t layerMask) {
+    Camera* camera = Camera::main(*engine_);
+    if (camera == nullptr) {
+        error("PhysicsWorld.raycastFromMainCamera: there is no main camera; nothing is hit.");
+        return std::nullopt;
+    }
+    return raycast(camera->screenPointToRay(screenPoint), maxDistance, layerMask);
+}
+
+std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 centre, float radius) {
+    std::vector<Collider*> found;
+    if (!isFinite(centre) || !(radius >= 0) || !isFinite(radius)) {
+        error(
+            "PhysicsWorld.overlapSphere: the centre must be finite and the radius a number of "
+            "at least 0; nothing is found.");
+        return found;
+    }
+    flush();
+    btVector3 c = toBt(centre);
+    btVector3 extent(radius, radius, radius);
+    std::vector<const btCollisionObject*> candidates;
+    CollectObjects collect(candidates);
+    broadphase_->aabbTest(c - extent, c + extent, collect);
+    for (const btCollisionObject* object : candidates) {
+        const PhysicsObject* record = recordOf(object);
+        if (record == nullptr || record->colliders.empty()) continue;
+        const btCollisionShape& shape = *object->getCollisionShape();
+        const btTransform& pose = object->getWorldTransform();
+        if (shape.getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+            const auto& compound = static_cast<const btCompoundShape&>(shape);
+            for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+                if (sphereTouchesShape(*compound.getChildShape(i),
+                                       pose * compound.getChildTransform(i), c, radius)) {
+                    found.push_back(record->colliderAt(i));
+                }
+            }
+        } else if (sphereTouchesShape(shape, pose, c, radius)) {
+            found.push_back(record->colliders.front());
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const Collider* a, const Collider* b) {
+        return a->state_->serial < b->state_->serial;
+    });
+    return found;
+}
+
+// ---------------------------------------------------------------- hits
+
+Rigidbody* RaycastHit::rigidbody() const {
+    Collider* c = collider.get();
+    return c != nullptr ? c->attachedRigidbody() : nullptr;
+}
+
+Transform& RaycastHit::transform() const {
+    return collider->transform();
+}
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#pragma once
+// The physics world: one per engine, on Bullet. Components reach it with
+// engine().system<PhysicsWorld>(); rigid bodies and colliders register themselves.
+//
+//   auto& physics = engine.system<engine::PhysicsWorld>();
+//   if (auto hit = physics.raycast(eye, forward, 100)) { hit->collider->...; }
+//   for (engine::Collider* c : physics.overlapSphere(centre, 5)) { ... }
+//
+// Simulation: the frame loop calls fixedStep with Time::fixedDeltaTime of scaled time
+// (nothing steps at time scale 0). Each step runs one Bullet step, writes the pose of
+// every dynamic body that moved back to its object, then runs the contact-begin hooks
+// (Component::onCollisionEnter) of the pairs that started touching in that step.
+//
+// Contact begin: once per pair of objects that starts touching, to every component of
+// both sides, with the other side's collider and object, the length of the relative
+// velocity of the two bodies at impact (before the solver resolves the contact) and
+// a contact point. A pair that stays in touch, or that falls asleep and wakes again,
+// reports nothing more; a pair that separates and touches again reports again.
+// Triggers, kinematic-kinematic and kinematic-static pairs never touch. Objects
+// already being destroyed receive nothing.
+//
+// Layers: a layer-pair matrix decides which layers collide (all by default); a body
+// collides as its own object's layer. Changes take effect at the next step.
+//
+// Queries see every collider that is enabled in an active object, including ones
+// added this frame, and triggers. Pointers returned are valid for the current frame.
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/physics/layer_collision_matrix.h"
+#include "engine/physics/raycast_hit.h"
+#include "engine/scene/engine_system.h"
+#include "engine/scene/layers.h"
+
+class btDefaultCollisionConfiguration;
+class btBroadphaseInterface;
+class btSequentialImpulseConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btCollisionShape;
+
+namespace engine {
+
+class Engine;
+class Collider;
+class Rigidbody;
+struct Ray;
+namespace physics_detail {
+class ContactDispatcher;
+}
+
+inline constexpr float kUnlimitedDistance = std::numeric_limits<float>::infinity();
+
+class PhysicsWorld : public EngineSystem {
+  public:
+    explicit PhysicsWorld(Engine& engine);
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+    ~PhysicsWorld() override;
+
+    Engine& engine() const { return *engine_; }
+
+    // ---- settings
+    Vec3 gravity() const { return gravity_; }
+    // Applies to every body that uses gravity, at once. Default (0, -9.81, 0).
+    void setGravity(Vec3 gravity);
+    // Whether objects on these two layers collide (both directions).
+    void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    bool getIgnoreLayerCollision(int layerA, int layerB) const;
+    const LayerCollisionMatrix& collisionMatrix() const { return matrix_; }
+
+    // ---- queries
+    // The closest collider on a layer in `layerMask` that the ray meets within
+    // `maxDistance` (unlimited by default). Colliders the ray starts inside are not
+    // hit. A direction of zero length, or a NaN or infinite origin or direction, is an
+    // error line and no hit.
+    std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction,
+                                      float maxDistance = kUnlimitedDistance,
+                                      std::uint32_t layerMask = layers::kDefaultRaycastMask);
+    std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = kUnlimitedDistance,
+                                      std::uint32_t layerMask = layers::kDefaultRaycastMask);
+    // A ray from the main camera through a screen point (pixels, origin top left).
+    // No main camera: an error line and no hit.
+    std::optional<RaycastHit> raycastFromMainCamera(
+        Vec2 screenPoint, float maxDistance = kUnlimitedDistance,
+        std::uint32_t layerMask = layers::kDefaultRaycastMask);
+    // Every collider whose shape intersects the sphere, on all layers, in the order
+    // the colliders came to life (stable from run to run). A negative or NaN radius or
+    // a NaN centre is an error line and an empty result.
+    std::vector<Collider*> overlapSphere(Vec3 centre, float radius);
+
+    // Moves every static collider and kinematic body to its object's current pose and
+    // scale (after objects were moved by hand, e.g. while building a scene).
+    void syncTransforms();
+
+    // ---- simulation (called by the frame loop)
+    void fixedStep(float dt) override;
+    void onComponentDestroyed(Component& component) override;
+    // Puts bodies and colliders that came to life or changed into the Bullet world.
+    // Steps and queries do it first; nothing else needs to call it.
+    void flush();
+    std::int64_t stepCount() const { return steps_; }
+
+    // The Bullet world itself, for tools and measurements.
+    btDiscreteDynamicsWorld& bulletWorld() { return *world_; }
+
+  private:
+    friend class Collider;
+    friend class Rigidbody;
+    friend class CharacterController;
+
+    // Registration, driven by the components' enable and disable hooks.
+    void colliderEnabled(Collider& collider);
+    void colliderDisabled(Collider& collider);
+    void bodyEnabled(Rigidbody& body);
+    void bodyDisabled(Rigidbody& body);
+    void markDirty(Rigidbody& body);
+    void queueCollider(Collider& collider);
+    void unqueueCollider(Collider& collider);
+
+    void resolve(Collider& collider);
+    void detach(Collider& collider);
+    void rebuild(Rigidbody& body);
+    void addStandalone(Collider& collider);
+    void removeStandalone(Collider& collider);
+    // Adds a body to the Bullet world with the filter its kind asks for.
+    void addBodyToWorld(Rigidbody& body);
+    void removeBodyFromWorld(Rigidbody& body);
+    void applyGravity(Rigidbody& body);
+    void deliverContacts();
+    void error(const std::string& message) const;
+
+    Engine* engine_;
+    Vec3 gravity_{0, -9.81f, 0};
+    LayerCollisionMatrix matrix_;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<physics_detail::ContactDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    // The shape of a body that has no colliders (it then touches nothing).
+    std::unique_ptr<btCollisionShape> emptyShape_;
+
+    std::vector<Collider*> pendingColliders_;
+    std::vector<Rigidbody*> dirtyBodies_;
+    std::uint64_t nextSerial_ = 1;
+    std::int64_t steps_ = 0;
+};
+
+}  // namespace engine
