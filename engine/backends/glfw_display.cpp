@@ -164,8 +164,14 @@ void GlfwDisplay::present(Engine& engine) {
     }
     ctx.window->swapBuffers();
 
+    // In a browser the page's animation frames pace the loop; nothing may sleep.
+#ifdef __EMSCRIPTEN__
+    const bool cap = false;
+#else
+    const bool cap = ctx.options.capFrameRate;
+#endif
     int target = engine.app().targetFrameRate;
-    if (ctx.options.capFrameRate && target > 0) {
+    if (cap && target > 0) {
         auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(1.0 / target));
         auto due = lastPresent_ + period;

@@ -25,7 +25,11 @@ out vec4 vLightPosition;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    vec3 normal = normalize(transpose(inverse(mat3(model))) * aNormal);
+    // The inverse transpose of rotation x scale is rotation / scale: divide by the
+    // squared column lengths instead of inverting a matrix per vertex.
+    mat3 linear = mat3(model);
+    vec3 squared = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
+    vec3 normal = normalize(linear * (aNormal / max(squared, vec3(1e-12))));
     vWorldPosition = world.xyz;
     vNormal = normal;
     vColor = aColor;

@@ -19,15 +19,24 @@ int warnings(engine::Engine& engine) {
     return n;
 }
 
+engine::EngineOptions quiet() {
+    engine::EngineOptions options;
+    options.echoLog = false;
+    return options;
+}
+
+engine::AudioSource& speaker(engine::Engine& engine, engine::AudioClipPtr clip) {
+    auto& source = engine.createObject("Speaker").addComponent<engine::AudioSource>();
+    source.clip = std::move(clip);
+    return source;
+}
+
 // Exit code: 0 when every expectation held, otherwise the number of the first failure.
 int playThroughNullDevice() {
     setenv("ALSOFT_DRIVERS", "null", 1);
-    engine::EngineOptions options;
-    options.echoLog = false;
-    engine::Engine engine(options);
+    engine::Engine engine(quiet());
     engine::desktop::OpenAlAudio audio;
-    auto& source = engine.createObject("Speaker").addComponent<engine::AudioSource>();
-    source.clip = engine::synthesizeClick();
+    auto& source = speaker(engine, engine::synthesizeClick());
     audio.update(engine);
     if (!audio.active()) return 1;
     if (audio.voiceCount() != 0) return 2;  // nothing plays yet
@@ -49,12 +58,9 @@ int playThroughNullDevice() {
 
 int runSilentlyWithoutADevice() {
     setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
-    engine::EngineOptions options;
-    options.echoLog = false;
-    engine::Engine engine(options);
+    engine::Engine engine(quiet());
     engine::desktop::OpenAlAudio audio;
-    auto& source = engine.createObject("Speaker").addComponent<engine::AudioSource>();
-    source.clip = engine::synthesizeBlast();
+    auto& source = speaker(engine, engine::synthesizeBlast());
     source.play();
     for (int i = 0; i < 5; ++i) {
         audio.update(engine);
@@ -77,9 +83,7 @@ TEST(OpenAlAudioDeathTest, WithoutADeviceRunsSilentlyAfterOneWarning) {
 }
 
 TEST(OpenAlAudio, SwitchedOffItNeverOpensADevice) {
-    engine::EngineOptions options;
-    options.echoLog = false;
-    engine::Engine engine(options);
+    engine::Engine engine(quiet());
     engine::desktop::OpenAlAudio audio(false);
     audio.update(engine);
     EXPECT_FALSE(audio.active());

@@ -5,9 +5,12 @@
 // shows the same picture.
 //
 //   display_demo --frames 120 --out DIR [--shadows off|hard|all] [--width W --height H]
+//                [--fullscreen 1]
 //
 // Writes DIR/before.png (after the frames), DIR/after.png (a few frames after the
-// click) and DIR/report.json. Exit code 0, or 3 when no window can be opened.
+// click) and DIR/report.json; with --fullscreen, then switches to full screen the way
+// game code does (Screen::fullScreen) and writes DIR/fullscreen.png. Exit code 0, or
+// 3 when no window can be opened.
 
 #include <cstdlib>
 #include <fstream>
@@ -35,6 +38,7 @@ struct Arguments {
     std::filesystem::path out = ".";
     engine::ShadowQuality shadows = engine::ShadowQuality::All;
     int width = 1280, height = 720;
+    bool fullScreen = false;
 };
 
 Arguments parse(int argc, char** argv) {
@@ -45,6 +49,7 @@ Arguments parse(int argc, char** argv) {
         if (key == "--out") a.out = value;
         if (key == "--width") a.width = std::stoi(value);
         if (key == "--height") a.height = std::stoi(value);
+        if (key == "--fullscreen") a.fullScreen = value == "1";
         if (key == "--shadows") {
             if (value == "off") a.shadows = engine::ShadowQuality::Disable;
             if (value == "hard") a.shadows = engine::ShadowQuality::HardOnly;
@@ -175,6 +180,21 @@ int main(int argc, char** argv) {
     engine.step();
     report["after"] = buttonState(engine);
     report["frames"] = engine.time().frameCount;
+
+    if (args.fullScreen) {
+        engine.screen().fullScreen = true;
+        for (int i = 0; i < 5; ++i) engine.step();
+        engine::desktop::requestScreenshot(engine, args.out / "fullscreen.png");
+        engine.step();
+        json full;
+        full["screen"] = json{{"width", engine.screen().width},
+                              {"height", engine.screen().height},
+                              {"fullScreen", engine.screen().fullScreen}};
+        if (text != nullptr) {
+            if (auto r = ui.screenRect(*text)) full["scoreTextRect"] = rectJson(*r);
+        }
+        report["fullscreen"] = full;
+    }
 
     std::ofstream(args.out / "report.json") << report.dump(2) << "\n";
     return 0;

@@ -133,11 +133,12 @@ struct Picture {
 struct DemoRun {
     int exitCode = -1;
     json report;
-    Picture before, after;
+    Picture before, after, fullScreen;
 };
 
-// Runs the demo once per shadow setting and keeps the results for the tests.
-DemoRun runDemo(const std::string& shadows) {
+// Runs the demo in a 1280 x 720 window on an X screen of `screen` pixels; with
+// `fullScreen` it ends by switching to full screen.
+DemoRun runDemo(const std::string& shadows, const std::string& screen, bool fullScreen) {
     DemoRun result;
     auto xvfb = findOnPath("xvfb-run");
     if (!xvfb) return result;
@@ -145,13 +146,15 @@ DemoRun runDemo(const std::string& shadows) {
                    ("boomtown-display-" + shadows + "-" + std::to_string(getpid()));
     fs::remove_all(out);
     setenv("ALSOFT_DRIVERS", "null", 1);  // the real audio path, without a sound card
-    result.exitCode = run({xvfb->string(), "-a", "-s", "-screen 0 1280x720x24", DISPLAY_DEMO_PATH,
-                           "--frames", "120", "--shadows", shadows, "--out", out.string()},
+    result.exitCode = run({xvfb->string(), "-a", "-s", "-screen 0 " + screen + "x24",
+                           DISPLAY_DEMO_PATH, "--frames", "120", "--shadows", shadows, "--out",
+                           out.string(), "--fullscreen", fullScreen ? "1" : "0"},
                           std::chrono::seconds(50));
     std::ifstream in(out / "report.json");
     if (in) result.report = json::parse(in, nullptr, false);
     result.before = Picture::load(out / "before.png");
     result.after = Picture::load(out / "after.png");
+    if (fullScreen) result.fullScreen = Picture::load(out / "fullscreen.png");
     fs::remove_all(out);
     return result;
 }
@@ -160,8 +163,9 @@ class DisplayTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         if (!findOnPath("xvfb-run")) return;
-        soft_ = new DemoRun(runDemo("all"));
-        off_ = new DemoRun(runDemo("off"));
+        soft_ = new DemoRun(runDemo("all", "1280x720", false));
+        // A larger X screen, so that going full screen changes the size.
+        off_ = new DemoRun(runDemo("off", "1600x900", true));
     }
     static void TearDownTestSuite() {
         delete soft_;
@@ -273,6 +277,26 @@ TEST_F(DisplayTest, AClickOnTheButtonRaisesItsEventAndChangesItsLook) {
         }
     }
     EXPECT_GT(changed, 50);
+}
+
+TEST_F(DisplayTest, FullScreenResizesTheScreenAndTheInterfaceScalesWithIt) {
+    ASSERT_NE(off_, nullptr);
+    ASSERT_EQ(off_->exitCode, 0);
+    const json& full = off_->report["fullscreen"];
+    ASSERT_TRUE(full.is_object());
+    EXPECT_EQ(full["screen"]["width"], 1600);
+    EXPECT_EQ(full["screen"]["height"], 900);
+    EXPECT_EQ(full["screen"]["fullScreen"], true);
+    ASSERT_FALSE(off_->fullScreen.empty());
+    EXPECT_EQ(off_->fullScreen.width, 1600);
+    EXPECT_EQ(off_->fullScreen.height, 900);
+    // The canvas matches width and height halfway: 1600 x 900 against 1280 x 720 is
+    // 1.25 times the size, and the text is still drawn inside its new rectangle.
+    const json& small = off_->report["scoreTextRect"];
+    const json& large = full["scoreTextRect"];
+    EXPECT_NEAR(large["width"].get<double>() / small["width"].get<double>(), 1.25, 0.01);
+    EXPECT_NEAR(large["height"].get<double>() / small["height"].get<double>(), 1.25, 0.01);
+    EXPECT_GT(off_->fullScreen.brightPixels(large, 200), 400);
 }
 
 TEST_F(DisplayTest, IdenticalBoxesShareDrawCalls) {
