@@ -28,9 +28,10 @@ void CallbackThread::post(Task task) {
 
 void CallbackThread::waitIdle() {
     if (onWorkerThread()) return;
+    // Idle means nothing queued and nothing running: a task may post more tasks (a
+    // handler calling back into the network), and those belong to the same wait.
     std::unique_lock<std::mutex> lock(mutex_);
-    const std::uint64_t target = posted_;
-    idle_.wait(lock, [&] { return done_ >= target; });
+    idle_.wait(lock, [&] { return done_ == posted_; });
 }
 
 void CallbackThread::run(Task task) {

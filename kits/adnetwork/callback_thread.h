@@ -26,8 +26,9 @@ class CallbackThread {
     CallbackThread& operator=(const CallbackThread&) = delete;
 
     void post(Task task);
-    // Waits until every task posted so far has run. Called on the worker thread itself
-    // (from inside a task) it returns at once, since waiting there could never end.
+    // Waits until the worker is idle: every task posted so far has run, and so has
+    // every task those tasks posted in turn. Called on the worker thread itself (from
+    // inside a task) it returns at once, since waiting there could never end.
     void waitIdle();
     // post() then waitIdle().
     void run(Task task);

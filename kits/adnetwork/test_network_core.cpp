@@ -27,36 +27,37 @@ void TestNetworkCore::setSettings(TestNetworkSettings settings) {
 
 void TestNetworkCore::initialize(int adTypes, AdNetwork::InitializationListener listener,
                                  double now) {
-    std::vector<CallbackRecord> due;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        const bool first = !model_.initializing() && !model_.initialized();
-        due = model_.initialize(adTypes, now);
+    runStep([&](TestNetworkModel& m) {
+        const bool first = !m.initializing() && !m.initialized();
         if (first) listener_ = std::move(listener);
-    }
-    raiseOnCallbackThread(std::move(due));
+        return m.initialize(adTypes, now);
+    });
 }
 
 void TestNetworkCore::advance(double now) {
-    raiseOnCallbackThread(withModel([&](TestNetworkModel& m) { return m.advance(now); }));
+    runStep([&](TestNetworkModel& m) { return m.advance(now); });
 }
 
 bool TestNetworkCore::show(int showStyle, double now) {
-    ShowResult result = withModel([&](TestNetworkModel& m) { return m.show(showStyle, now); });
-    raiseOnCallbackThread(std::move(result.callbacks));
-    return result.shown;
+    bool shown = false;
+    runStep([&](TestNetworkModel& m) {
+        ShowResult result = m.show(showStyle, now);
+        shown = result.shown;
+        return std::move(result.callbacks);
+    });
+    return shown;
 }
 
 void TestNetworkCore::close(double now) {
-    raiseOnCallbackThread(withModel([&](TestNetworkModel& m) { return m.close(now); }));
+    runStep([&](TestNetworkModel& m) { return m.close(now); });
 }
 
 void TestNetworkCore::clickAdvert(double now) {
-    raiseOnCallbackThread(withModel([&](TestNetworkModel& m) { return m.clickAdvert(now); }));
+    runStep([&](TestNetworkModel& m) { return m.clickAdvert(now); });
 }
 
 void TestNetworkCore::clickBanner(double now) {
-    raiseOnCallbackThread(withModel([&](TestNetworkModel& m) { return m.clickBanner(now); }));
+    runStep([&](TestNetworkModel& m) { return m.clickBanner(now); });
 }
 
 bool TestNetworkCore::isLoaded(int adType) const {
@@ -79,8 +80,8 @@ std::optional<int> TestNetworkCore::bannerOnScreen() const {
     return model_.bannerOnScreen();
 }
 
-void TestNetworkCore::raiseOnCallbackThread(std::vector<CallbackRecord> records) {
-    if (records.empty()) return;
+bool TestNetworkCore::post(std::vector<CallbackRecord> records) {
+    if (records.empty()) return false;
     thread_.post([this, records = std::move(records)] {
         for (const CallbackRecord& record : records) {
             raise(callbacks_, record);
@@ -95,7 +96,7 @@ void TestNetworkCore::raiseOnCallbackThread(std::vector<CallbackRecord> records)
             }
         }
     });
-    thread_.waitIdle();
+    return true;
 }
 
 }  // namespace adnetwork

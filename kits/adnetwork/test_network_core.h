@@ -7,7 +7,8 @@
 // wait keeps headless runs deterministic: every callback of a frame has reached its
 // handlers before the frame goes on, whatever the thread scheduling. Called from the
 // callback thread itself (a handler calling back into the network), the core does
-// not wait, since that could never end.
+// not wait, since that could never end: the callbacks it queues there run after the
+// current ones, and the frame waiting on the main thread waits for them too.
 
 #include <mutex>
 #include <optional>
@@ -53,13 +54,22 @@ class TestNetworkCore {
     std::thread::id callbackThreadId() const { return thread_.workerId(); }
 
   private:
-    // Runs `step` on the model under the lock and returns its result.
+    // Runs `step` on the model under the lock and queues the callbacks it returns on
+    // the callback thread before letting go of the lock, so they are raised in the
+    // order the model made them due whichever threads call in; then waits until they
+    // have been raised.
     template <class Step>
-    auto withModel(Step&& step) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return step(model_);
+    void runStep(Step&& step) {
+        bool posted = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            posted = post(step(model_));
+        }
+        if (posted) thread_.waitIdle();
     }
-    void raiseOnCallbackThread(std::vector<CallbackRecord> records);
+    // Queues the records to be raised on the callback thread; false when there are none.
+    // Called under the lock.
+    bool post(std::vector<CallbackRecord> records);
 
     const bool headless_;
     mutable std::mutex mutex_;  // guards model_ and listener_

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -136,6 +137,21 @@ TEST(CallbackThreadTasks, WaitingFromInsideATaskDoesNotDeadlock) {
     });
     thread.waitIdle();
     EXPECT_TRUE(inner);
+}
+
+TEST(CallbackThreadTasks, WaitingCoversTasksThatRunningTasksPostInTurn) {
+    // A handler on the worker calling back into the network posts more callbacks;
+    // a wait from outside must not return before those have run too.
+    CallbackThread thread;
+    std::atomic<int> depth{0};
+    thread.run([&] {
+        thread.post([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            thread.post([&] { depth = 2; });
+            depth = 1;
+        });
+    });
+    EXPECT_EQ(depth, 2);
 }
 
 TEST(CallbackThreadTasks, DestructionRunsWhatIsStillQueued) {
