@@ -10,9 +10,8 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j"$jobs"
 ctest --preset release -j"$jobs" --timeout 600
 
-# The stress test raises advertising callbacks from several threads at once.
-if grep -q "test_sdk_ads_stress" tests/sdk_ads/CMakeLists.txt 2>/dev/null; then
-  cmake --preset tsan >/dev/null
-  cmake --build --preset tsan -j"$jobs" --target test_sdk_ads_stress
-  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build-tsan/bin/test_sdk_ads_stress
-fi
+# The stress test raises advertising callbacks from several threads at once; it runs
+# in a ThreadSanitizer build, which fails it on any data race.
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j"$jobs" --target test_sdk_ads_stress
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build-tsan/bin/test_sdk_ads_stress
