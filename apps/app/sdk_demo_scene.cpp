@@ -10,16 +10,25 @@ namespace boomtown {
 
 using vendrik::QuorviGames::QuorviSDK;
 
+namespace {
+// The SDK may call an action after this scene is gone: hold a checked reference, not `this`.
+auto sayLater(SdkDemo& demo, const char* what) {
+    return [self = engine::Ref<SdkDemo>(demo), what] {
+        if (self) self->Say(what);
+    };
+}
+}  // namespace
+
 void SdkDemo::ShowInterstitial() {
     Say("interstitial requested");
-    QuorviSDK::Ads().InvokeInterstitial([this] { Say("interstitial closed"); });
+    QuorviSDK::Ads().InvokeInterstitial(sayLater(*this, "interstitial closed"));
 }
 
 void SdkDemo::ShowRewarded() {
     Say("rewarded requested");
-    QuorviSDK::Ads().InvokeRewarded([this] { Say("reward granted"); },
-                                    [this] { Say("rewarded not ready"); },
-                                    [this] { Say("rewarded closed"); });
+    QuorviSDK::Ads().InvokeRewarded(sayLater(*this, "reward granted"),
+                                    sayLater(*this, "rewarded not ready"),
+                                    sayLater(*this, "rewarded closed"));
 }
 
 void SdkDemo::SignalGameReady() {

@@ -17,8 +17,7 @@ class SdkDemo : public engine::Cloneable<SdkDemo> {
     void ShowInterstitial();
     void ShowRewarded();
     void SignalGameReady();
-
-  private:
+    // Writes "SdkDemo: <what>" to the engine log.
     void Say(const char* what);
 };
 
