@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/physics_state.h"
@@ -17,17 +18,29 @@ using namespace physics_detail;
 
 namespace {
 
-// Whether the capsule's moves and overlap tests consider `object`: not itself, not
-// triggers or bodies without colliders, and only layers that collide with its own.
-bool blocks(const btCollisionObject& object, const btCollisionObject& self,
-            const LayerCollisionMatrix& matrix, int layer) {
-    if (&object == &self) return false;
-    if ((object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0) return false;
-    const auto* record = static_cast<const PhysicsObject*>(object.getUserPointer());
-    if (record == nullptr) return true;
-    if (record->colliders.empty()) return false;
-    return record->owner == nullptr || matrix.collides(layer, record->owner->layer());
-}
+// What the capsule's sweeps and overlap tests consider: not itself, not triggers or
+// bodies without colliders, only layers that collide with its own, and not the
+// objects it already overlapped when the move began.
+struct CapsuleFilter {
+    const btCollisionObject* self = nullptr;
+    const LayerCollisionMatrix* matrix = nullptr;
+    int layer = 0;
+    const std::vector<const btCollisionObject*>* ignored = nullptr;
+
+    bool blocks(const btBroadphaseProxy& proxy) const {
+        const auto& object = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
+        if (&object == self) return false;
+        if ((object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0)
+            return false;
+        if (ignored != nullptr &&
+            std::find(ignored->begin(), ignored->end(), &object) != ignored->end())
+            return false;
+        const auto* record = static_cast<const PhysicsObject*>(object.getUserPointer());
+        if (record == nullptr) return true;
+        if (record->colliders.empty()) return false;
+        return record->owner == nullptr || matrix->collides(layer, record->owner->layer());
+    }
+};
 
 struct SweepHit {
     float fraction = 1;
@@ -38,18 +51,12 @@ struct SweepHit {
 
 class SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
   public:
-    SweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject& self,
-                  const LayerCollisionMatrix& matrix, int layer)
+    SweepCallback(const btVector3& from, const btVector3& to, const CapsuleFilter& filter)
         : ClosestConvexResultCallback(from, to),
-          self_(&self),
-          matrix_(&matrix),
-          layer_(layer),
+          filter_(&filter),
           direction_((to - from).normalized()) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return blocks(*static_cast<const btCollisionObject*>(proxy->m_clientObject), *self_,
-                      *matrix_, layer_);
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_->blocks(*proxy); }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
                              bool normalInWorldSpace) override {
@@ -63,60 +70,71 @@ class SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
     }
 
   private:
-    const btCollisionObject* self_;
-    const LayerCollisionMatrix* matrix_;
-    int layer_;
+    const CapsuleFilter* filter_;
     btVector3 direction_;
 };
 
 class SurfaceRayCallback : public btCollisionWorld::ClosestRayResultCallback {
   public:
-    SurfaceRayCallback(const btVector3& from, const btVector3& to, const btCollisionObject& self,
-                       const LayerCollisionMatrix& matrix, int layer)
-        : ClosestRayResultCallback(from, to), self_(&self), matrix_(&matrix), layer_(layer) {}
+    SurfaceRayCallback(const btVector3& from, const btVector3& to, const CapsuleFilter& filter)
+        : ClosestRayResultCallback(from, to), filter_(&filter) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return blocks(*static_cast<const btCollisionObject*>(proxy->m_clientObject), *self_,
-                      *matrix_, layer_);
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_->blocks(*proxy); }
 
   private:
-    const btCollisionObject* self_;
-    const LayerCollisionMatrix* matrix_;
-    int layer_;
+    const CapsuleFilter* filter_;
 };
 
-// The deepest overlap of the capsule with anything, as a push that separates it.
-class PenetrationCallback : public btCollisionWorld::ContactResultCallback {
+// What the capsule overlaps: the deepest overlap with what pushes it, as the push that
+// separates it, and every other object it is inside of. Static geometry pushes it out,
+// and so does a kinematic body moving into it (a platform, a door). Dynamic bodies are
+// pushed out of it by the simulation instead; a kinematic body put in place without a
+// velocity (a carried bomb) never pushes it. The move then passes through what it
+// started inside of, so it cannot climb a bomb held at its feet.
+class OverlapCallback : public btCollisionWorld::ContactResultCallback {
   public:
-    PenetrationCallback(const btCollisionObject& self, const LayerCollisionMatrix& matrix,
-                        int layer)
-        : self_(&self), matrix_(&matrix), layer_(layer) {}
+    explicit OverlapCallback(const CapsuleFilter& filter) : filter_(&filter) {}
 
-    // Only the world's geometry (static and kinematic objects) pushes the capsule;
-    // dynamic bodies are pushed out of it by the simulation instead.
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return object.isStaticOrKinematicObject() && blocks(object, *self_, *matrix_, layer_);
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_->blocks(*proxy); }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
+                             const btCollisionObjectWrapper* b, int, int) override {
         btScalar depth = -point.getDistance();
+        if (depth <= btScalar(1e-4)) return 0;
+        bool selfFirst = a->getCollisionObject() == filter_->self;
+        const btCollisionObject* other =
+            selfFirst ? b->getCollisionObject() : a->getCollisionObject();
+        // The normal points from the second object towards the first.
+        btVector3 away = selfFirst ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+        if (!pushes(*other, away)) {
+            if (std::find(inside.begin(), inside.end(), other) == inside.end())
+                inside.push_back(other);
+            return 0;
+        }
         if (depth <= deepest) return 0;
         deepest = depth;
-        // The normal points from the second object towards the first.
-        push = a->getCollisionObject() == self_ ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+        push = away;
         return 0;
     }
 
-    btScalar deepest = btScalar(1e-4);
+    btScalar deepest = 0;
     btVector3 push{0, 0, 0};
+    std::vector<const btCollisionObject*> inside;
 
   private:
-    const btCollisionObject* self_;
-    const LayerCollisionMatrix* matrix_;
-    int layer_;
+    static bool pushes(const btCollisionObject& other, const btVector3& away) {
+        if (!other.isKinematicObject()) return other.isStaticObject();
+        const btRigidBody* body = btRigidBody::upcast(&other);
+        if (body == nullptr) return false;
+        // Moved since the last step (the step has not turned the move into a velocity
+        // yet), or moving at the last step.
+        btVector3 moved = body->getWorldTransform().getOrigin() -
+                          body->getInterpolationWorldTransform().getOrigin();
+        return moved.dot(away) > btScalar(1e-5) ||
+               body->getLinearVelocity().dot(away) > btScalar(1e-3);
+    }
+
+    const CapsuleFilter* filter_;
 };
 
 }  // namespace
@@ -202,8 +220,12 @@ unsigned CharacterController::move(Vec3 motion) {
     btRigidBody& self = *selfPointer;
     const auto* shape = static_cast<const btConvexShape*>(state_->shape.get());
     btCollisionWorld& world = physics.bulletWorld();
-    const LayerCollisionMatrix& matrix = physics.collisionMatrix();
-    const int layer = gameObject().layer();
+    std::vector<const btCollisionObject*> ignored;
+    CapsuleFilter filter;
+    filter.self = &self;
+    filter.matrix = &physics.collisionMatrix();
+    filter.layer = gameObject().layer();
+    filter.ignored = &ignored;
     const float skin = skinWidth_;
 
     const Vec3 offset = capsuleCentre() - transform().position();
@@ -223,7 +245,7 @@ unsigned CharacterController::move(Vec3 motion) {
         if (glm::length(delta) < 1e-7f) return std::nullopt;
         btTransform a(btQuaternion::getIdentity(), toBt(from));
         btTransform b(btQuaternion::getIdentity(), toBt(from + delta));
-        SweepCallback callback(a.getOrigin(), b.getOrigin(), self, matrix, layer);
+        SweepCallback callback(a.getOrigin(), b.getOrigin(), filter);
         world.convexSweepTest(shape, a, b, callback);
         if (!callback.hasHit()) return std::nullopt;
         SweepHit hit;
@@ -243,19 +265,24 @@ unsigned CharacterController::move(Vec3 motion) {
         for (Vec3 side : {outward, -outward}) {
             Vec3 from = hit.point + side + Vec3(0, 0.05f, 0);
             Vec3 to = hit.point + side - Vec3(0, 0.05f, 0);
-            SurfaceRayCallback ray(toBt(from), toBt(to), self, matrix, layer);
+            SurfaceRayCallback ray(toBt(from), toBt(to), filter);
             world.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
             if (ray.hasHit() && ray.m_hitNormalWorld.normalized().y() >= walkableY) return true;
         }
         return false;
     };
 
-    // 2. Step out of whatever moved into it.
+    // 2. Step out of static geometry it overlaps; pass through anything else it is in.
     for (int i = 0; i < 4; ++i) {
         self.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(pos)));
-        PenetrationCallback callback(self, matrix, layer);
+        CapsuleFilter overlapFilter = filter;
+        overlapFilter.ignored = nullptr;
+        OverlapCallback callback(overlapFilter);
         world.contactTest(&self, callback);
-        if (!(callback.deepest > btScalar(1e-4)) || callback.push.length2() == 0) break;
+        for (const btCollisionObject* o : callback.inside) {
+            if (std::find(ignored.begin(), ignored.end(), o) == ignored.end()) ignored.push_back(o);
+        }
+        if (callback.deepest <= 0 || callback.push.length2() == 0) break;
         pos += toVec3(callback.push.normalized()) *
                (static_cast<float>(callback.deepest) + skin * 0.5f);
     }

@@ -13,7 +13,9 @@
 // Each move:
 //   1. follows the ground it stood on after the last move (a moving platform carries
 //      it along, up and down included);
-//   2. steps out of anything that has moved into it;
+//   2. steps out of static geometry it overlaps and of kinematic bodies moved into it
+//      (movePosition); passes through dynamic bodies and kinematic bodies put in place
+//      by setPosition (a carried bomb held at its feet must not lift it);
 //   3. rises by stepOffset (only when walking on the ground) plus any upward motion,
 //      slides the horizontal motion along walls, then comes down by the rise plus any
 //      downward motion, snapping to ground up to stepOffset below it while it stays

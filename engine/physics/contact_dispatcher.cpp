@@ -75,7 +75,7 @@ void ContactDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatch
     auto& self = static_cast<ContactDispatcher&>(dispatcher);
     const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    if (!self.layersCollide(a, b)) {
+    if (!self.matrix_->allCollide() && !self.layersCollide(a, b)) {
         self.dropContacts(pair);
         return;
     }

@@ -21,7 +21,11 @@ class LayerCollisionMatrix {
         if (!valid(a) || !valid(b)) return;
         set(a, b, collide);
         set(b, a, collide);
+        allCollide_ = true;
+        for (std::uint32_t r : rows_) allCollide_ = allCollide_ && r == layers::kAllLayers;
     }
+    // True while no pair of layers is kept apart (nothing to check per pair).
+    bool allCollide() const { return allCollide_; }
     // The layers that collide with `layer`, as a mask.
     std::uint32_t row(int layer) const {
         return valid(layer) ? rows_[static_cast<std::size_t>(layer)] : layers::kAllLayers;
@@ -34,6 +38,7 @@ class LayerCollisionMatrix {
         r = on ? (r | layers::mask(b)) : (r & ~layers::mask(b));
     }
     std::array<std::uint32_t, layers::kCount> rows_{};
+    bool allCollide_ = true;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_dispatcher.h"
+#include "engine/physics/dynamics_world.h"
 #include "engine/physics/physics_state.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/shape_overlap.h"
@@ -130,8 +131,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       dispatcher_(std::make_unique<ContactDispatcher>(configuration_.get(), matrix_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), configuration_.get())),
+      world_(std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                             configuration_.get())),
       emptyShape_(std::make_unique<btSphereShape>(0.5f)) {
     world_->setGravity(toBt(gravity_));
 }
@@ -141,6 +142,10 @@ PhysicsWorld::~PhysicsWorld() {
     // object before its systems; anything still here is only taken out, never freed.
     btCollisionObjectArray& objects = world_->getCollisionObjectArray();
     for (int i = objects.size() - 1; i >= 0; --i) world_->removeCollisionObject(objects[i]);
+}
+
+btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() {
+    return *world_;
 }
 
 void PhysicsWorld::error(const std::string& message) const {
@@ -417,6 +422,27 @@ void PhysicsWorld::addBodyToWorld(Rigidbody& body) {
         world_->addRigidBody(&s.body, kDynamicGroup, kDynamicMask);
     }
     s.inWorld = true;
+    applyGravity(body);
+}
+
+void PhysicsWorld::freeInPlace(Rigidbody& body) {
+    // Leaving and re-entering the world would cost a sweep over every broad-phase pair
+    // for each freed part; a blast frees hundreds. Instead the part takes the dynamic
+    // filter and the broad phase looks for its pairs again (those with frozen and
+    // static neighbours were never made while it was kinematic).
+    BodyState& s = *body.state_;
+    btBroadphaseProxy* proxy = s.body.getBroadphaseHandle();
+    if (!s.record.colliders.empty()) {
+        proxy->m_collisionFilterGroup = kDynamicGroup;
+        proxy->m_collisionFilterMask = kDynamicMask;
+    }
+    btVector3 low, high;
+    s.body.getCollisionShape()->getAabb(s.body.getWorldTransform(), low, high);
+    btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                        gContactBreakingThreshold);
+    static_cast<btDbvtBroadphase&>(*broadphase_)
+        .setAabbForceUpdate(proxy, low - threshold, high + threshold, dispatcher_.get());
+    world_->startSimulating(s.body);
     applyGravity(body);
 }
 

@@ -52,7 +52,8 @@ class Rigidbody;
 struct Ray;
 namespace physics_detail {
 class ContactDispatcher;
-}
+class DynamicsWorld;
+}  // namespace physics_detail
 
 inline constexpr float kUnlimitedDistance = std::numeric_limits<float>::infinity();
 
@@ -107,7 +108,7 @@ class PhysicsWorld : public EngineSystem {
     std::int64_t stepCount() const { return steps_; }
 
     // The Bullet world itself, for tools and measurements.
-    btDiscreteDynamicsWorld& bulletWorld() { return *world_; }
+    btDiscreteDynamicsWorld& bulletWorld();
 
   private:
     friend class Collider;
@@ -131,6 +132,8 @@ class PhysicsWorld : public EngineSystem {
     // Adds a body to the Bullet world with the filter its kind asks for.
     void addBodyToWorld(Rigidbody& body);
     void removeBodyFromWorld(Rigidbody& body);
+    // A kinematic body in the world turned dynamic without leaving the world.
+    void freeInPlace(Rigidbody& body);
     void applyGravity(Rigidbody& body);
     void deliverContacts();
     void error(const std::string& message) const;
@@ -142,7 +145,7 @@ class PhysicsWorld : public EngineSystem {
     std::unique_ptr<physics_detail::ContactDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<physics_detail::DynamicsWorld> world_;
     // The shape of a body that has no colliders (it then touches nothing).
     std::unique_ptr<btCollisionShape> emptyShape_;
 

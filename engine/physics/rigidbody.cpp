@@ -77,11 +77,19 @@ void Rigidbody::setKinematic(bool kinematic) {
     if (kinematic == kinematic_) return;
     kinematic_ = kinematic;
     if (!live()) return;
-    // Bullet only takes a kinematic switch when the body leaves and re-enters the world.
-    bool inWorld = state_->inWorld;
-    if (inWorld) state_->world->removeBodyFromWorld(*this);
-    configureBody();
-    if (inWorld) state_->world->addBodyToWorld(*this);
+    PhysicsWorld& world = *state_->world;
+    if (!state_->inWorld) {
+        configureBody();  // it enters the world with these settings
+    } else if (!kinematic_) {
+        configureBody();
+        world.freeInPlace(*this);
+    } else {
+        // Frozen: it leaves and re-enters the world, which drops the pairs that only a
+        // dynamic body has (with static and other kinematic objects).
+        world.removeBodyFromWorld(*this);
+        configureBody();
+        world.addBodyToWorld(*this);
+    }
 }
 
 void Rigidbody::setUseGravity(bool useGravity) {

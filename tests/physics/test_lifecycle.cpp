@@ -66,6 +66,23 @@ TEST_F(PhysicsTest, ChildCollidersMoveWithTheParentsBodyAndTurnStaticWithoutIt) 
     EXPECT_EQ(&hit->collider->gameObject(), &arm);
 }
 
+TEST_F(PhysicsTest, ATriggerOnABodyFollowsItWithoutTouchingAnything) {
+    ground(0);
+    GameObject& b = box("Crate", Vec3(0, 5, 0));
+    GameObject& sensor = engine.createObject("Sensor", &b);
+    sensor.transform().setLocalPosition(Vec3(0, 1, 0));
+    sensor.addComponent<engine::SphereCollider>(0.4f).setTrigger(true);
+    seconds(2);
+    // The crate landed; the trigger above it came along and did not hold it up.
+    EXPECT_NEAR(b.transform().position().y, 0.5f, 0.03f);
+    auto found = physics.overlapSphere(Vec3(0, 1.5f, 0), 0.1f);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(&found[0]->gameObject(), &sensor);
+    EXPECT_EQ(found[0]->attachedRigidbody(), &bodyOf(b));
+    bodyOf(b).setPosition(Vec3(10, 0.5f, 0));
+    EXPECT_EQ(physics.overlapSphere(Vec3(10, 1.5f, 0), 0.1f).size(), 1u);
+}
+
 TEST_F(PhysicsTest, DestroyingABuildingRemovesEveryPartFromTheWorld) {
     GameObject& building = engine.createObject("Building");
     for (int i = 0; i < 50; ++i) {

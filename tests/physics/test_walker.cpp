@@ -150,6 +150,23 @@ TEST_F(WalkerTest, BodiesAndBlastsDoNotPushIt) {
     EXPECT_LT(crate.transform().position().x, standing.x);
 }
 
+TEST_F(WalkerTest, AKinematicBodyHeldInsideItDoesNotLiftIt) {
+    // A carried bomb brought down to the player's feet, frame after frame.
+    ground(0);
+    GameObject& w = walker(Vec3(0));
+    GameObject& bomb = engine.createObject("Bomb");
+    bomb.addComponent<engine::SphereCollider>(0.3f);
+    auto& body = bomb.addComponent<engine::Rigidbody>();
+    body.setKinematic(true);
+    seconds(0.3);
+    for (int i = 0; i < 120; ++i) {
+        body.setPosition(w.transform().position() + Vec3(0.2f, -0.8f, 0));
+        engine.step();
+    }
+    EXPECT_NEAR(feetOf(w), 0.0f, 0.03f);
+    EXPECT_NEAR(w.transform().position().x, 0.0f, 0.03f);
+}
+
 TEST_F(WalkerTest, MovingTheObjectByHandTeleportsIt) {
     ground(0);
     GameObject& w = walker(Vec3(0));
