@@ -187,7 +187,11 @@ void GlRenderer::render(Engine& engine) {
             glClear(GL_DEPTH_BUFFER_BIT);
             glEnable(GL_DEPTH_TEST);
             glDepthFunc(GL_LEQUAL);
-            glDisable(GL_CULL_FACE);
+            // The light's view is not mirrored: counter-clockwise faces face it. Only
+            // those are drawn, which halves the work of closed meshes.
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            glFrontFace(GL_CCW);
             glEnable(GL_POLYGON_OFFSET_FILL);
             glPolygonOffset(2.0f, 4.0f);
             shadow_.use();

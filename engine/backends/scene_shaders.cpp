@@ -61,13 +61,14 @@ float shadowVisibility() {
     vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
     if (uShadowMode == 1) return texture(uShadowMap, p);
-    float sum = 0.0;
-    for (int x = -1; x <= 1; ++x) {
-        for (int y = -1; y <= 1; ++y) {
-            sum += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.5, p.z));
-        }
-    }
-    return sum / 9.0;
+    // Four bilinear comparisons (each already a 2 x 2 filter) a texel apart: sixteen
+    // depth samples, a soft edge about three texels wide.
+    vec2 d = uShadowTexel;
+    float sum = texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), p.z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), p.z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), p.z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), p.z));
+    return sum * 0.25;
 }
 
 void main() {
