@@ -10,7 +10,9 @@
 //     pushed by an explosion: the first 120 steps, both ways. Counters as above.
 // BM_Blast/where   one blast over a building of 1,000 frozen boxes: overlap sphere,
 //     freeing every frozen part in range and its explosion force, as the game's bomb
-//     does it. Time per blast (goal: under 1,000 µs); `freed` parts per blast.
+//     does it. Time per blast (goal: under 1,000 µs); `freed` parts per blast;
+//     `pairing_us`, the broad-phase pairs of the freed parts, found for all of them
+//     together before the next step (work that the next step would otherwise do).
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -168,39 +170,51 @@ double secondsOf(F&& run) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void report(benchmark::State& state, double ours, double plain, std::int64_t steps) {
-    double oursUs = ours / static_cast<double>(steps) * 1e6;
-    double plainUs = plain / static_cast<double>(steps) * 1e6;
-    state.counters["ours_us"] = oursUs;
-    state.counters["bullet_us"] = plainUs;
-    state.counters["ratio"] = plainUs > 0 ? oursUs / plainUs : 0;
+// Step times of both worlds, summed over the run.
+struct StepTimes {
+    double ours = 0;
+    double plain = 0;
+    std::int64_t steps = 0;
+
+    // `count` steps of each world, one after the other; the iteration's time is ours.
+    void run(OurBuilding& a, PlainBuilding& b, int count, benchmark::State& state) {
+        double oursTime = secondsOf([&] {
+            for (int i = 0; i < count; ++i) a.step();
+        });
+        double plainTime = secondsOf([&] {
+            for (int i = 0; i < count; ++i) b.step();
+        });
+        ours += oursTime;
+        plain += plainTime;
+        steps += count;
+        state.SetIterationTime(oursTime);
+    }
+
+    void report(benchmark::State& state) const {
+        double oursUs = ours / static_cast<double>(steps) * 1e6;
+        double plainUs = plain / static_cast<double>(steps) * 1e6;
+        state.counters["ours_us"] = oursUs;
+        state.counters["bullet_us"] = plainUs;
+        state.counters["ratio"] = plainUs > 0 ? oursUs / plainUs : 0;
+    }
+};
+
+// Both worlds, stepped until every frozen part is asleep.
+void settle(OurBuilding& ours, PlainBuilding& plain) {
+    for (int i = 0; i < 150; ++i) {
+        ours.step();
+        plain.step();
+    }
 }
 
 void BM_FrozenBuildingAtRest(benchmark::State& state) {
     std::vector<Vec3> layout = buildingLayout(static_cast<int>(state.range(0)));
     OurBuilding ours(layout);
     PlainBuilding plain(layout);
-    // Long enough for every frozen part to fall asleep.
-    for (int i = 0; i < 150; ++i) {
-        ours.step();
-        plain.step();
-    }
-    constexpr int kBlock = 50;
-    double oursTime = 0, plainTime = 0;
-    std::int64_t steps = 0;
-    for (auto _ : state) {
-        double a = secondsOf([&] {
-            for (int i = 0; i < kBlock; ++i) ours.step();
-        });
-        double b = secondsOf([&] {
-            for (int i = 0; i < kBlock; ++i) plain.step();
-        });
-        oursTime += a;
-        plainTime += b;
-        steps += kBlock;
-        state.SetIterationTime(a);
-    }
-    report(state, oursTime, plainTime, steps);
+    settle(ours, plain);
+    StepTimes times;
+    for (auto _ : state) times.run(ours, plain, 50, state);
+    times.report(state);
 }
 BENCHMARK(BM_FrozenBuildingAtRest)
     ->Arg(500)
@@ -211,31 +225,17 @@ BENCHMARK(BM_FrozenBuildingAtRest)
 
 void BM_FreedBuildingFirstSteps(benchmark::State& state) {
     std::vector<Vec3> layout = buildingLayout(static_cast<int>(state.range(0)));
-    constexpr int kSteps = 120;
-    double oursTime = 0, plainTime = 0;
-    std::int64_t steps = 0;
+    StepTimes times;
     for (auto _ : state) {
         auto ours = std::make_unique<OurBuilding>(layout);
         auto plain = std::make_unique<PlainBuilding>(layout);
-        for (int i = 0; i < 150; ++i) {
-            ours->step();
-            plain->step();
-        }
+        settle(*ours, *plain);
         Vec3 centre = frontBlastCentre(layout);
         ours->freeAndPush(centre);
         plain->freeAndPush(centre);
-        double a = secondsOf([&] {
-            for (int i = 0; i < kSteps; ++i) ours->step();
-        });
-        double b = secondsOf([&] {
-            for (int i = 0; i < kSteps; ++i) plain->step();
-        });
-        oursTime += a;
-        plainTime += b;
-        steps += kSteps;
-        state.SetIterationTime(a);
+        times.run(*ours, *plain, 120, state);
     }
-    report(state, oursTime, plainTime, steps);
+    times.report(state);
 }
 BENCHMARK(BM_FreedBuildingFirstSteps)
     ->Arg(500)
@@ -249,7 +249,7 @@ BENCHMARK(BM_FreedBuildingFirstSteps)
 void BM_Blast(benchmark::State& state) {
     std::vector<Vec3> layout = buildingLayout(1000);
     Vec3 centre = state.range(0) == 0 ? frontBlastCentre(layout) : Vec3(4.5f, 3, 4.5f);
-    double freed = 0;
+    double freed = 0, pairing = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto building = std::make_unique<OurBuilding>(layout);
@@ -257,10 +257,14 @@ void BM_Blast(benchmark::State& state) {
         state.ResumeTiming();
         freed += building->blast(centre);
         state.PauseTiming();
+        // The freed parts' broad-phase pairs, found before the next step.
+        pairing += secondsOf([&] { building->physics.flush(); });
         building.reset();
         state.ResumeTiming();
     }
     state.counters["freed"] = benchmark::Counter(freed, benchmark::Counter::kAvgIterations);
+    state.counters["pairing_us"] =
+        benchmark::Counter(pairing * 1e6, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Blast)->Arg(0)->Arg(1)->Iterations(30)->Unit(benchmark::kMicrosecond);
 

@@ -72,6 +72,8 @@ struct BodyState {
     // Not simulated yet: its pose is still taken from the scene.
     bool fresh = true;
     std::size_t dirtyIndex = kNotQueued;
+    // Freed in place, its new broad-phase pairs still to be found.
+    std::size_t unpairedIndex = kNotQueued;
 };
 
 // Moves the triggers that follow a body to the body's new pose.

@@ -135,6 +135,10 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
                                              configuration_.get())),
       emptyShape_(std::make_unique<btSphereShape>(0.5f)) {
     world_->setGravity(toBt(gravity_));
+    // Bounding boxes are refreshed for awake objects only: frozen parts and static
+    // geometry do not move, and whatever is moved by hand (teleports, kinematic moves,
+    // syncTransforms) refreshes its own at once.
+    world_->setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -264,6 +268,7 @@ void PhysicsWorld::onComponentDestroyed(Component& component) {
 // ---------------------------------------------------------------- building the world
 
 void PhysicsWorld::flush() {
+    pairFreedBodies();
     if (pendingColliders_.empty() && dirtyBodies_.empty()) return;
     std::vector<Collider*> colliders;
     colliders.swap(pendingColliders_);
@@ -427,28 +432,48 @@ void PhysicsWorld::addBodyToWorld(Rigidbody& body) {
 
 void PhysicsWorld::freeInPlace(Rigidbody& body) {
     // Leaving and re-entering the world would cost a sweep over every broad-phase pair
-    // for each freed part; a blast frees hundreds. Instead the part takes the dynamic
-    // filter and the broad phase looks for its pairs again (those with frozen and
-    // static neighbours were never made while it was kinematic).
+    // for each freed part, and a blast frees hundreds. Instead the part takes the
+    // dynamic filter and joins the bodies Bullet integrates; its pairs with frozen and
+    // static neighbours (never made while it was kinematic) are found for all freed
+    // parts together before the next step or query.
     BodyState& s = *body.state_;
     btBroadphaseProxy* proxy = s.body.getBroadphaseHandle();
     if (!s.record.colliders.empty()) {
         proxy->m_collisionFilterGroup = kDynamicGroup;
         proxy->m_collisionFilterMask = kDynamicMask;
     }
-    btVector3 low, high;
-    s.body.getCollisionShape()->getAabb(s.body.getWorldTransform(), low, high);
-    btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
-                        gContactBreakingThreshold);
-    static_cast<btDbvtBroadphase&>(*broadphase_)
-        .setAabbForceUpdate(proxy, low - threshold, high + threshold, dispatcher_.get());
     world_->startSimulating(s.body);
     applyGravity(body);
+    queueIn(unpairedBodies_, body, s.unpairedIndex);
+}
+
+void PhysicsWorld::pairFreedBodies() {
+    if (unpairedBodies_.empty()) return;
+    // Bullet's broad phase pairs a moved box at once, one tree search per box; with
+    // deferred pairing it pairs all moved boxes in one search of tree against tree.
+    auto& broadphase = static_cast<btDbvtBroadphase&>(*broadphase_);
+    bool deferred = broadphase.m_deferedcollide;
+    broadphase.m_deferedcollide = true;
+    btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                        gContactBreakingThreshold);
+    for (Rigidbody* body : unpairedBodies_) {
+        BodyState& s = *body->state_;
+        s.unpairedIndex = kNotQueued;
+        btVector3 low, high;
+        s.body.getCollisionShape()->getAabb(s.body.getWorldTransform(), low, high);
+        broadphase.setAabbForceUpdate(s.body.getBroadphaseHandle(), low - threshold,
+                                      high + threshold, dispatcher_.get());
+    }
+    unpairedBodies_.clear();
+    broadphase.calculateOverlappingPairs(dispatcher_.get());
+    broadphase.m_deferedcollide = deferred;
 }
 
 void PhysicsWorld::removeBodyFromWorld(Rigidbody& body) {
     BodyState& s = *body.state_;
     if (!s.inWorld) return;
+    unqueueFrom(unpairedBodies_, s.unpairedIndex,
+                [](Rigidbody& b) -> std::size_t& { return b.state_->unpairedIndex; });
     world_->removeRigidBody(&s.body);
     s.inWorld = false;
 }

@@ -134,6 +134,8 @@ class PhysicsWorld : public EngineSystem {
     void removeBodyFromWorld(Rigidbody& body);
     // A kinematic body in the world turned dynamic without leaving the world.
     void freeInPlace(Rigidbody& body);
+    // Finds the broad-phase pairs of every body freed in place since the last time.
+    void pairFreedBodies();
     void applyGravity(Rigidbody& body);
     void deliverContacts();
     void error(const std::string& message) const;
@@ -151,6 +153,7 @@ class PhysicsWorld : public EngineSystem {
 
     std::vector<Collider*> pendingColliders_;
     std::vector<Rigidbody*> dirtyBodies_;
+    std::vector<Rigidbody*> unpairedBodies_;
     std::uint64_t nextSerial_ = 1;
     std::int64_t steps_ = 0;
 };
