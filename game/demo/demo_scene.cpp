@@ -5,6 +5,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synthesis.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -13,7 +16,6 @@
 #include "engine/scene/layers.h"
 #include "engine/ui/ui.h"
 #include "game/demo/demo_blast_loop.h"
-#include "game/demo/demo_faller.h"
 #include "game/demo/demo_overlay.h"
 #include "game/demo/demo_score_button.h"
 
@@ -55,12 +57,17 @@ void buildWorld(engine::Engine& engine) {
     auto& groundRenderer = ground.addComponent<MeshRenderer>(
         MeshKind::Plane, Material::colored("Grass", Color{0.46f, 0.56f, 0.38f, 1}, 0.05f));
     groundRenderer.castShadows = false;
+    // The static ground: a thick slab whose top is the plane.
+    GameObject& slab = engine.createObject("GroundCollider");
+    slab.transform().setPosition(Vec3(0, -0.5f, 0));
+    slab.addComponent<engine::BoxCollider>(Vec3(400, 1, 400));
 
     GameObject& pillar = engine.createObject(kPillarObject);
     pillar.transform().setPosition(Vec3(-8, 2, -8));
     pillar.transform().setLocalScale(Vec3(1, 4, 1));
     pillar.addComponent<MeshRenderer>(MeshKind::Box,
                                       Material::colored("Stone", Color{0.62f, 0.60f, 0.56f, 1}));
+    pillar.addComponent<engine::BoxCollider>();
 
     GameObject& boxes = engine.createObject(kBoxesObject);
     for (int i = 0; i < kBoxCount; ++i) {
@@ -71,8 +78,9 @@ void buildWorld(engine::Engine& engine) {
                                          2.0f * static_cast<float>(row)));
         box.transform().setEulerAngles(Vec3(0, static_cast<float>((i * 37) % 90), 0));
         box.addComponent<MeshRenderer>(MeshKind::Box, Material::colored("Box", boxColor(i), 0.35f));
-        auto& faller = box.addComponent<DemoFaller>();
-        faller.spinDegreesPerSecond = Vec3(40.0f + static_cast<float>(i % 4) * 15.0f, 0, 25.0f);
+        box.addComponent<engine::BoxCollider>();
+        auto& body = box.addComponent<engine::Rigidbody>();
+        body.setAngularVelocity(Vec3(0.8f + 0.3f * static_cast<float>(i % 4), 0, 0.5f));
     }
 
     // A few round shapes, so every mesh kind shows.
@@ -88,6 +96,11 @@ void buildWorld(engine::Engine& engine) {
         GameObject& o = engine.createObject(std::string(engine::toString(s.kind)));
         o.transform().setPosition(s.position);
         o.addComponent<MeshRenderer>(s.kind, Material::colored("Shape", s.color, 0.5f));
+        if (s.kind == MeshKind::Sphere) {
+            o.addComponent<engine::SphereCollider>();
+        } else {
+            o.addComponent<engine::BoxCollider>(engine::meshHalfExtents(s.kind) * 2.0f);
+        }
     }
 
     GameObject& blast = engine.createObject("Blast");

@@ -1,7 +1,7 @@
 #pragma once
 // The "Demo" scene: a showcase of the engine's real back-ends. A lit ground, a
-// stone pillar with a long shadow, 50 boxes falling onto the ground with shadows, a
-// blast effect that goes off every few seconds, a retained interface panel (the
+// stone pillar with a long shadow, 50 boxes falling onto the ground (rigid bodies)
+// with shadows, a blast effect that goes off every few seconds, a retained interface panel (the
 // score text "Очков 300", a button that adds points, a slider) and an immediate-mode
 // GUI box. It runs headless as well.
 //
