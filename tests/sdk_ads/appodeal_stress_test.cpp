@@ -122,8 +122,14 @@ class AppodealStress : public AdsFixture {
             ++frame;
         }
         for (auto& w : workers) w.join();
-        world.clock->advance(0.05);
-        Engine().step();  // what came in after the last frame
+        // What came in after the last frame is delivered at the start of the next one.
+        // The network's own thread may raise more during that frame (a new load after a
+        // close), which the frame after delivers; nothing may stay queued for good.
+        for (int i = 0; i < 10; ++i) {
+            world.clock->advance(0.05);
+            Engine().step();
+            if (ads->QueuedCallbackCount() == 0) break;
+        }
         EXPECT_EQ(ads->QueuedCallbackCount(), 0u);
 
         std::vector<CallbackRecord> raised;
