@@ -39,7 +39,7 @@ void ImGuiImmediateGui::paint() {
         }
         if (item.text.empty() || look.textColor.a <= 0) continue;
         float size = static_cast<float>(style.fontSize > 0 ? style.fontSize : kDefaultFontSize);
-        ImFont* font = layer.font(style.font, size);
+        ImFont* font = layer.font(style.font, size, item.text);
         if (font == nullptr) continue;
         const RectOffset& pad = style.padding;
         GuiRect inner{r.x + static_cast<float>(pad.left), r.y + static_cast<float>(pad.top),

@@ -2,6 +2,7 @@
 
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
+#include <imgui_internal.h>  // ImTextCharFromUtf8
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +15,12 @@ namespace engine::desktop {
 
 namespace {
 
-constexpr int kDefaultFontSize = 18;
 constexpr int kMinFontSize = 6;
-constexpr int kMaxFontSize = 160;
+constexpr int kMaxFontSize = 128;
 
 // Basic Latin and Latin-1, Cyrillic and its supplement, general punctuation
 // (dashes, quotes, ellipsis), the numero sign.
-const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0400, 0x052F, 0x2000, 0x206F, 0x2116, 0x2116, 0};
+const ImWchar kBaseGlyphs[] = {0x0020, 0x00FF, 0x0400, 0x052F, 0x2000, 0x206F, 0x2116, 0x2116, 0};
 
 bool readable(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -37,21 +37,12 @@ ImGuiLayer::ImGuiLayer(const DesktopOptions& options) : defaultFont_(options.def
     io.IniFilename = nullptr;  // no imgui.ini next to the game
     io.LogFilename = nullptr;
     ImGui_ImplOpenGL3_Init(kImGuiGlslVersion);
-
-    FontKey key = keyFor("", kDefaultFontSize);
-    ImFont* f = nullptr;
-    if (readable(defaultFont_)) {
-        f = io.Fonts->AddFontFromFileTTF(defaultFont_.c_str(), kDefaultFontSize, nullptr,
-                                         kGlyphRanges);
-    }
-    if (f == nullptr) {
+    if (!readable(defaultFont_)) {
         warnings_.push_back("Cannot read the interface font " + defaultFont_ +
                             "; using Dear ImGui's built-in font (Latin only).");
         unreadable_.insert(defaultFont_);
-        f = io.Fonts->AddFontDefault();
     }
-    fonts_[key] = f;
-    bakedSizes_[f] = static_cast<float>(kDefaultFontSize);
+    wanted_.insert(keyFor("", kDefaultFontSize));
 }
 
 ImGuiLayer::~ImGuiLayer() {
@@ -62,8 +53,7 @@ ImGuiLayer::~ImGuiLayer() {
 }
 
 ImGuiLayer::FontKey ImGuiLayer::keyFor(std::string_view file, float pixelSize) const {
-    int size = static_cast<int>(std::lround(pixelSize));
-    size = std::clamp(size, kMinFontSize, kMaxFontSize);
+    int size = std::clamp(static_cast<int>(std::lround(pixelSize)), kMinFontSize, kMaxFontSize);
     std::string path = file.empty() ? defaultFont_ : std::string(file);
     if (unreadable_.count(path) != 0) path = defaultFont_;
     return {path, size};
@@ -84,54 +74,86 @@ ImFont* ImGuiLayer::nearest(const FontKey& key) const {
     return best;
 }
 
-ImFont* ImGuiLayer::font(std::string_view file, float pixelSize) {
-    FontKey key = keyFor(file, pixelSize);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    if (static_cast<int>(fonts_.size() + pending_.size()) < kMaxFonts) {
-        pending_.insert(key);
-    } else if (!fontLimitWarned_) {
-        fontLimitWarned_ = true;
-        warnings_.push_back("More than " + std::to_string(kMaxFonts) +
-                            " interface font sizes asked for; further sizes are drawn scaled.");
+void ImGuiLayer::noteCharacters(const std::string& file, const ImFont& font,
+                                std::string_view text) {
+    const char* s = text.data();
+    const char* end = s + text.size();
+    std::set<unsigned>& asked = extra_[file];
+    while (s < end) {
+        unsigned int c = 0;
+        s += ImTextCharFromUtf8(&c, s, end);
+        if (c < 0x20 || c > 0xFFFF) continue;  // controls; beyond 16-bit characters
+        if (font.FindGlyphNoFallback(static_cast<ImWchar>(c)) != nullptr) continue;
+        // Asked for once: a character the file lacks does not rebuild every frame.
+        if (asked.insert(c).second) rebuild_ = true;
     }
-    return nearest(key);
 }
 
-float ImGuiLayer::bakedSize(const ImFont* f) const {
-    auto it = bakedSizes_.find(f);
-    return it == bakedSizes_.end() ? static_cast<float>(kDefaultFontSize) : it->second;
+ImFont* ImGuiLayer::font(std::string_view file, float pixelSize, std::string_view text) {
+    FontKey key = keyFor(file, pixelSize);
+    if (wanted_.count(key) == 0) {
+        if (static_cast<int>(wanted_.size()) < kMaxFonts) {
+            wanted_.insert(key);
+            rebuild_ = true;
+        } else if (!fontLimitWarned_) {
+            fontLimitWarned_ = true;
+            warnings_.push_back("More than " + std::to_string(kMaxFonts) +
+                                " interface font sizes asked for; further sizes are drawn scaled.");
+        }
+    }
+    auto it = fonts_.find(key);
+    ImFont* f = it != fonts_.end() ? it->second : nearest(key);
+    if (f != nullptr && !text.empty() && unreadable_.count(key.first) == 0) {
+        noteCharacters(key.first, *f, text);
+    }
+    return f;
 }
 
-void ImGuiLayer::loadPendingFonts(Engine& engine) {
-    if (pending_.empty()) return;
+void ImGuiLayer::rebuildAtlas(Engine& engine) {
+    rebuild_ = false;
     ImGuiIO& io = ImGui::GetIO();
-    bool added = false;
-    for (const FontKey& key : pending_) {
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    io.Fonts->Clear();
+    fonts_.clear();
+    GLint maxTexture = 4096;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+
+    // The glyph lists must outlive the build.
+    std::map<std::string, ImVector<ImWchar>> glyphs;
+    for (const FontKey& key : wanted_) {
         if (fonts_.count(key) != 0) continue;
-        if (unreadable_.count(key.first) != 0) continue;
-        if (!readable(key.first)) {
+        if (unreadable_.count(key.first) == 0 && !readable(key.first)) {
             unreadable_.insert(key.first);
             engine.log().warning("Cannot read the font " + key.first +
                                  "; the default font is used instead.");
-            continue;
+        }
+        if (unreadable_.count(key.first) != 0) continue;
+        auto [slot, fresh] = glyphs.try_emplace(key.first);
+        if (fresh) {
+            ImFontGlyphRangesBuilder builder;
+            builder.AddRanges(kBaseGlyphs);
+            for (unsigned c : extra_[key.first]) builder.AddChar(static_cast<ImWchar>(c));
+            builder.BuildRanges(&slot->second);
         }
         ImFont* f = io.Fonts->AddFontFromFileTTF(key.first.c_str(), static_cast<float>(key.second),
-                                                 nullptr, kGlyphRanges);
-        if (f == nullptr) {
-            unreadable_.insert(key.first);
-            continue;
-        }
-        fonts_[key] = f;
-        bakedSizes_[f] = static_cast<float>(key.second);
-        added = true;
+                                                 nullptr, slot->second.Data);
+        if (f != nullptr) fonts_[key] = f;
     }
-    pending_.clear();
-    if (added) {
-        ImGui_ImplOpenGL3_DestroyFontsTexture();
-        io.Fonts->Build();
-        ImGui_ImplOpenGL3_CreateFontsTexture();
+    if (fonts_.empty()) fonts_[keyFor("", kDefaultFontSize)] = io.Fonts->AddFontDefault();
+    io.Fonts->Build();
+    // Too many large sizes for one texture: give up the largest until it fits.
+    while (io.Fonts->TexHeight > maxTexture && wanted_.size() > 1) {
+        auto largest = std::max_element(
+            wanted_.begin(), wanted_.end(),
+            [](const FontKey& a, const FontKey& b) { return a.second < b.second; });
+        engine.log().warning("The interface fonts do not fit one texture; " +
+                             std::to_string(largest->second) + " px text is drawn scaled.");
+        wanted_.erase(largest);
+        rebuild_ = true;
+        rebuildAtlas(engine);
+        return;
     }
+    ImGui_ImplOpenGL3_CreateFontsTexture();
 }
 
 void ImGuiLayer::beginFrame(Engine& engine, PixelSize framebuffer) {
@@ -140,7 +162,7 @@ void ImGuiLayer::beginFrame(Engine& engine, PixelSize framebuffer) {
     if (inFrame_) ImGui::EndFrame();  // a frame that was never presented
     for (const std::string& w : warnings_) engine.log().warning(w);
     warnings_.clear();
-    loadPendingFonts(engine);
+    if (rebuild_) rebuildAtlas(engine);
 
     ImGuiIO& io = ImGui::GetIO();
     const Screen& screen = engine.screen();

@@ -8,9 +8,12 @@
 // as in headless runs. The layer's ImGui frame is started by whichever of them draws
 // first in a frame and rendered when the frame is presented.
 //
-// Fonts are loaded on demand and kept by file and pixel size (Latin, Cyrillic and
-// general punctuation glyphs). A font that is not loaded yet is drawn scaled from the
-// nearest loaded one for that frame and baked exactly before the next.
+// Fonts are loaded on demand and kept by file and pixel size, with Latin, Cyrillic
+// and general punctuation glyphs plus every other character the texts drawn with
+// that file have asked for (Japanese, Chinese, Korean, ...), so a CJK font costs only
+// the glyphs in use. A size or a character that is not baked yet is drawn from the
+// nearest font for that frame; the atlas is rebuilt before the next one. At most
+// kMaxFonts sizes are kept; further sizes are drawn scaled.
 
 #include <cstdint>
 #include <filesystem>
@@ -37,6 +40,9 @@ namespace engine::desktop {
 
 class ImGuiLayer {
   public:
+    static constexpr int kMaxFonts = 24;
+    static constexpr int kDefaultFontSize = 18;
+
     explicit ImGuiLayer(const DesktopOptions& options);
     ImGuiLayer(const ImGuiLayer&) = delete;
     ImGuiLayer& operator=(const ImGuiLayer&) = delete;
@@ -57,29 +63,28 @@ class ImGuiLayer {
         foregroundPainter_ = std::move(painter);
     }
 
-    // A font for `file` (empty: the default font) at `pixelSize`.
-    ImFont* font(std::string_view file, float pixelSize);
-    // The pixel size the font was baked at.
-    float bakedSize(const ImFont* font) const;
-
-    static constexpr int kMaxFonts = 24;
+    // A font for `file` (empty: the default font) at `pixelSize` that is to draw
+    // `text`. Valid until the end of the frame.
+    ImFont* font(std::string_view file, float pixelSize, std::string_view text = {});
 
   private:
     using FontKey = std::pair<std::string, int>;
     FontKey keyFor(std::string_view file, float pixelSize) const;
-    void loadPendingFonts(Engine& engine);
     ImFont* nearest(const FontKey& key) const;
+    void noteCharacters(const std::string& file, const ImFont& font, std::string_view text);
+    void rebuildAtlas(Engine& engine);
 
     ImGuiContext* context_ = nullptr;
     std::string defaultFont_;
-    std::map<FontKey, ImFont*> fonts_;
-    std::map<const ImFont*, float> bakedSizes_;
-    std::set<FontKey> pending_;
+    std::set<FontKey> wanted_;                         // every size asked for, up to the cap
+    std::map<FontKey, ImFont*> fonts_;                 // what the atlas holds now
+    std::map<std::string, std::set<unsigned>> extra_;  // characters asked for, per file
     std::set<std::string> unreadable_;
     std::vector<std::string> warnings_;
+    bool rebuild_ = true;
+    bool fontLimitWarned_ = false;
     std::int64_t frame_ = -1;
     bool inFrame_ = false;
-    bool fontLimitWarned_ = false;
     std::function<void()> foregroundPainter_;
 };
 

@@ -62,7 +62,7 @@ int UiPainter::paint(Engine& engine, ImGuiLayer& layer) {
         } else if (const Text* text = item.text()) {
             if (text->text.empty()) continue;
             float size = std::max(1.0f, static_cast<float>(text->fontSize) * item.scale);
-            ImFont* font = layer.font(text->font, size);
+            ImFont* font = layer.font(text->font, size, text->text);
             if (font == nullptr) continue;
             TextBlock block =
                 layoutText(*font, size, text->text, item.rect, text->alignment, text->wordWrap);
