@@ -12,6 +12,8 @@
 // game code does (Screen::fullScreen) and writes DIR/fullscreen.png. Exit code 0, or
 // 3 when no window can be opened.
 
+#include <stb_image_write.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -86,6 +88,30 @@ json groundSamples(engine::Engine& engine) {
                 {"lit", pointJson(camera->worldToScreenPoint(lit))}};
 }
 
+// A picture file for an interface image: red and yellow halves, left and right.
+std::filesystem::path writePicture(const std::filesystem::path& dir) {
+    const int w = 16, h = 8;
+    std::vector<unsigned char> rgba;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            bool left = x < w / 2;
+            rgba.insert(rgba.end(), {230, static_cast<unsigned char>(left ? 30 : 210), 30, 255});
+        }
+    }
+    std::filesystem::path file = dir / "picture.png";
+    stbi_write_png(file.c_str(), w, h, 4, rgba.data(), w * 4);
+    return file;
+}
+
+void addPicture(engine::Engine& engine, const std::filesystem::path& file) {
+    engine::GameObject* canvas = engine.find("Canvas");
+    if (canvas == nullptr) return;
+    auto& picture = engine.createObject("Picture", canvas);
+    picture.addComponent<engine::UiRect>(
+        engine::UiRect::at({1, 1}, {-40, -40}, {320, 160}, {1, 1}));
+    picture.addComponent<engine::Image>(engine::Color{1, 1, 1, 1}, file.string());
+}
+
 json buttonState(engine::Engine& engine) {
     engine::GameObject* button = engine.find(demo::kButtonObject);
     auto* logic = engine.findObjectOfType<demo::DemoScoreButton>();
@@ -129,12 +155,13 @@ int main(int argc, char** argv) {
     engine.scenes().add(std::string(demo::kSceneName), demo::buildDemoScene);
     engine.scenes().loadScene(std::string(demo::kSceneName));
     engine.step();  // the scene is built at the end of the first frame
+    std::filesystem::create_directories(args.out);
+    addPicture(engine, writePicture(args.out));
 
     // Keep the pointer away from the interface until the click.
     engine.input().setMousePosition(engine::Vec2(static_cast<float>(args.width) * 0.5f,
                                                  static_cast<float>(args.height) * 0.75f));
     for (int f = 2; f < args.frames; ++f) engine.step();
-    std::filesystem::create_directories(args.out);
     engine::desktop::requestScreenshot(engine, args.out / "before.png");
     engine.step();
 
@@ -154,6 +181,9 @@ int main(int argc, char** argv) {
     std::optional<engine::GuiRect> buttonRect;
     if (button != nullptr) buttonRect = ui.screenRect(*button);
     if (buttonRect) report["buttonRect"] = rectJson(*buttonRect);
+    if (engine::GameObject* picture = engine.find("Picture")) {
+        if (auto r = ui.screenRect(*picture)) report["pictureRect"] = rectJson(*r);
+    }
     if (auto* overlay = engine.findObjectOfType<demo::DemoOverlay>()) {
         report["immediateRect"] = rectJson(overlay->rect());
     }

@@ -257,6 +257,19 @@ TEST_F(DisplayTest, TheImmediateModeBoxIsDrawnWithItsBackgroundAndText) {
     EXPECT_GT(soft_->before.brightPixels(rect, 200), 150);
 }
 
+TEST_F(DisplayTest, AnImageShowsItsPictureFileStretchedOverItsRectangle) {
+    const json& rect = soft_->report["pictureRect"];
+    ASSERT_TRUE(rect.is_object());
+    double x = rect["x"], y = rect["y"], w = rect["width"], h = rect["height"];
+    auto left = soft_->before.colour(x + w * 0.25, y + h * 0.5);
+    auto right = soft_->before.colour(x + w * 0.75, y + h * 0.5);
+    EXPECT_GT(left[0], 200);  // red
+    EXPECT_LT(left[1], 80);
+    EXPECT_GT(right[0], 200);  // yellow
+    EXPECT_GT(right[1], 180);
+    EXPECT_LT(right[2], 80);
+}
+
 TEST_F(DisplayTest, AClickOnTheButtonRaisesItsEventAndChangesItsLook) {
     const json& r = soft_->report;
     EXPECT_EQ(r["before"]["clicks"], 0);
