@@ -4,8 +4,9 @@
 //
 // BM_FrozenBuildingAtRest/N   a building of N frozen (kinematic) 1 m boxes on the
 //     ground, asleep: time per fixed step through PhysicsWorld and through a plain
-//     btDiscreteDynamicsWorld holding the same bodies, in alternating blocks of steps
-//     of the same run. Counters: ours_us, bullet_us, ratio (goal: at most 1.10).
+//     btDiscreteDynamicsWorld holding the same bodies (Bullet's default settings), in
+//     alternating blocks of ten steps of the same run. Counters: ours_us, bullet_us, ratio (goal:
+//     at most 1.10).
 // BM_FreedBuildingFirstSteps/N   the same building after every box was made dynamic and
 //     pushed by an explosion: the first 120 steps, both ways. Counters as above.
 // BM_Blast/where   one blast over a building of 1,000 frozen boxes: overlap sphere,
@@ -17,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -176,19 +178,24 @@ struct StepTimes {
     double plain = 0;
     std::int64_t steps = 0;
 
-    // `count` steps of each world, one after the other; the iteration's time is ours.
+    // `count` steps of each world, in alternating blocks of ten so that both see the
+    // same machine load; the iteration's time is ours.
     void run(OurBuilding& a, PlainBuilding& b, int count, benchmark::State& state) {
-        double oursTime = secondsOf([&] {
-            for (int i = 0; i < count; ++i) a.step();
-        });
-        double plainTime = secondsOf([&] {
-            for (int i = 0; i < count; ++i) b.step();
-        });
+        double oursTime = 0;
+        for (int done = 0; done < count; done += kBlock) {
+            int n = std::min(kBlock, count - done);
+            oursTime += secondsOf([&] {
+                for (int i = 0; i < n; ++i) a.step();
+            });
+            plain += secondsOf([&] {
+                for (int i = 0; i < n; ++i) b.step();
+            });
+        }
         ours += oursTime;
-        plain += plainTime;
         steps += count;
         state.SetIterationTime(oursTime);
     }
+    static constexpr int kBlock = 10;
 
     void report(benchmark::State& state) const {
         double oursUs = ours / static_cast<double>(steps) * 1e6;

@@ -75,6 +75,8 @@ void ContactDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatch
     auto& self = static_cast<ContactDispatcher&>(dispatcher);
     const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    // Both asleep: Bullet leaves the pair as it is, and so does its contact state.
+    if (!a.isActive() && !b.isActive()) return;
     if (!self.matrix_->allCollide() && !self.layersCollide(a, b)) {
         self.dropContacts(pair);
         return;

@@ -156,6 +156,14 @@ void PhysicsWorld::error(const std::string& message) const {
     engine_->log().error(message);
 }
 
+bool PhysicsWorld::finitePose(const Transform& transform, const std::string& name) const {
+    if (isFinite(transform.position()) && isFinite(transform.rotation())) return true;
+    error("'" + name +
+          "' has a NaN or infinite position or rotation; it takes no part in "
+          "physics until it is given a finite one.");
+    return false;
+}
+
 void PhysicsWorld::setGravity(Vec3 gravity) {
     if (!isFinite(gravity))
         return error("PhysicsWorld: gravity must be a finite vector; left unchanged.");
@@ -227,10 +235,13 @@ void PhysicsWorld::colliderDisabled(Collider& collider) {
 void PhysicsWorld::bodyEnabled(Rigidbody& body) {
     if (body.state_) return;
     BodyState& s = body.state_.emplace(*this, body, body.transform(), *emptyShape_);
-    btTransform pose = scenePose(body.transform());
-    s.body.setWorldTransform(pose);
-    s.body.setInterpolationWorldTransform(pose);
-    s.motion.current = pose;
+    const Transform& t = body.transform();
+    if (isFinite(t.position()) && isFinite(t.rotation())) {
+        btTransform pose = scenePose(t);
+        s.body.setWorldTransform(pose);
+        s.body.setInterpolationWorldTransform(pose);
+        s.motion.current = pose;
+    }
     markDirty(body);
     // Colliders already alive below may belong to this body from now on.
     for (Collider* c : body.gameObject().getComponentsInChildren<Collider>()) {
@@ -337,6 +348,7 @@ void PhysicsWorld::resolve(Collider& collider) {
 
 void PhysicsWorld::addStandalone(Collider& collider) {
     ColliderState& s = *collider.state_;
+    if (!finitePose(collider.transform(), collider.objectName())) return;
     ObjectKind kind = collider.movesItself() ? ObjectKind::Character
                       : collider.isTrigger() ? ObjectKind::Trigger
                                              : ObjectKind::Static;
@@ -385,6 +397,7 @@ void PhysicsWorld::removeStandalone(Collider& collider) {
 void PhysicsWorld::rebuild(Rigidbody& body) {
     BodyState& s = *body.state_;
     if (s.inWorld) removeBodyFromWorld(body);
+    if (s.fresh && !finitePose(body.transform(), body.objectName())) return;
     if (s.fresh) {
         btTransform pose = scenePose(body.transform());
         s.body.setWorldTransform(pose);

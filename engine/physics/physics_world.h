@@ -24,6 +24,11 @@
 //
 // Queries see every collider that is enabled in an active object, including ones
 // added this frame, and triggers. Pointers returned are valid for the current frame.
+//
+// Cost: frozen (kinematic) and sleeping bodies cost next to nothing per step; only
+// awake bodies have their bounding boxes refreshed and their poses written back.
+// Freeing a frozen part keeps it in the world; the broad-phase pairs of all parts
+// freed since the last step are found together before the next step or query.
 
 #include <cstdint>
 #include <limits>
@@ -48,6 +53,7 @@ namespace engine {
 
 class Engine;
 class Collider;
+class Transform;
 class Rigidbody;
 struct Ray;
 namespace physics_detail {
@@ -95,8 +101,9 @@ class PhysicsWorld : public EngineSystem {
     // a NaN centre is an error line and an empty result.
     std::vector<Collider*> overlapSphere(Vec3 centre, float radius);
 
-    // Moves every static collider and kinematic body to its object's current pose and
-    // scale (after objects were moved by hand, e.g. while building a scene).
+    // Moves every static collider and kinematic body to its object's current position
+    // and rotation (after objects were moved by hand, e.g. while building a scene; a
+    // new scale needs Collider::syncTransform).
     void syncTransforms();
 
     // ---- simulation (called by the frame loop)
@@ -139,6 +146,8 @@ class PhysicsWorld : public EngineSystem {
     void applyGravity(Rigidbody& body);
     void deliverContacts();
     void error(const std::string& message) const;
+    // False (and an error line naming the object) for a NaN or infinite pose.
+    bool finitePose(const Transform& transform, const std::string& name) const;
 
     Engine* engine_;
     Vec3 gravity_{0, -9.81f, 0};

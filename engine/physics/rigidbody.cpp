@@ -133,7 +133,11 @@ void Rigidbody::place(Vec3 position, Quat rotation, bool teleport) {
     // Without a velocity: the step sees no motion. A kinematic move keeps the old
     // pose here, so that the step derives the velocity of the move from it.
     if (teleport || !kinematic_) s.body.setInterpolationWorldTransform(pose);
-    if (s.inWorld) s.world->bulletWorld().updateSingleAabb(&s.body);
+    if (s.inWorld) {
+        s.world->bulletWorld().updateSingleAabb(&s.body);
+    } else if (s.dirtyIndex == physics_detail::kNotQueued) {
+        s.world->markDirty(*this);  // kept out until now (it had no finite pose)
+    }
     s.body.activate(true);
     physics_detail::moveFollowers(s, pose);
 }

@@ -121,6 +121,25 @@ TEST_F(PhysicsTest, BadQueriesLogAnErrorAndFindNothing) {
     EXPECT_EQ(physics.overlapSphere(Vec3(0, 0, 5), 0).size(), 1u);
 }
 
+TEST_F(PhysicsTest, ObjectsPlacedAtNaNStayOutOfTheWorldUntilPlacedProperly) {
+    ground(0);
+    std::size_t since = engine.log().counter();
+    GameObject& lost = box("Lost", Vec3(kNaN, 1, 0));
+    GameObject& wall = box("Wall", Vec3(0, kInf, 0), Vec3(1), 0);
+    GameObject& crate = box("Crate", Vec3(3, 0.5f, 0));
+    seconds(0.5);
+    auto errors = errorsSince(since);
+    EXPECT_TRUE(anyContains(errors, "'Lost'"));
+    EXPECT_TRUE(anyContains(errors, "'Wall'"));
+    EXPECT_TRUE(finite(crate.transform().position()));
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.03f);
+    (void)wall;
+
+    bodyOf(lost).setPosition(Vec3(0, 3, 0));
+    seconds(1.5);
+    EXPECT_NEAR(lost.transform().position().y, 0.5f, 0.03f);
+}
+
 TEST_F(PhysicsTest, CharacterRefusesANaNMove) {
     ground(0);
     GameObject& w = engine.createObject("Walker");

@@ -58,6 +58,46 @@ TEST_F(PhysicsTest, KinematicBodyFrozenLongEnoughToSleepStillFallsWhenFreed) {
     EXPECT_NEAR(b.transform().position().y, 0.5f, 0.05f);
 }
 
+TEST_F(PhysicsTest, FreedPartsRestOnTheFrozenPartsAroundThem) {
+    ground(0);
+    std::vector<GameObject*> column;
+    for (int i = 0; i < 4; ++i)
+        column.push_back(&box("Part", Vec3(0, 0.5f + static_cast<float>(i), 0), Vec3(1), 1, true));
+    seconds(3);  // asleep, frozen
+    for (int i = 1; i < 4; ++i) bodyOf(*column[static_cast<std::size_t>(i)]).setKinematic(false);
+    seconds(2);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(column[static_cast<std::size_t>(i)]->transform().position().y,
+                    0.5f + static_cast<float>(i), 0.05f)
+            << i;
+    }
+    // The bottom one freed too: the column stands on the ground.
+    bodyOf(*column[0]).setKinematic(false);
+    seconds(1);
+    EXPECT_NEAR(column[3]->transform().position().y, 3.5f, 0.08f);
+}
+
+TEST_F(PhysicsTest, ABodyCarriedOntoAFrozenPartAndLetGoRestsOnItAtOnce) {
+    // A dropped bomb on a frozen part: the two were never paired while both were
+    // kinematic.
+    ground(0);
+    box("Frozen", Vec3(0, 0.5f, 0), Vec3(1), 1, true);
+    GameObject& carried = box("Carried", Vec3(0, 2.5f, 0), Vec3(1), 1, true);
+    seconds(3);
+    for (int i = 1; i <= 30; ++i) {
+        bodyOf(carried).setPosition(Vec3(0, 2.5f - static_cast<float>(i) / 30.0f, 0));
+        engine.step();
+    }
+    bodyOf(carried).setKinematic(false);
+    float lowest = 10;
+    for (int i = 0; i < 60; ++i) {
+        engine.step();
+        lowest = std::min(lowest, carried.transform().position().y);
+    }
+    EXPECT_GT(lowest, 1.49f);
+    EXPECT_NEAR(carried.transform().position().y, 1.5f, 0.02f);
+}
+
 TEST_F(PhysicsTest, MovedKinematicBodyPushesDynamicBodies) {
     ground(0);
     GameObject& pusher = box("Pusher", Vec3(0, 0.5f, 0), Vec3(1), 1, true);
