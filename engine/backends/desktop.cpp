@@ -10,20 +10,8 @@ namespace engine::desktop {
 
 namespace {
 
-// The display back-end also carries the shared context, which is how the helpers
-// below reach it from an Engine.
-class DesktopDisplay : public GlfwDisplay {
-  public:
-    explicit DesktopDisplay(std::shared_ptr<DesktopContext> context)
-        : GlfwDisplay(context), context_(std::move(context)) {}
-    DesktopContext& context() { return *context_; }
-
-  private:
-    std::shared_ptr<DesktopContext> context_;
-};
-
-DesktopDisplay* displayOf(Engine& engine) {
-    return dynamic_cast<DesktopDisplay*>(engine.backends().display.get());
+GlfwDisplay* displayOf(Engine& engine) {
+    return dynamic_cast<GlfwDisplay*>(engine.backends().display.get());
 }
 
 }  // namespace
@@ -37,7 +25,7 @@ Backends makeDesktopBackends(EngineOptions& options, const DesktopOptions& deskt
 
     Backends b;
     b.clock = std::make_unique<SystemClock>();
-    b.display = std::make_unique<DesktopDisplay>(context);
+    b.display = std::make_unique<GlfwDisplay>(context);
     b.render = std::make_unique<GlRenderer>(context);
     b.audio = std::make_unique<OpenAlAudio>(desktop.audio);
     b.gui = std::make_unique<ImGuiImmediateGui>(context);
@@ -45,7 +33,7 @@ Backends makeDesktopBackends(EngineOptions& options, const DesktopOptions& deskt
 }
 
 bool requestScreenshot(Engine& engine, const std::filesystem::path& file) {
-    DesktopDisplay* display = displayOf(engine);
+    GlfwDisplay* display = displayOf(engine);
     if (display == nullptr) return false;
     display->context().pendingScreenshot = file;
     return true;

@@ -41,7 +41,7 @@ class GlRenderer : public RenderBackend {
   private:
     bool ready(Engine& engine);
     void collect(Engine& engine);
-    // Uploads every instance list into the instance buffer; returns the offsets.
+    // Uploads every instance list into the instance buffer and notes where each starts.
     void upload();
     void drawSky(const Camera& camera, const Mat4& viewProjection);
 

@@ -30,6 +30,8 @@ class GlfwDisplay : public DisplayBackend {
     void present(Engine& engine) override;
     bool closeRequested() const override;
 
+    DesktopContext& context() { return *context_; }
+
   private:
     struct Deferred {
         bool mouse = false;
