@@ -10,14 +10,29 @@ namespace engine::desktop {
 namespace {
 
 std::string glfwReason() {
+#ifdef __EMSCRIPTEN__
+    return "the browser refused";  // emscripten's GLFW has no glfwGetError
+#else
     const char* description = nullptr;
     int code = glfwGetError(&description);
     if (code == GLFW_NO_ERROR || description == nullptr) return "unknown reason";
     return description;
+#endif
 }
 
 GlfwWindow* self(GLFWwindow* w) {
     return static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w));
+}
+
+// Unaccelerated pointer motion while the cursor is locked, where the system offers it.
+void setRawMotion(GLFWwindow* window, bool on) {
+#ifdef __EMSCRIPTEN__
+    (void)window;  // the browser's pointer lock already reports raw movement
+    (void)on;
+#else
+    if (glfwRawMouseMotionSupported() == GLFW_TRUE)
+        glfwSetInputMode(window, GLFW_RAW_MOUSE_MOTION, on ? GLFW_TRUE : GLFW_FALSE);
+#endif
 }
 
 }  // namespace
@@ -114,11 +129,9 @@ void GlfwWindow::setCursor(bool visible, bool locked) {
     cursorLocked_ = locked;
     if (locked) {
         glfwSetInputMode(window_, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
-        if (glfwRawMouseMotionSupported() == GLFW_TRUE)
-            glfwSetInputMode(window_, GLFW_RAW_MOUSE_MOTION, GLFW_TRUE);
+        setRawMotion(window_, true);
     } else {
-        if (glfwRawMouseMotionSupported() == GLFW_TRUE)
-            glfwSetInputMode(window_, GLFW_RAW_MOUSE_MOTION, GLFW_FALSE);
+        setRawMotion(window_, false);
         glfwSetInputMode(window_, GLFW_CURSOR, visible ? GLFW_CURSOR_NORMAL : GLFW_CURSOR_HIDDEN);
     }
 }
