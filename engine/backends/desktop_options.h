@@ -10,6 +10,8 @@ struct DesktopOptions {
     std::string title = "Boomtown";
     bool resizable = true;
     bool fullScreen = false;
+    // Run on an OpenGL ES 3.0 context, as a browser's WebGL2 does (web builds always do).
+    bool openGlEs = false;
     // Wait for the display's refresh when presenting a frame.
     bool vsync = true;
     // Also sleep so that frames are no shorter than 1 / Application::targetFrameRate

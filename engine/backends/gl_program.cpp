@@ -6,9 +6,10 @@ namespace engine::desktop {
 
 namespace {
 
-GLuint compile(GLenum kind, const char* prefix, const char* body, std::string& error) {
+GLuint compile(GLenum kind, const char* header, const char* prefix, const char* body,
+               std::string& error) {
     GLuint shader = glCreateShader(kind);
-    const char* parts[] = {kGlslHeader, prefix, body};
+    const char* parts[] = {header, prefix, body};
     glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
@@ -39,11 +40,11 @@ GlProgram::~GlProgram() {
     if (id_ != 0) glDeleteProgram(id_);
 }
 
-GlProgram GlProgram::build(const char* vertexPrefix, const char* vertexBody,
+GlProgram GlProgram::build(const char* header, const char* vertexPrefix, const char* vertexBody,
                            const char* fragmentBody, std::string& error) {
-    GLuint vs = compile(GL_VERTEX_SHADER, vertexPrefix, vertexBody, error);
+    GLuint vs = compile(GL_VERTEX_SHADER, header, vertexPrefix, vertexBody, error);
     if (vs == 0) return {};
-    GLuint fs = compile(GL_FRAGMENT_SHADER, "", fragmentBody, error);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, header, "", fragmentBody, error);
     if (fs == 0) {
         glDeleteShader(vs);
         return {};

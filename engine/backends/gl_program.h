@@ -19,8 +19,9 @@ class GlProgram {
     ~GlProgram();
 
     // Compiles and links; on failure the program is empty and `error` says why.
-    // `vertexPrefix` (may be empty) goes between the version line and the vertex body.
-    static GlProgram build(const char* vertexPrefix, const char* vertexBody,
+    // `header` (glslHeader()) starts both shaders; `vertexPrefix` (may be empty) goes
+    // between it and the vertex body.
+    static GlProgram build(const char* header, const char* vertexPrefix, const char* vertexBody,
                            const char* fragmentBody, std::string& error);
 
     bool valid() const { return id_ != 0; }

@@ -57,10 +57,12 @@ bool GlRenderer::ready(Engine& engine) {
     initialised_ = true;
     std::string error;
     using namespace shaders;
-    scene_ = GlProgram::build(kInstancedAttributes, kSceneVertex, kSceneFragment, error);
+    const char* header = glslHeader(context_->options.openGlEs);
+    scene_ = GlProgram::build(header, kInstancedAttributes, kSceneVertex, kSceneFragment, error);
     if (scene_.valid())
-        shadow_ = GlProgram::build(kInstancedAttributes, kShadowVertex, kShadowFragment, error);
-    if (shadow_.valid()) sky_ = GlProgram::build("", kSkyVertex, kSkyFragment, error);
+        shadow_ =
+            GlProgram::build(header, kInstancedAttributes, kShadowVertex, kShadowFragment, error);
+    if (shadow_.valid()) sky_ = GlProgram::build(header, "", kSkyVertex, kSkyFragment, error);
     if (!sky_.valid()) {
         engine.log().error("The 3D renderer's shaders do not build (" + error +
                            "); only the interface is drawn.");
@@ -79,7 +81,7 @@ bool GlRenderer::ready(Engine& engine) {
     glGenVertexArrays(1, &emptyVertexArray_);
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    engine.log().info(std::string("OpenGL ") + (version ? version : "?") + " on " +
+    engine.log().info(std::string("Rendering with ") + (version ? version : "?") + " on " +
                       (renderer ? renderer : "?"));
     return true;
 }

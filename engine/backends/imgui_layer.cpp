@@ -36,7 +36,7 @@ ImGuiLayer::ImGuiLayer(const DesktopOptions& options) : defaultFont_(options.def
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // no imgui.ini next to the game
     io.LogFilename = nullptr;
-    ImGui_ImplOpenGL3_Init(kImGuiGlslVersion);
+    ImGui_ImplOpenGL3_Init(imguiGlslVersion(options.openGlEs));
     if (!readable(defaultFont_)) {
         warnings_.push_back("Cannot read the interface font " + defaultFont_ +
                             "; using Dear ImGui's built-in font (Latin only).");

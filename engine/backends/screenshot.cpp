@@ -14,6 +14,9 @@ std::string writeFramebufferPng(const std::filesystem::path& file, int width, in
     if (width <= 0 || height <= 0) return "the window has no size";
     const auto w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
     std::vector<unsigned char> rgba(w * h * 4);
+    // Errors left by earlier drawing are not this read's.
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     if (glGetError() != GL_NO_ERROR) return "the frame could not be read back";

@@ -5,12 +5,12 @@
 // shows the same picture.
 //
 //   display_demo --frames 120 --out DIR [--shadows off|hard|all] [--width W --height H]
-//                [--fullscreen 1]
+//                [--fullscreen 1] [--gles 1]
 //
 // Writes DIR/before.png (after the frames), DIR/after.png (a few frames after the
 // click) and DIR/report.json; with --fullscreen, then switches to full screen the way
 // game code does (Screen::fullScreen) and writes DIR/fullscreen.png. Exit code 0, or
-// 3 when no window can be opened.
+// 3 when no window can be opened. --gles runs on an OpenGL ES 3.0 context.
 
 #include <stb_image_write.h>
 
@@ -41,6 +41,7 @@ struct Arguments {
     engine::ShadowQuality shadows = engine::ShadowQuality::All;
     int width = 1280, height = 720;
     bool fullScreen = false;
+    bool openGlEs = false;
 };
 
 Arguments parse(int argc, char** argv) {
@@ -52,6 +53,7 @@ Arguments parse(int argc, char** argv) {
         if (key == "--width") a.width = std::stoi(value);
         if (key == "--height") a.height = std::stoi(value);
         if (key == "--fullscreen") a.fullScreen = value == "1";
+        if (key == "--gles") a.openGlEs = value == "1";
         if (key == "--shadows") {
             if (value == "off") a.shadows = engine::ShadowQuality::Disable;
             if (value == "hard") a.shadows = engine::ShadowQuality::HardOnly;
@@ -142,6 +144,7 @@ int main(int argc, char** argv) {
     engine::desktop::DesktopOptions desktop;
     desktop.vsync = false;
     desktop.capFrameRate = false;
+    desktop.openGlEs = args.openGlEs;
     engine::Backends backends;
     try {
         backends = engine::desktop::makeDesktopBackends(options, desktop);

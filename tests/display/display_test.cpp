@@ -137,23 +137,27 @@ struct DemoRun {
 };
 
 // Runs the demo in a 1280 x 720 window on an X screen of `screen` pixels; with
-// `fullScreen` it ends by switching to full screen.
-DemoRun runDemo(const std::string& shadows, const std::string& screen, bool fullScreen) {
+// `fullScreen` it ends by switching to full screen; with `openGlEs` it runs on an
+// OpenGL ES 3.0 context.
+DemoRun runDemo(const std::string& shadows, const std::string& screen, bool fullScreen,
+                bool openGlEs = false) {
     DemoRun result;
     auto xvfb = findOnPath("xvfb-run");
     if (!xvfb) return result;
-    fs::path out = fs::temp_directory_path() /
-                   ("boomtown-display-" + shadows + "-" + std::to_string(getpid()));
+    fs::path out =
+        fs::temp_directory_path() /
+        ("boomtown-display-" + shadows + (openGlEs ? "-es-" : "-") + std::to_string(getpid()));
     fs::remove_all(out);
     setenv("ALSOFT_DRIVERS", "null", 1);  // the real audio path, without a sound card
     // In sanitizer builds the software GL driver's own allocations (alive until exit)
     // would fail the demo; leak checking stays on for every other test binary.
     std::string asan = std::getenv("ASAN_OPTIONS") != nullptr ? std::getenv("ASAN_OPTIONS") : "";
     setenv("ASAN_OPTIONS", (asan.empty() ? asan : asan + ":").append("detect_leaks=0").c_str(), 1);
-    result.exitCode = run({xvfb->string(), "-a", "-s", "-screen 0 " + screen + "x24",
-                           DISPLAY_DEMO_PATH, "--frames", "120", "--shadows", shadows, "--out",
-                           out.string(), "--fullscreen", fullScreen ? "1" : "0"},
-                          std::chrono::seconds(50));
+    result.exitCode =
+        run({xvfb->string(), "-a", "-s", "-screen 0 " + screen + "x24", DISPLAY_DEMO_PATH,
+             "--frames", "120", "--shadows", shadows, "--out", out.string(), "--fullscreen",
+             fullScreen ? "1" : "0", "--gles", openGlEs ? "1" : "0"},
+            std::chrono::seconds(50));
     std::ifstream in(out / "report.json");
     if (in) result.report = json::parse(in, nullptr, false);
     result.before = Picture::load(out / "before.png");
@@ -170,11 +174,13 @@ class DisplayTest : public ::testing::Test {
         soft_ = new DemoRun(runDemo("all", "1280x720", false));
         // A larger X screen, so that going full screen changes the size.
         off_ = new DemoRun(runDemo("off", "1600x900", true));
+        es_ = new DemoRun(runDemo("all", "1280x720", false, true));
     }
     static void TearDownTestSuite() {
         delete soft_;
         delete off_;
-        soft_ = off_ = nullptr;
+        delete es_;
+        soft_ = off_ = es_ = nullptr;
     }
     void SetUp() override {
         if (soft_ == nullptr) GTEST_SKIP() << "xvfb-run is not installed";
@@ -185,6 +191,7 @@ class DisplayTest : public ::testing::Test {
     }
     static inline DemoRun* soft_ = nullptr;
     static inline DemoRun* off_ = nullptr;
+    static inline DemoRun* es_ = nullptr;
 };
 
 TEST_F(DisplayTest, ThePictureIsTheWholeWindowAndNotBlank) {
@@ -314,6 +321,19 @@ TEST_F(DisplayTest, FullScreenResizesTheScreenAndTheInterfaceScalesWithIt) {
     EXPECT_NEAR(large["width"].get<double>() / small["width"].get<double>(), 1.25, 0.01);
     EXPECT_NEAR(large["height"].get<double>() / small["height"].get<double>(), 1.25, 0.01);
     EXPECT_GT(off_->fullScreen.brightPixels(large, 200), 400);
+}
+
+// What a browser's WebGL2 offers is OpenGL ES 3.0: the same picture must come out.
+TEST_F(DisplayTest, AnOpenGlEs3ContextDrawsTheSamePicture) {
+    ASSERT_NE(es_, nullptr);
+    ASSERT_EQ(es_->exitCode, 0) << "display_demo --gles 1 failed";
+    const Picture& a = soft_->before;
+    const Picture& b = es_->before;
+    ASSERT_EQ(a.width, b.width);
+    ASSERT_EQ(a.height, b.height);
+    double total = 0;
+    for (std::size_t i = 0; i < a.rgb.size(); ++i) total += std::abs(int(a.rgb[i]) - int(b.rgb[i]));
+    EXPECT_LT(total / static_cast<double>(a.rgb.size()), 1.0);
 }
 
 TEST_F(DisplayTest, IdenticalBoxesShareDrawCalls) {
