@@ -1,14 +1,10 @@
 #include "engine/backends/glfw_display.h"
 
-#define GLFW_INCLUDE_NONE
-#include <GLFW/glfw3.h>
-
 #include <algorithm>
 #include <thread>
 
 #include "engine/backends/desktop_context.h"
 #include "engine/backends/gl_api.h"
-#include "engine/backends/glfw_keys.h"
 #include "engine/backends/screenshot.h"
 #include "engine/render/render_world.h"
 #include "engine/scene/engine.h"
@@ -22,45 +18,6 @@ bool GlfwDisplay::closeRequested() const {
     return context_->window->closeRequested();
 }
 
-void GlfwDisplay::handleButton(Engine& engine, const WindowEvent& e) {
-    const bool mouse = e.type == WindowEvent::Type::MouseButton;
-    auto same = [&](const Deferred& d) { return d.mouse == mouse && d.code == e.code; };
-    auto set = [&](bool down) {
-        if (mouse) {
-            if (auto b = mouseButtonFromGlfw(e.code)) engine.input().setMouseButton(*b, down);
-        } else if (auto k = keyFromGlfw(e.code)) {
-            engine.input().setKey(*k, down);
-        }
-    };
-    if (e.action == GLFW_PRESS) {
-        // A press cancels a release still waiting for its frame.
-        std::erase_if(deferredReleases_, same);
-        pressedThisPoll_.push_back({mouse, e.code});
-        set(true);
-        if (!mouse && e.code == GLFW_KEY_F11) wantFullScreen_ = !wantFullScreen_;
-        if (!mouse && e.code == GLFW_KEY_F12) requestF12Screenshot(engine);
-    } else if (e.action == GLFW_RELEASE) {
-        if (std::any_of(pressedThisPoll_.begin(), pressedThisPoll_.end(), same)) {
-            deferredReleases_.push_back({mouse, e.code});  // let the press be seen first
-        } else {
-            set(false);
-        }
-    }
-}
-
-void GlfwDisplay::handleCursor(Engine& engine, const WindowEvent& e) {
-    if (havePointer_) {
-        engine.input().addMouseDelta(
-            Vec2(static_cast<float>(e.x - lastX_), static_cast<float>(e.y - lastY_)));
-    }
-    havePointer_ = true;
-    lastX_ = e.x;
-    lastY_ = e.y;
-    if (!context_->window->cursorLocked()) {
-        engine.input().setMousePosition(Vec2(static_cast<float>(e.x), static_cast<float>(e.y)));
-    }
-}
-
 void GlfwDisplay::applyCursor(Engine& engine) {
     GlfwWindow& window = *context_->window;
     const Cursor& cursor = engine.cursor();
@@ -69,7 +26,7 @@ void GlfwDisplay::applyCursor(Engine& engine) {
     // Confined has no GLFW counterpart: the pointer stays free (hidden if asked).
     window.setCursor(cursor.visible && !locked, locked);
     if (locked != wasLocked) {
-        havePointer_ = false;  // the pointer jumps when the mode changes: no movement
+        input_.forgetPointer();  // the pointer jumps when the mode changes: no movement
         if (!locked) {
             PixelSize s = window.windowSize();
             window.setCursorPosition(s.width * 0.5, s.height * 0.5);
@@ -84,43 +41,14 @@ void GlfwDisplay::applyCursor(Engine& engine) {
 
 void GlfwDisplay::pollEvents(Engine& engine) {
     GlfwWindow& window = *context_->window;
-    for (const Deferred& d : deferredReleases_) {
-        WindowEvent e;
-        e.type = d.mouse ? WindowEvent::Type::MouseButton : WindowEvent::Type::Key;
-        e.code = d.code;
-        e.action = GLFW_RELEASE;
-        pressedThisPoll_.clear();
-        handleButton(engine, e);
-    }
-    deferredReleases_.clear();
-    pressedThisPoll_.clear();
-
+    input_.beginPoll(engine);
     if (engine.screen().fullScreen != window.fullScreen()) {
         wantFullScreen_ = engine.screen().fullScreen;  // set by code since last frame
     }
     for (const WindowEvent& e : window.pollEvents()) {
-        switch (e.type) {
-            case WindowEvent::Type::Key:
-            case WindowEvent::Type::MouseButton:
-                handleButton(engine, e);
-                break;
-            case WindowEvent::Type::CursorPosition:
-                handleCursor(engine, e);
-                break;
-            case WindowEvent::Type::Scroll:
-                engine.input().addScroll(static_cast<float>(e.y));
-                break;
-            case WindowEvent::Type::Focus:
-                if (e.action == 0) {
-                    engine.input().releaseAll();
-                    deferredReleases_.clear();
-                }
-                engine.notifyFocus(e.action != 0);
-                break;
-            case WindowEvent::Type::Iconify:
-                engine.notifyPause(e.action != 0);
-                break;
-        }
+        WindowInput::Requests r = input_.feed(engine, e, window.cursorLocked());
+        if (r.toggleFullScreen) wantFullScreen_ = !wantFullScreen_;
+        if (r.screenshot) requestF12Screenshot(engine);
     }
     if (wantFullScreen_ != window.fullScreen()) window.setFullScreen(wantFullScreen_);
     PixelSize size = window.windowSize();
