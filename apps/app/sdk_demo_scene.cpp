@@ -50,7 +50,8 @@ engine::Button& addButton(engine::Engine& engine, engine::GameObject& canvas, co
     button.addComponent<engine::Image>(engine::Color{0.2f, 0.45f, 0.85f, 1});
     engine::GameObject& text = engine.createObject(std::string(name) + " Label", &button);
     text.addComponent<engine::UiRect>(engine::UiRect::fill());
-    text.addComponent<engine::Text>(label, 36, engine::TextAnchor::MiddleCenter);
+    text.addComponent<engine::Text>(label, 36, engine::TextAnchor::MiddleCenter).color = {1, 1, 1,
+                                                                                          1};
     return button.addComponent<engine::Button>();
 }
 
