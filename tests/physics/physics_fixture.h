@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,13 @@ class ContactLog : public engine::Cloneable<ContactLog> {
         std::int64_t step = 0;
     };
     std::vector<Entry> entries;
+    // Shared with the test, so that it can still be read once the component is gone.
+    std::shared_ptr<std::size_t> received = std::make_shared<std::size_t>(0);
 
   protected:
     void onCollisionEnter(const engine::Collision& collision) override {
         entries.push_back({collision, engine().system<engine::PhysicsWorld>().stepCount()});
+        ++*received;
     }
 };
 

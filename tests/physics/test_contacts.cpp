@@ -120,13 +120,13 @@ TEST_F(PhysicsTest, ObjectsBeingDestroyedReceiveNoContacts) {
     GameObject& g = ground(0);
     auto& groundLog = g.addComponent<ContactLog>();
     GameObject& b = box("Box", Vec3(0, 0.5f, 0));  // resting on the ground
-    auto& boxLog = b.addComponent<ContactLog>();
+    std::shared_ptr<std::size_t> boxContacts = b.addComponent<ContactLog>().received;
     engine.step();  // the first frame is shorter than a physics step
     ASSERT_EQ(physics.stepCount(), 0);
     engine.destroy(b);
-    engine.step();
+    engine.step();  // the box is gone at the end of this frame
     ASSERT_EQ(physics.stepCount(), 1);
-    EXPECT_TRUE(boxLog.entries.empty());
+    EXPECT_EQ(*boxContacts, 0u);
     EXPECT_EQ(groundLog.entries.size(), 1u);
 }
 
