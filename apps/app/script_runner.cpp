@@ -65,6 +65,18 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         case Kind::Click:
             // Down for one frame, released before the next.
             if (!inProgress_) {
+                // Still down from an earlier press or hold: one frame must see it up
+                // first, or this press would merge into that hold and be lost.
+                bool held =
+                    c.kind == Kind::Press ? input.getKey(c.key) : input.getMouseButton(c.button);
+                if (held) {
+                    if (c.kind == Kind::Press) {
+                        input.setKey(c.key, false);
+                    } else {
+                        input.setMouseButton(c.button, false);
+                    }
+                    return false;
+                }
                 inProgress_ = true;
                 if (c.kind == Kind::Press) {
                     input.setKey(c.key, true);

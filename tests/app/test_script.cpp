@@ -70,6 +70,27 @@ TEST(ScriptRunner, PressIsDownForOneFrameAndUpTheNext) {
     EXPECT_EQ(r.probe->frames[2], "3:");
 }
 
+TEST(ScriptRunner, BackToBackPressesAndClicksEachGoDownAgain) {
+    // A press right after a press (or while the key is held) lets one frame see the
+    // key up first, so the game gets a second went-down and not one long hold.
+    struct Case {
+        const char* script;
+        std::vector<std::string> frames;
+    };
+    const Case cases[] = {
+        {"press E\npress E\nframes 1\n", {"1: Edown E", "2: Eup", "3: Edown E"}},
+        {"key down E\nframes 1\npress E\nframes 1\n", {"1: Edown E", "2: Eup", "3: Edown E"}},
+        {"click left 1 1\nclick left 1 1\nframes 1\n", {"1: Ldown", "2: Lup", "3: Ldown"}},
+    };
+    for (const Case& c : cases) {
+        ScriptedRun r;
+        EXPECT_EQ(r.run(c.script), ScriptRunner::State::Finished) << c.script;
+        ASSERT_GE(r.probe->frames.size(), c.frames.size()) << c.script;
+        r.probe->frames.resize(c.frames.size());
+        EXPECT_EQ(r.probe->frames, c.frames) << c.script;
+    }
+}
+
 TEST(ScriptRunner, KeyHoldMouseAndScroll) {
     ScriptedRun r;
     r.run(
