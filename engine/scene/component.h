@@ -99,6 +99,7 @@ class Component : public std::enable_shared_from_this<Component> {
     GameObject* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
+    bool awaking_ = false;  // inside its awake(): enable waits until awake returns
     bool started_ = false;
     bool activeAndEnabled_ = false;
     bool destroyed_ = false;

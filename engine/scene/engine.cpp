@@ -158,12 +158,14 @@ GameObject& Engine::instantiate(const GameObject& original, Vec3 position, Quat 
 
 void Engine::destroy(GameObject& object) {
     if (object.destroying_ || !object.inScene_) return;
+    // Every marked descendant is queued after its parent: one moved out of the tree
+    // before the end of the frame still goes, and the others are skipped as done.
     std::function<void(GameObject&)> mark = [&](GameObject& o) {
         o.destroying_ = true;
+        destroyQueue_.emplace_back(&o);
         for (Transform* child : o.transform_.children_) mark(child->gameObject());
     };
     mark(object);
-    destroyQueue_.emplace_back(&object);
 }
 
 void Engine::destroy(Component& component) {
@@ -224,10 +226,12 @@ void Engine::attachComponent(GameObject& object, std::shared_ptr<Component> comp
     if (!object.inScene_) return;
     if (batchDepth_ > 0) {
         batchObjects_.emplace_back(&object);
-    } else if (object.activeInHierarchy_) {
-        refreshActivation(object);
+    } else if (object.activeInHierarchy_ && !object.destroying_) {
+        // Only the new component comes to life; the others of the object may be in
+        // the middle of their own hooks (a component added from an awake).
+        awaken(ref);
+        updateComponentActivation(ref);
     }
-    (void)ref;
 }
 
 void Engine::refreshActivation(GameObject& object) {
@@ -237,23 +241,15 @@ void Engine::refreshActivation(GameObject& object) {
     bool now = object.activeSelf_ && parentActive && !object.template_;
     object.activeInHierarchy_ = now;
 
-    // Index loop: hooks may add components to this object.
+    // Index loop: hooks may add components to this object. The object's state is
+    // read again each time: a hook may deactivate or re-parent it.
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (c.destroyed_) continue;
-        if (now && !c.awoken_) {
-            c.awoken_ = true;
-            c.liveIndex_ = live_.size();
-            live_.push_back(&c);
-            try {
-                c.awake();
-            } catch (const std::exception& e) {
-                reportHookError(c, "awake", &e);
-            }
-        }
+        if (object.activeInHierarchy_) awaken(c);
         updateComponentActivation(c);
     }
-    if (was && !now) {
+    if (was && !object.activeInHierarchy_) {
         for (const auto& c : object.components_) sequencer_->stopAll(*c);
     }
     // Copy: hooks may re-parent.
@@ -261,7 +257,22 @@ void Engine::refreshActivation(GameObject& object) {
     for (Transform* child : children) refreshActivation(child->gameObject());
 }
 
+void Engine::awaken(Component& c) {
+    if (c.awoken_ || c.destroyed_) return;
+    c.awoken_ = true;
+    c.awaking_ = true;
+    c.liveIndex_ = live_.size();
+    live_.push_back(&c);
+    try {
+        c.awake();
+    } catch (const std::exception& e) {
+        reportHookError(c, "awake", &e);
+    }
+    c.awaking_ = false;
+}
+
 void Engine::updateComponentActivation(Component& c) {
+    if (c.awaking_) return;  // its awake() is still running; enabled right after
     bool desired = c.enabled_ && c.awoken_ && !c.destroyed_ && c.object_->activeInHierarchy_;
     if (desired == c.activeAndEnabled_) return;
     c.activeAndEnabled_ = desired;
@@ -350,9 +361,11 @@ void Engine::destroyNow(GameObject& object) {
         for (Transform* child : o.transform_.children_) collect(child->gameObject());
     };
     collect(object);
+    // Index loops holding each component: hooks may add components to these objects.
     for (GameObject* o : tree) {
         o->destroying_ = true;
-        for (const auto& c : o->components_) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            std::shared_ptr<Component> c = o->components_[i];
             if (c->activeAndEnabled_) {
                 c->activeAndEnabled_ = false;
                 ENGINE_CALL_HOOK(*c, onDisable);
@@ -360,7 +373,8 @@ void Engine::destroyNow(GameObject& object) {
         }
     }
     for (GameObject* o : tree) {
-        for (const auto& c : o->components_) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            std::shared_ptr<Component> c = o->components_[i];
             if (c->destroyed_) continue;
             if (c->awoken_) ENGINE_CALL_HOOK(*c, onDestroy);
             for (EngineSystem* s : systemOrder_) s->onComponentDestroyed(*c);
@@ -438,7 +452,8 @@ void Engine::destroyAllSceneObjects() {
     }
     for (GameObject* root : roots) destroyNow(*root);
     std::erase_if(objects_, [](const auto& o) { return !o->inScene_; });
-    destroyQueue_.clear();
+    // Requests made by the unload's own hooks (say, on a persistent object) stay
+    // queued; entries for objects destroyed here are skipped when processed.
     compactComponents();
 }
 

@@ -205,6 +205,7 @@ class Engine {
     void registerObject(std::shared_ptr<GameObject> object);
     void attachComponent(GameObject& object, std::shared_ptr<Component> component);
     void refreshActivation(GameObject& object);
+    void awaken(Component& component);
     void updateComponentActivation(Component& component);
     void queueStart(Component& component);
     void beginBatch();
