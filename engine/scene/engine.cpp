@@ -112,8 +112,12 @@ GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) 
     GameObject* root = nullptr;
     batch([&] {
         CopyContext context;
+        // The copies made so far: placed inside the original (under itself or one of
+        // its descendants) the copy would otherwise be copied into itself, endlessly.
+        std::unordered_set<const GameObject*> made;
         std::function<GameObject&(const GameObject&, GameObject*)> copyTree =
             [&](const GameObject& source, GameObject* newParent) -> GameObject& {
+            const std::vector<Transform*> children = source.transform_.children_;
             auto object = std::make_shared<GameObject>(*this, source.name_);
             object->tag_ = source.tag_;
             object->layer_ = source.layer_;
@@ -126,6 +130,7 @@ GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) 
                 object->transform_.setParent(&newParent->transform_, false);
             }
             GameObject& copy = *object;
+            made.insert(&copy);
             registerObject(std::move(object));
             context.remap.add(&source, &copy);
             for (const auto& component : source.components_) {
@@ -135,8 +140,9 @@ GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) 
                 context.copies.push_back(clone.get());
                 attachComponent(copy, std::move(clone));
             }
-            for (Transform* child : source.transform_.children_)
-                copyTree(child->gameObject(), &copy);
+            for (Transform* child : children) {
+                if (made.count(&child->gameObject()) == 0) copyTree(child->gameObject(), &copy);
+            }
             return copy;
         };
         root = &copyTree(original, parent);

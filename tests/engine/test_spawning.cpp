@@ -6,6 +6,7 @@
 using namespace enginetest;
 using engine::Engine;
 using engine::GameObject;
+using engine::Transform;
 
 namespace {
 
@@ -96,6 +97,28 @@ TEST(Spawning, DestroyingACopyLeavesTheTemplate) {
     EXPECT_TRUE(engine::ObjectRef(*f.templ));
     GameObject& again = f.engine.instantiate(*f.templ);
     EXPECT_EQ(again.getComponent<Linker>()->value, 42);
+}
+
+TEST(Spawning, ACopyPlacedInsideItsOwnOriginalCopiesTheTreeAsItWasOnce) {
+    // Parent: the original itself, or one of its own descendants.
+    for (bool underChild : {false, true}) {
+        Engine engine(quietOptions());
+        GameObject& root = engine.createObject("Root");
+        GameObject& child = engine.createObject("Child", &root);
+        engine.createObject("Leaf", &child);
+        GameObject& parent = underChild ? child : root;
+        const int before = parent.transform().childCount();
+        GameObject& copy = engine.instantiate(root, &parent);
+        EXPECT_EQ(&copy.transform().parent()->gameObject(), &parent) << underChild;
+        EXPECT_EQ(parent.transform().childCount(), before + 1) << underChild;
+        ASSERT_EQ(copy.transform().childCount(), 1) << underChild;
+        Transform* copiedChild = copy.transform().child(0);
+        EXPECT_EQ(copiedChild->gameObject().name(), "Child") << underChild;
+        ASSERT_EQ(copiedChild->childCount(), 1) << underChild;
+        EXPECT_EQ(copiedChild->child(0)->gameObject().name(), "Leaf") << underChild;
+        EXPECT_EQ(copiedChild->child(0)->childCount(), 0) << underChild;
+        EXPECT_EQ(engine.objectCount(), 6u) << underChild;
+    }
 }
 
 }  // namespace
