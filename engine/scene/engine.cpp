@@ -273,6 +273,8 @@ void Engine::awaken(Component& c) {
         c.awake();
     } catch (const std::exception& e) {
         reportHookError(c, "awake", &e);
+    } catch (...) {
+        reportHookError(c, "awake", nullptr);
     }
     c.awaking_ = false;
 }

@@ -96,6 +96,20 @@ TEST_F(Hooks, AnObjectDeactivatedByAnAwakeWakesNoFurtherComponents) {
     EXPECT_NE(indexOf(*journal, "b.awake"), -1);
 }
 
+TEST_F(Hooks, AnAwakeThrowingANonStandardErrorIsLoggedAndTheComponentStillEnables) {
+    GameObject& object = engine.createObject("Faulty");
+    engine.batch([&] {
+        auto& a = add<Actor>(object, "a");
+        a.onAwake = [](Actor&) { throw 42; };
+    });
+    EXPECT_NE(indexOf(*journal, "a.enable"), -1);
+    auto lines = engine.log().recent();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().text.find("awake of 'Faulty'"), std::string::npos);
+    engine.step();
+    EXPECT_NE(indexOf(*journal, "a.update"), -1);
+}
+
 TEST_F(Hooks, ComponentsAddedWhileTheirObjectIsBeingDestroyedAreDestroyedWithIt) {
     GameObject& object = engine.createObject("Host");
     auto& a = add<Actor>(object, "a");
