@@ -1,7 +1,6 @@
 #include "sdk/core/dependency_container.h"
 
-#include <stdexcept>
-#include <string>
+#include "sdk/core/registration_error.h"
 
 namespace vendrik::QuorviGames::CoreModules {
 
@@ -13,7 +12,7 @@ void* DependencyContainer::ResolveEntry(CoreInterfaces::TypeKey key,
                                         std::string_view typeName) const {
     const auto found = container_.find(key);
     if (found == container_.end()) {
-        throw std::logic_error("No registration for type " + std::string(typeName) + " found.");
+        throw CoreInterfaces::NoRegistrationError(typeName);
     }
     return found->second;
 }

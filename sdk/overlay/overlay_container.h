@@ -5,12 +5,11 @@
 // first-pushed element is painted last, on top.
 
 #include <memory>
-#include <stdexcept>
-#include <string>
 #include <type_traits>
 #include <vector>
 
 #include "sdk/bootstrap/interfaces/language_type.h"
+#include "sdk/core/registration_error.h"
 #include "sdk/core/type_name.h"
 #include "sdk/overlay/overlay_module.h"
 #include "sdk/overlay/responsive_values.h"
@@ -76,8 +75,7 @@ class OverlayContainer {
         for (const auto& registration : modules_) {
             if (registration.key == key) return registration;
         }
-        throw std::logic_error("No registration for type " +
-                               std::string(CoreInterfaces::QualifiedTypeName<T>()) + " found.");
+        throw CoreInterfaces::NoRegistrationError(CoreInterfaces::QualifiedTypeName<T>());
     }
 
     std::vector<Registration> modules_;
