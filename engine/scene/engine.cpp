@@ -292,6 +292,8 @@ void Engine::updateComponentActivation(Component& c) {
         }
     } catch (const std::exception& e) {
         reportHookError(c, desired ? "onEnable" : "onDisable", &e);
+    } catch (...) {
+        reportHookError(c, desired ? "onEnable" : "onDisable", nullptr);
     }
     if (desired) queueStart(c);
 }
@@ -332,6 +334,8 @@ void Engine::runStarts() {
             c->start();
         } catch (const std::exception& e) {
             reportHookError(*c, "start", &e);
+        } catch (...) {
+            reportHookError(*c, "start", nullptr);
         }
     }
 }
@@ -495,6 +499,11 @@ bool Engine::sendMessage(std::string_view objectName, std::string_view method,
             handled = true;
             log_.error("Exception in " + std::string(objectName) + "." + std::string(method) +
                        "(\"" + argument + "\"): " + e.what());
+        } catch (...) {
+            failed = true;
+            handled = true;
+            log_.error("Exception in " + std::string(objectName) + "." + std::string(method) +
+                       "(\"" + argument + "\"): unknown error");
         }
     }
     if (!handled) {

@@ -153,6 +153,9 @@ void Sequencer::step() {
         } catch (const std::exception& e) {
             engine_.log().error(std::string("Exception in a scheduled call of ") +
                                 s.owner->objectName() + ": " + e.what());
+        } catch (...) {
+            engine_.log().error("Unknown exception in a scheduled call of " +
+                                s.owner->objectName());
         }
     }
     std::erase_if(scheduled_, [](const auto& s) { return s->cancelled; });

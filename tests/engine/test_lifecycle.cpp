@@ -157,4 +157,43 @@ TEST(Lifecycle, AnErrorInAHookIsLoggedAndTheLoopGoesOn) {
     EXPECT_NE(lines.back().text.find("boom"), std::string::npos);
 }
 
+// Throws something that is not a std::exception from the hook named by `where`.
+class OddThrower : public engine::Cloneable<OddThrower> {
+  public:
+    std::string where;
+    bool onMessage(std::string_view method, const std::string&) override {
+        if (where == "message" && method == "Poke") throw 42;
+        return false;
+    }
+
+  protected:
+    void onEnable() override {
+        if (where == "onEnable") throw 42;
+    }
+    void start() override {
+        if (where == "start") throw 42;
+        if (where == "scheduled call") invoke([] { throw 42; }, 0);
+    }
+};
+
+TEST(Lifecycle, ANonStandardErrorFromAHookIsLoggedAndTheLoopGoesOn) {
+    for (std::string where : {"onEnable", "start", "scheduled call", "message"}) {
+        Engine engine(quietOptions());
+        GameObject& object = engine.createObject("Odd");
+        engine.batch([&] { object.addComponent<OddThrower>().where = where; });
+        auto journal = std::make_shared<Journal>();
+        addRecorder(engine.createObject("Healthy"), journal, "h");
+        engine.step();
+        if (where == "message") {
+            EXPECT_FALSE(engine.sendMessage("Odd", "Poke", ""));
+        }
+        engine.step();
+        EXPECT_EQ(std::count(journal->begin(), journal->end(), "h.update"), 2) << where;
+        auto lines = engine.log().recent();
+        ASSERT_FALSE(lines.empty()) << where;
+        EXPECT_EQ(lines.back().severity, engine::LogSeverity::Error) << where;
+        EXPECT_NE(lines.back().text.find("Odd"), std::string::npos) << where;
+    }
+}
+
 }  // namespace
