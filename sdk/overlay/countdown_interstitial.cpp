@@ -2,6 +2,7 @@
 
 #include "sdk/core/events/logger_shared_event.h"
 #include "sdk/core/events/overlay_scope_event.h"
+#include "sdk/core/replace_all.h"
 
 namespace vendrik::QuorviGames::OverlayService {
 
@@ -12,16 +13,7 @@ namespace {
 
 // `text` with every "[...]" replaced by the number.
 std::string WithSeconds(const std::string& text, int seconds) {
-    static constexpr std::string_view placeholder = "[...]";
-    const std::string number = std::to_string(seconds);
-    std::string result;
-    std::size_t from = 0;
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, from)) {
-        result.append(text, from, at - from).append(number);
-        from = at + placeholder.size();
-    }
-    return result.append(text, from, std::string::npos);
+    return CoreInterfaces::ReplaceAll(text, "[...]", std::to_string(seconds));
 }
 
 }  // namespace

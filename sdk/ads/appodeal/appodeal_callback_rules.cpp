@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "sdk/core/enum_names.h"
+#include "sdk/core/replace_all.h"
 
 namespace vendrik::QuorviGames::AppodealSupport {
 
@@ -63,13 +64,6 @@ constexpr bool InEnumerationOrder() {
 }
 static_assert(InEnumerationOrder(), "rules must follow the order of adnetwork::Callback");
 
-void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view value) {
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size())) {
-        text.replace(at, placeholder.size(), value);
-    }
-}
-
 }  // namespace
 
 const CallbackRule& RuleFor(Callback callback) {
@@ -79,14 +73,13 @@ const CallbackRule& RuleFor(Callback callback) {
 }
 
 std::string FormatMessage(const CallbackRule& rule, const adnetwork::CallbackRecord& record) {
-    std::string text(rule.message);
+    using CoreInterfaces::ReplaceAll;
+    const std::string text(rule.message);
     if (record.callback == Callback::RewardedFinished) {
-        ReplaceAll(text, "{0}", FormatNumber(record.amount));
-        ReplaceAll(text, "{1}", record.currency);
-    } else {
-        ReplaceAll(text, "{0}", CoreInterfaces::BoolToString(record.flag));
+        return ReplaceAll(ReplaceAll(text, "{0}", FormatNumber(record.amount)), "{1}",
+                          record.currency);
     }
-    return text;
+    return ReplaceAll(text, "{0}", CoreInterfaces::BoolToString(record.flag));
 }
 
 std::string FormatNumber(double value) {
