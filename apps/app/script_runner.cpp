@@ -102,7 +102,7 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
             return true;
         case Kind::MouseMove:
             input.addMouseDelta({c.x, c.y});
-            input.setMousePosition(input.mousePosition() + engine::Vec2(c.x, c.y));
+            input.setMousePosition(input.pendingMousePosition() + engine::Vec2(c.x, c.y));
             return true;
         case Kind::MouseDown:
         case Kind::MouseUp:

@@ -64,6 +64,9 @@ class Input {
     void setKey(Key key, bool down) { pending_[index(key)] = down; }
     void setMouseButton(MouseButton b, bool down) { mousePending_[index(b)] = down; }
     void setMousePosition(Vec2 pixels);
+    // The pointer position the next frame will latch: the last one fed, else the
+    // current one (relative moves fed between frames start from here).
+    Vec2 pendingMousePosition() const { return positionMoved_ ? pendingPosition_ : mousePosition_; }
     void addMouseDelta(Vec2 pixels) { pendingDelta_ += pixels; }
     void addScroll(float notches) { pendingScroll_ += notches; }
     // Releases everything (focus lost).

@@ -91,6 +91,12 @@ TEST(ScriptRunner, BackToBackPressesAndClicksEachGoDownAgain) {
     }
 }
 
+TEST(ScriptRunner, MouseMoveStartsFromAPointerPositionSetEarlierInTheSameFrame) {
+    ScriptedRun r;
+    r.run("mouse at 10 10\nmouse move 5 0\nmouse move 0 3\nframes 1\n");
+    EXPECT_EQ(r.engine.input().mousePosition(), engine::Vec2(15, 13));
+}
+
 TEST(ScriptRunner, KeyHoldMouseAndScroll) {
     ScriptedRun r;
     r.run(
