@@ -312,6 +312,15 @@ void Engine::endBatch() {
     if (--batchDepth_ > 0) return;
     std::vector<Ref<GameObject>> objects = std::move(batchObjects_);
     batchObjects_.clear();
+    // The whole batch is active before the first awake, so that its components can
+    // find each other there (parents come before their children in the list).
+    for (auto& ref : objects) {
+        GameObject* object = ref.get();
+        if (object == nullptr || !object->inScene_ || object->activeInHierarchy_) continue;
+        Transform* parent = object->transform_.parent();
+        object->activeInHierarchy_ = object->activeSelf_ && !object->template_ &&
+                                     (parent == nullptr || parent->gameObject().activeInHierarchy_);
+    }
     std::unordered_set<GameObject*> seen;
     for (auto& ref : objects) {
         GameObject* object = ref.get();

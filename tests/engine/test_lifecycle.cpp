@@ -196,4 +196,35 @@ TEST(Lifecycle, ANonStandardErrorFromAHookIsLoggedAndTheLoopGoesOn) {
     }
 }
 
+// Looks for the other objects of its batch from its awake.
+class Seeker : public engine::Cloneable<Seeker> {
+  public:
+    std::string target;
+    GameObject* found = nullptr;
+    Recorder* foundRecorder = nullptr;
+
+  protected:
+    void awake() override {
+        found = engine().find(target);
+        foundRecorder = engine().findObjectOfType<Recorder>();
+    }
+};
+
+TEST(Lifecycle, AwakeFindsObjectsCreatedLaterInTheSameBatch) {
+    Engine engine(quietOptions());
+    Seeker* seeker = nullptr;
+    GameObject* later = nullptr;
+    engine.batch([&] {
+        seeker = &engine.createObject("Seeker").addComponent<Seeker>();
+        seeker->target = "Later child";
+        GameObject& parent = engine.createObject("Later");
+        later = &engine.createObject("Later child", &parent);
+        later->addComponent<Recorder>();
+        engine.createObject("Hidden", &parent).setActive(false);
+    });
+    EXPECT_EQ(seeker->found, later);
+    EXPECT_EQ(seeker->foundRecorder, later->getComponent<Recorder>());
+    EXPECT_EQ(engine.find("Hidden"), nullptr);
+}
+
 }  // namespace
