@@ -241,6 +241,12 @@ void Engine::attachComponent(GameObject& object, std::shared_ptr<Component> comp
 }
 
 void Engine::refreshActivation(GameObject& object) {
+    // Inside a batch (a scene builder, a spawn) activation changes wait for its end,
+    // so no awake runs before the whole batch exists.
+    if (batchDepth_ > 0) {
+        batchObjects_.emplace_back(&object);
+        return;
+    }
     Transform* parent = object.transform_.parent();
     bool parentActive = parent == nullptr || parent->gameObject().activeInHierarchy_;
     bool was = object.activeInHierarchy_;

@@ -227,4 +227,26 @@ TEST(Lifecycle, AwakeFindsObjectsCreatedLaterInTheSameBatch) {
     EXPECT_EQ(engine.find("Hidden"), nullptr);
 }
 
+TEST(Lifecycle, ReparentingOrReactivatingInsideABatchWaitsForTheWholeBatch) {
+    for (bool reparent : {true, false}) {
+        Engine engine(quietOptions());
+        GameObject& existing = engine.createObject("Existing");
+        Seeker* seeker = nullptr;
+        GameObject* later = nullptr;
+        engine.batch([&] {
+            GameObject& a = engine.createObject("A");
+            seeker = &a.addComponent<Seeker>();
+            seeker->target = "Later";
+            if (reparent) {
+                a.transform().setParent(&existing.transform());
+            } else {
+                a.setActive(false);
+                a.setActive(true);
+            }
+            later = &engine.createObject("Later");
+        });
+        EXPECT_EQ(seeker->found, later) << reparent;
+    }
+}
+
 }  // namespace
