@@ -77,7 +77,16 @@ void Transform::lookAt(Vec3 worldTarget, Vec3 worldUp) {
     Vec3 dir = worldTarget - position();
     if (glm::length(dir) < 1e-6f) return;
     dir = glm::normalize(dir);
-    Vec3 up = std::abs(glm::dot(dir, glm::normalize(worldUp))) > 0.9999f ? Vec3(0, 0, 1) : worldUp;
+    // An up vector that is zero or parallel to the view direction gives no roll: use
+    // the first of y, z and x that is not parallel to it.
+    Vec3 up = worldUp;
+    for (Vec3 candidate : {worldUp, kUp, kForward, kRight}) {
+        if (glm::length(candidate) > 1e-6f &&
+            std::abs(glm::dot(dir, glm::normalize(candidate))) < 0.9999f) {
+            up = candidate;
+            break;
+        }
+    }
     // quatLookAtLH gives a rotation whose +z axis points along dir.
     setRotation(glm::quatLookAtLH(dir, up));
 }

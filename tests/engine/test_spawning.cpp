@@ -122,3 +122,26 @@ TEST(Spawning, ACopyPlacedInsideItsOwnOriginalCopiesTheTreeAsItWasOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Transform, LookAtPointsForwardAtTheTargetWhateverTheUpVector) {
+    engine::Engine engine(enginetest::quietOptions());
+    engine::GameObject& eye = engine.createObject("Eye");
+    struct Case {
+        engine::Vec3 target;
+        engine::Vec3 up;
+    };
+    for (const Case& c :
+         {Case{{0, 0, 5}, {0, 1, 0}}, Case{{0, 0, 5}, {0, 0, 1}}, Case{{0, 5, 0}, {0, 1, 0}},
+          Case{{3, 0, 0}, {0, 0, 0}}, Case{{0, -2, 0}, {0, 1, 0}}}) {
+        eye.transform().lookAt(c.target, c.up);
+        engine::Vec3 forward = eye.transform().forward();
+        engine::Vec3 expected = glm::normalize(c.target);
+        EXPECT_NEAR(forward.x, expected.x, 1e-4f);
+        EXPECT_NEAR(forward.y, expected.y, 1e-4f);
+        EXPECT_NEAR(forward.z, expected.z, 1e-4f);
+    }
+}
+
+}  // namespace
