@@ -13,7 +13,15 @@ namespace engine {
 
 namespace {
 constexpr int kMaxFixedStepsPerFrame = 8;
+
+// Calls `visit` on `object` and then on every descendant, depth first.
+template <class F>
+void forEachInTree(GameObject& object, const F& visit) {
+    visit(object);
+    for (Transform* child : object.transform().children())
+        forEachInTree(child->gameObject(), visit);
 }
+}  // namespace
 
 Engine::Engine(EngineOptions options, Backends backends)
     : options_(std::move(options)),
@@ -166,12 +174,10 @@ void Engine::destroy(GameObject& object) {
     if (object.destroying_ || !object.inScene_) return;
     // Every marked descendant is queued after its parent: one moved out of the tree
     // before the end of the frame still goes, and the others are skipped as done.
-    std::function<void(GameObject&)> mark = [&](GameObject& o) {
+    forEachInTree(object, [&](GameObject& o) {
         o.destroying_ = true;
         destroyQueue_.emplace_back(&o);
-        for (Transform* child : o.transform_.children_) mark(child->gameObject());
-    };
-    mark(object);
+    });
 }
 
 void Engine::destroy(Component& component) {
@@ -181,11 +187,7 @@ void Engine::destroy(Component& component) {
 
 void Engine::dontDestroyOnLoad(GameObject& object) {
     GameObject& root = object.transform_.root().gameObject();
-    std::function<void(GameObject&)> mark = [&](GameObject& o) {
-        o.persistent_ = true;
-        for (Transform* child : o.transform_.children_) mark(child->gameObject());
-    };
-    mark(root);
+    forEachInTree(root, [](GameObject& o) { o.persistent_ = true; });
 }
 
 GameObject* Engine::find(std::string_view name) const {
@@ -383,11 +385,7 @@ void Engine::reportHookError(const Component& component, const char* hook,
 
 void Engine::destroyNow(GameObject& object) {
     std::vector<GameObject*> tree;
-    std::function<void(GameObject&)> collect = [&](GameObject& o) {
-        tree.push_back(&o);
-        for (Transform* child : o.transform_.children_) collect(child->gameObject());
-    };
-    collect(object);
+    forEachInTree(object, [&](GameObject& o) { tree.push_back(&o); });
     // Index loops holding each component: hooks may add components to these objects.
     for (GameObject* o : tree) {
         o->destroying_ = true;

@@ -46,12 +46,7 @@ class Ref {
     // Downcast: empty when the target is not a U.
     template <class U>
     Ref<U> as() const {
-        T* target = get();
-        if constexpr (std::is_base_of_v<T, U>) {
-            return Ref<U>(dynamic_cast<U*>(target));
-        } else {
-            return Ref<U>(dynamic_cast<U*>(target));
-        }
+        return Ref<U>(dynamic_cast<U*>(get()));
     }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
