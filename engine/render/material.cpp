@@ -10,8 +10,17 @@ Material Material::colored(std::string name, Color color, float smoothness) {
     return m;
 }
 
+Material Material::patterned(std::string name, MaterialPattern pattern, Color color,
+                             float variation, float smoothness) {
+    Material m = colored(std::move(name), color, smoothness);
+    m.pattern = pattern;
+    m.variation = variation;
+    return m;
+}
+
 Material Material::blasted() {
-    return colored("Blasted", Color{0.07f, 0.06f, 0.055f, 1}, 0.05f);
+    return patterned("Blasted", MaterialPattern::Burnt, Color{0.07f, 0.06f, 0.055f, 1}, 0.1f,
+                     0.05f);
 }
 
 }  // namespace engine
