@@ -7,6 +7,10 @@
 
 namespace engine {
 
+AudioListener& audioListener(Engine& engine) {
+    return engine.system<AudioWorld>().listener();
+}
+
 void AudioWorld::add(AudioSource& source) {
     if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end())
         sources_.push_back(&source);
@@ -18,7 +22,7 @@ void AudioWorld::remove(AudioSource& source) {
 }
 
 void AudioWorld::update() {
-    if (engine_->audioListener().pause) return;
+    if (listener_.pause) return;
     float dt = engine_->time().unscaledDeltaTime;
     for (AudioSource* s : sources_) s->advance(dt);
 }

@@ -2,10 +2,12 @@
 // The scene's audio sources, kept by the engine as a system
 // (engine.system<AudioWorld>()). Each frame, before the per-frame updates, it
 // advances every playing source by the real frame time unless the global listener
-// is paused, so isPlaying() turns false when a clip has played out, headless or not.
+// is paused (see audio_listener.h), so isPlaying() turns false when a clip has played out, headless
+// or not.
 
 #include <vector>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/scene/engine_system.h"
 
 namespace engine {
@@ -18,6 +20,7 @@ class AudioWorld : public EngineSystem {
     explicit AudioWorld(Engine& engine) : engine_(&engine) {}
 
     const std::vector<AudioSource*>& sources() const { return sources_; }
+    AudioListener& listener() { return listener_; }
 
     void add(AudioSource& source);
     void remove(AudioSource& source);
@@ -27,6 +30,7 @@ class AudioWorld : public EngineSystem {
 
   private:
     Engine* engine_;
+    AudioListener listener_;
     std::vector<AudioSource*> sources_;
 };
 

@@ -98,7 +98,7 @@ void OpenAlAudio::update(Engine& engine) {
     if (!tried_) open(engine);
     if (context_ == nullptr) return;
 
-    const AudioListener& listener = engine.audioListener();
+    const AudioListener& listener = engine::audioListener(engine);
     alListenerf(AL_GAIN, std::clamp(listener.volume, 0.0f, 1.0f));
 
     const AudioWorld* world = engine.findSystem<AudioWorld>();

@@ -12,7 +12,6 @@
 #include "engine/physics/physics_state.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/shape_overlap.h"
-#include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 
 namespace engine {
@@ -615,16 +614,6 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
 std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance,
                                                 std::uint32_t layerMask) {
     return raycast(ray.origin, ray.direction, maxDistance, layerMask);
-}
-
-std::optional<RaycastHit> PhysicsWorld::raycastFromMainCamera(Vec2 screenPoint, float maxDistance,
-                                                              std::uint32_t layerMask) {
-    Camera* camera = Camera::main(*engine_);
-    if (camera == nullptr) {
-        error("PhysicsWorld.raycastFromMainCamera: there is no main camera; nothing is hit.");
-        return std::nullopt;
-    }
-    return raycast(camera->screenPointToRay(screenPoint), maxDistance, layerMask);
 }
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 centre, float radius) {

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ray.h"
 #include "engine/physics/layer_collision_matrix.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/scene/engine_system.h"
@@ -55,7 +56,6 @@ class Engine;
 class Collider;
 class Transform;
 class Rigidbody;
-struct Ray;
 namespace physics_detail {
 class ContactDispatcher;
 class DynamicsWorld;
@@ -91,11 +91,7 @@ class PhysicsWorld : public EngineSystem {
                                       std::uint32_t layerMask = layers::kDefaultRaycastMask);
     std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = kUnlimitedDistance,
                                       std::uint32_t layerMask = layers::kDefaultRaycastMask);
-    // A ray from the main camera through a screen point (pixels, origin top left).
-    // No main camera: an error line and no hit.
-    std::optional<RaycastHit> raycastFromMainCamera(
-        Vec2 screenPoint, float maxDistance = kUnlimitedDistance,
-        std::uint32_t layerMask = layers::kDefaultRaycastMask);
+    // (A ray through a screen point of the main camera: engine/render/camera_ray.h.)
     // Every collider whose shape intersects the sphere, on all layers, in the order
     // the colliders came to life (stable from run to run). A negative or NaN radius or
     // a NaN centre is an error line and an empty result.

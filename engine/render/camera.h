@@ -18,17 +18,12 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/core/ray.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
 class Engine;
-
-struct Ray {
-    Vec3 origin{0};
-    Vec3 direction{0, 0, 1};  // unit length
-    Vec3 getPoint(float distance) const { return origin + direction * distance; }
-};
 
 class Camera : public Cloneable<Camera> {
   public:

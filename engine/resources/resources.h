@@ -8,7 +8,7 @@
 // are absolute or climb out of the folder ("..") are refused.
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>

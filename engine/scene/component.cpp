@@ -2,6 +2,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/lifecycle.h"
 #include "engine/time/sequencer.h"
 
 namespace engine {
@@ -24,7 +25,8 @@ const std::string& Component::objectName() const {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (object_ != nullptr && awoken_) object_->engine().updateComponentActivation(*this);
+    if (object_ != nullptr && awoken_)
+        object_->engine().lifecycle_->updateComponentActivation(*this);
 }
 
 RoutineHandle Component::startRoutine(Routine routine) {

@@ -19,15 +19,22 @@
 //   onDestroy()         when the component or its object is destroyed
 //   onMessage()         a named message with one text argument (see Engine::sendMessage)
 //
+// The four frame hooks (fixedUpdate, update, lateUpdate, onGui) cost only where they
+// are overridden: Cloneable finds out at compile time which ones a type has, and the
+// engine calls each only on the components that have it.
+//
 // Timed sequences (coroutines) and scheduled calls belong to a component: they end
 // when its object is destroyed or deactivated (timed sequences) or destroyed
 // (scheduled calls). Disabling the component alone stops neither.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/scene/collision.h"
 #include "engine/scene/ref.h"
@@ -78,7 +85,19 @@ class Component : public std::enable_shared_from_this<Component> {
     // Named messages. Return false when the method is unknown to this component.
     virtual bool onMessage(std::string_view method, const std::string& argument);
 
+    // The frame hooks, as bits of frameHooks().
+    enum class FrameHook : std::uint8_t { FixedUpdate, Update, LateUpdate, Gui };
+    static constexpr std::size_t kFrameHookCount = 4;
+    static constexpr std::uint8_t bit(FrameHook hook) {
+        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(hook));
+    }
+    static constexpr std::uint8_t kAllFrameHooks = 0x0f;
+
   protected:
+    // The frame hooks this component's type overrides (all of them unless told
+    // otherwise; Cloneable tells).
+    virtual std::uint8_t frameHooks() const { return kAllFrameHooks; }
+
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void onDisable() {}
@@ -95,6 +114,7 @@ class Component : public std::enable_shared_from_this<Component> {
   private:
     friend class Engine;
     friend class GameObject;
+    friend class Lifecycle;
 
     GameObject* object_ = nullptr;
     bool enabled_ = true;
@@ -104,7 +124,9 @@ class Component : public std::enable_shared_from_this<Component> {
     bool activeAndEnabled_ = false;
     bool destroyed_ = false;
     bool startQueued_ = false;
+    std::uint8_t hooks_ = 0;  // frameHooks(), read when it comes to life
     std::size_t liveIndex_ = static_cast<std::size_t>(-1);
+    std::array<std::size_t, kFrameHookCount> hookIndex_{};
 };
 
 template <class Derived, class Base = Component>
@@ -113,6 +135,41 @@ class Cloneable : public Base {
     using Base::Base;
     std::shared_ptr<Component> clone() const override {
         return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    }
+
+  protected:
+    std::uint8_t frameHooks() const override {
+        using Hook = Component::FrameHook;
+        return (hasFixedUpdate() ? Component::bit(Hook::FixedUpdate) : 0) |
+               (hasUpdate() ? Component::bit(Hook::Update) : 0) |
+               (hasLateUpdate() ? Component::bit(Hook::LateUpdate) : 0) |
+               (hasGui() ? Component::bit(Hook::Gui) : 0);
+    }
+
+  private:
+    // A hook named through Derived has Component's own member type unless a class
+    // between them declares it; one declared private cannot be named here and counts
+    // as present.
+    using NoHook = void (Component::*)();
+    static constexpr bool hasFixedUpdate() {
+        if constexpr (requires { &Derived::fixedUpdate; })
+            return !std::is_same_v<decltype(&Derived::fixedUpdate), NoHook>;
+        return true;
+    }
+    static constexpr bool hasUpdate() {
+        if constexpr (requires { &Derived::update; })
+            return !std::is_same_v<decltype(&Derived::update), NoHook>;
+        return true;
+    }
+    static constexpr bool hasLateUpdate() {
+        if constexpr (requires { &Derived::lateUpdate; })
+            return !std::is_same_v<decltype(&Derived::lateUpdate), NoHook>;
+        return true;
+    }
+    static constexpr bool hasGui() {
+        if constexpr (requires { &Derived::onGui; })
+            return !std::is_same_v<decltype(&Derived::onGui), NoHook>;
+        return true;
     }
 };
 

@@ -4,8 +4,10 @@
 #include <exception>
 #include <unordered_set>
 
+#include "engine/core/logged_call.h"
 #include "engine/gui/headless_gui.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/scene/lifecycle.h"
 #include "engine/scene/ref_remapper.h"
 #include "engine/time/sequencer.h"
 
@@ -21,13 +23,18 @@ void forEachInTree(GameObject& object, const F& visit) {
     for (Transform* child : object.transform().children())
         forEachInTree(child->gameObject(), visit);
 }
+
+bool notInScene(const std::shared_ptr<GameObject>& object) {
+    return !object->isInScene();
+}
 }  // namespace
 
 Engine::Engine(EngineOptions options, Backends backends)
     : options_(std::move(options)),
       backends_(std::move(backends)),
-      sequencer_(std::make_unique<Sequencer>(*this)),
-      scenes_(*this) {
+      sequencer_(std::make_unique<Sequencer>(log_, time_)),
+      scenes_(*this),
+      lifecycle_(std::make_unique<Lifecycle>(log_, *sequencer_, systemOrder_)) {
     log_.setEcho(options_.echoLog);
     if (options_.logFile) log_.openFile(*options_.logFile);
     if (!backends_.clock) backends_.clock = std::make_unique<SimulatedClock>();
@@ -63,14 +70,9 @@ Engine::Engine(EngineOptions options, Backends backends)
 Engine::~Engine() {
     savePreferences();
     // Destroy every object (persistent ones too) while the systems still exist.
-    std::vector<GameObject*> roots;
-    for (const auto& object : objects_) {
-        if (object->transform_.parent() == nullptr) roots.push_back(object.get());
-    }
-    for (GameObject* root : roots) destroyNow(*root);
-    std::erase_if(objects_, [](const auto& o) { return !o->inScene_; });
+    destroyRoots([](const GameObject&) { return true; });
     objects_.clear();
-    live_.clear();
+    lifecycle_->clear();
     sequencer_.reset();
     systemOrder_.clear();
     systems_.clear();
@@ -83,11 +85,7 @@ void Engine::registerObject(std::shared_ptr<GameObject> object) {
     object->inScene_ = true;
     GameObject& ref = *object;
     objects_.push_back(std::move(object));
-    if (batchDepth_ > 0) {
-        batchObjects_.emplace_back(&ref);
-    } else {
-        refreshActivation(ref);
-    }
+    lifecycle_->objectRegistered(ref);
 }
 
 GameObject& Engine::createObject(std::string name, GameObject* parent) {
@@ -171,18 +169,11 @@ GameObject& Engine::instantiate(const GameObject& original, Vec3 position, Quat 
 }
 
 void Engine::destroy(GameObject& object) {
-    if (object.destroying_ || !object.inScene_) return;
-    // Every marked descendant is queued after its parent: one moved out of the tree
-    // before the end of the frame still goes, and the others are skipped as done.
-    forEachInTree(object, [&](GameObject& o) {
-        o.destroying_ = true;
-        destroyQueue_.emplace_back(&o);
-    });
+    lifecycle_->destroyLater(object);
 }
 
 void Engine::destroy(Component& component) {
-    if (component.destroyed_) return;
-    componentDestroyQueue_.emplace_back(&component);
+    lifecycle_->destroyLater(component);
 }
 
 void Engine::dontDestroyOnLoad(GameObject& object) {
@@ -231,263 +222,42 @@ void Engine::attachComponent(GameObject& object, std::shared_ptr<Component> comp
     component->object_ = &object;
     Component& ref = *component;
     object.components_.push_back(std::move(component));
-    if (!object.inScene_) return;
-    if (batchDepth_ > 0) {
-        batchObjects_.emplace_back(&object);
-    } else if (object.activeInHierarchy_ && !object.destroying_) {
-        // Only the new component comes to life; the others of the object may be in
-        // the middle of their own hooks (a component added from an awake).
-        awaken(ref);
-        updateComponentActivation(ref);
-    }
-}
-
-void Engine::refreshActivation(GameObject& object) {
-    // Inside a batch (a scene builder, a spawn) activation changes wait for its end,
-    // so no awake runs before the whole batch exists.
-    if (batchDepth_ > 0) {
-        batchObjects_.emplace_back(&object);
-        return;
-    }
-    Transform* parent = object.transform_.parent();
-    bool parentActive = parent == nullptr || parent->gameObject().activeInHierarchy_;
-    bool was = object.activeInHierarchy_;
-    bool now = object.activeSelf_ && parentActive && !object.template_;
-    object.activeInHierarchy_ = now;
-
-    // Index loop: hooks may add components to this object. The object's state is
-    // read again each time: a hook may deactivate or re-parent it.
-    for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        Component& c = *object.components_[i];
-        if (c.destroyed_) continue;
-        if (object.activeInHierarchy_) awaken(c);
-        updateComponentActivation(c);
-    }
-    if (was && !object.activeInHierarchy_) {
-        for (const auto& c : object.components_) sequencer_->stopAll(*c);
-    }
-    // Copy: hooks may re-parent.
-    std::vector<Transform*> children = object.transform_.children_;
-    for (Transform* child : children) refreshActivation(child->gameObject());
-}
-
-void Engine::awaken(Component& c) {
-    if (c.awoken_ || c.destroyed_) return;
-    c.awoken_ = true;
-    c.awaking_ = true;
-    c.liveIndex_ = live_.size();
-    live_.push_back(&c);
-    try {
-        c.awake();
-    } catch (const std::exception& e) {
-        reportHookError(c, "awake", &e);
-    } catch (...) {
-        reportHookError(c, "awake", nullptr);
-    }
-    c.awaking_ = false;
-}
-
-void Engine::updateComponentActivation(Component& c) {
-    if (c.awaking_) return;  // its awake() is still running; enabled right after
-    bool desired = c.enabled_ && c.awoken_ && !c.destroyed_ && c.object_->activeInHierarchy_;
-    if (desired == c.activeAndEnabled_) return;
-    c.activeAndEnabled_ = desired;
-    try {
-        if (desired) {
-            c.onEnable();
-        } else {
-            c.onDisable();
-        }
-    } catch (const std::exception& e) {
-        reportHookError(c, desired ? "onEnable" : "onDisable", &e);
-    } catch (...) {
-        reportHookError(c, desired ? "onEnable" : "onDisable", nullptr);
-    }
-    if (desired) queueStart(c);
-}
-
-void Engine::queueStart(Component& c) {
-    if (c.started_ || c.startQueued_) return;
-    c.startQueued_ = true;
-    startQueue_.emplace_back(&c);
+    lifecycle_->componentAttached(object, ref);
 }
 
 void Engine::beginBatch() {
-    ++batchDepth_;
+    lifecycle_->beginBatch();
 }
 
 void Engine::endBatch() {
-    if (--batchDepth_ > 0) return;
-    std::vector<Ref<GameObject>> objects = std::move(batchObjects_);
-    batchObjects_.clear();
-    // The whole batch is active before the first awake, so that its components can
-    // find each other there (parents come before their children in the list).
-    for (auto& ref : objects) {
-        GameObject* object = ref.get();
-        if (object == nullptr || !object->inScene_ || object->activeInHierarchy_) continue;
-        Transform* parent = object->transform_.parent();
-        object->activeInHierarchy_ = object->activeSelf_ && !object->template_ &&
-                                     (parent == nullptr || parent->gameObject().activeInHierarchy_);
-    }
-    std::unordered_set<GameObject*> seen;
-    for (auto& ref : objects) {
-        GameObject* object = ref.get();
-        if (object == nullptr || !seen.insert(object).second) continue;
-        refreshActivation(*object);
-    }
+    lifecycle_->endBatch();
 }
 
-void Engine::runStarts() {
-    // Components that come to life during these hooks start in the next frame.
-    std::vector<Ref<Component>> queue = std::move(startQueue_);
-    startQueue_.clear();
-    for (auto& ref : queue) {
-        Component* c = ref.get();
-        if (c == nullptr) continue;
-        c->startQueued_ = false;
-        if (c->started_ || !c->activeAndEnabled_ || c->destroyed_) continue;
-        c->started_ = true;
-        try {
-            c->start();
-        } catch (const std::exception& e) {
-            reportHookError(*c, "start", &e);
-        } catch (...) {
-            reportHookError(*c, "start", nullptr);
-        }
+template <class Select>
+void Engine::destroyRoots(Select&& select) {
+    std::vector<GameObject*> roots;
+    for (const auto& object : objects_) {
+        if (object->transform_.parent() == nullptr && object->inScene_ && select(*object))
+            roots.push_back(object.get());
     }
-}
-
-template <class F>
-void Engine::forEachLive(F&& call) {
-    for (std::size_t i = 0; i < live_.size(); ++i) {
-        Component* c = live_[i];
-        if (c == nullptr || !c->started_ || !c->activeAndEnabled_) continue;
-        call(*c);
-    }
-}
-
-void Engine::reportHookError(const Component& component, const char* hook,
-                             const std::exception* e) {
-    log_.error(std::string("Exception in ") + hook + " of '" + component.objectName() +
-               "': " + (e != nullptr ? e->what() : "unknown error"));
-}
-
-#define ENGINE_CALL_HOOK(component, hookName, ...)            \
-    do {                                                      \
-        try {                                                 \
-            (component).hookName(__VA_ARGS__);                \
-        } catch (const std::exception& e) {                   \
-            reportHookError((component), #hookName, &e);      \
-        } catch (...) {                                       \
-            reportHookError((component), #hookName, nullptr); \
-        }                                                     \
-    } while (false)
-
-void Engine::destroyNow(GameObject& object) {
-    std::vector<GameObject*> tree;
-    forEachInTree(object, [&](GameObject& o) { tree.push_back(&o); });
-    // Index loops holding each component: hooks may add components to these objects.
-    for (GameObject* o : tree) {
-        o->destroying_ = true;
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            std::shared_ptr<Component> c = o->components_[i];
-            if (c->activeAndEnabled_) {
-                c->activeAndEnabled_ = false;
-                ENGINE_CALL_HOOK(*c, onDisable);
-            }
-        }
-    }
-    for (GameObject* o : tree) {
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            std::shared_ptr<Component> c = o->components_[i];
-            if (c->destroyed_) continue;
-            if (c->awoken_) ENGINE_CALL_HOOK(*c, onDestroy);
-            for (EngineSystem* s : systemOrder_) s->onComponentDestroyed(*c);
-            sequencer_->stopAll(*c);
-            sequencer_->cancelSchedules(*c);
-            if (c->liveIndex_ < live_.size() && live_[c->liveIndex_] == c.get()) {
-                live_[c->liveIndex_] = nullptr;
-                liveHasHoles_ = true;
-            }
-            c->destroyed_ = true;
-        }
-        o->activeInHierarchy_ = false;
-        o->inScene_ = false;
-    }
-    if (Transform* parent = object.transform_.parent()) {
-        auto& siblings = parent->children_;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), &object.transform_));
-        object.transform_.parent_ = nullptr;
-    }
-}
-
-void Engine::destroyComponentNow(Component& c) {
-    if (c.destroyed_ || c.object_ == nullptr) return;
-    if (c.activeAndEnabled_) {
-        c.activeAndEnabled_ = false;
-        ENGINE_CALL_HOOK(c, onDisable);
-    }
-    if (c.awoken_) ENGINE_CALL_HOOK(c, onDestroy);
-    for (EngineSystem* s : systemOrder_) s->onComponentDestroyed(c);
-    sequencer_->stopAll(c);
-    sequencer_->cancelSchedules(c);
-    if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) {
-        live_[c.liveIndex_] = nullptr;
-        liveHasHoles_ = true;
-    }
-    c.destroyed_ = true;
-    auto& list = c.object_->components_;
-    std::erase_if(list, [&](const auto& p) { return p.get() == &c; });
-}
-
-void Engine::processDestroyQueue() {
-    bool removedObjects = false;
-    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        auto components = std::move(componentDestroyQueue_);
-        componentDestroyQueue_.clear();
-        for (auto& ref : components) {
-            if (Component* c = ref.get()) destroyComponentNow(*c);
-        }
-        auto objects = std::move(destroyQueue_);
-        destroyQueue_.clear();
-        for (auto& ref : objects) {
-            GameObject* o = ref.get();
-            if (o != nullptr && o->inScene_) {
-                destroyNow(*o);
-                removedObjects = true;
-            }
-        }
-    }
-    if (removedObjects) std::erase_if(objects_, [](const auto& o) { return !o->inScene_; });
-}
-
-void Engine::compactComponents() {
-    if (!liveHasHoles_) return;
-    std::erase(live_, nullptr);
-    for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
-    liveHasHoles_ = false;
+    for (GameObject* root : roots) lifecycle_->destroyTree(*root);
+    std::erase_if(objects_, notInScene);
 }
 
 void Engine::destroyAllSceneObjects() {
-    std::vector<GameObject*> roots;
-    for (const auto& object : objects_) {
-        if (object->transform_.parent() == nullptr && !object->persistent_ && object->inScene_) {
-            roots.push_back(object.get());
-        }
-    }
-    for (GameObject* root : roots) destroyNow(*root);
-    std::erase_if(objects_, [](const auto& o) { return !o->inScene_; });
+    destroyRoots([](const GameObject& root) { return !root.persistent_; });
     // Requests made by the unload's own hooks (say, on a persistent object) stay
     // queued; entries for objects destroyed here are skipped when processed.
-    compactComponents();
+    lifecycle_->compact();
 }
 
 void Engine::deliverCollision(GameObject& target, const Collision& collision) {
-    for (std::size_t i = 0; i < target.components_.size(); ++i) {
-        std::shared_ptr<Component> c = target.components_[i];
-        if (c->destroyed_ || !c->awoken_) continue;
-        ENGINE_CALL_HOOK(*c, onCollisionEnter, collision);
-    }
+    lifecycle_->deliverCollision(target, collision);
+}
+
+void Engine::endOfFrameCleanup() {
+    if (lifecycle_->processDestroyQueue()) std::erase_if(objects_, notInScene);
+    lifecycle_->compact();
 }
 
 // ---------------------------------------------------------------- messages
@@ -503,20 +273,16 @@ bool Engine::sendMessage(std::string_view objectName, std::string_view method,
     bool handled = false;
     bool failed = false;
     auto components = object->components_;
+    auto describe = [&] {
+        return "Exception in " + std::string(objectName) + "." + std::string(method) + "(\"" +
+               argument + "\")";
+    };
     for (const auto& c : components) {
         if (c->destroyed_ || !c->awoken_) continue;
-        try {
-            handled = c->onMessage(method, argument) || handled;
-        } catch (const std::exception& e) {
+        if (!callLogged(log_, describe,
+                        [&] { handled = c->onMessage(method, argument) || handled; })) {
             failed = true;
             handled = true;
-            log_.error("Exception in " + std::string(objectName) + "." + std::string(method) +
-                       "(\"" + argument + "\"): " + e.what());
-        } catch (...) {
-            failed = true;
-            handled = true;
-            log_.error("Exception in " + std::string(objectName) + "." + std::string(method) +
-                       "(\"" + argument + "\"): unknown error");
         }
     }
     if (!handled) {
@@ -529,20 +295,12 @@ bool Engine::sendMessage(std::string_view objectName, std::string_view method,
 void Engine::notifyFocus(bool focused) {
     app_.focused = focused;
     if (!focused) input_.releaseAll();
-    for (std::size_t i = 0; i < live_.size(); ++i) {
-        Component* c = live_[i];
-        if (c == nullptr || !c->activeAndEnabled_) continue;
-        ENGINE_CALL_HOOK(*c, onApplicationFocus, focused);
-    }
+    lifecycle_->notifyFocus(focused);
 }
 
 void Engine::notifyPause(bool paused) {
     app_.paused = paused;
-    for (std::size_t i = 0; i < live_.size(); ++i) {
-        Component* c = live_[i];
-        if (c == nullptr || !c->activeAndEnabled_) continue;
-        ENGINE_CALL_HOOK(*c, onApplicationPause, paused);
-    }
+    lifecycle_->notifyPause(paused);
 }
 
 // ---------------------------------------------------------------- frame loop
@@ -572,31 +330,29 @@ void Engine::step() {
         time_.deltaTime = time_.fixedDeltaTime;
         for (std::size_t i = 0; i < systemOrder_.size(); ++i)
             systemOrder_[i]->fixedStep(time_.fixedDeltaTime);
-        forEachLive([this](Component& c) { ENGINE_CALL_HOOK(c, fixedUpdate); });
+        lifecycle_->fixedUpdate();
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
     time_.inFixedStep = false;
     time_.deltaTime = scaled;
 
-    runStarts();
+    lifecycle_->runStarts();
     for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->update();
-    forEachLive([this](Component& c) { ENGINE_CALL_HOOK(c, update); });
+    lifecycle_->update();
     sequencer_->step();
-    forEachLive([this](Component& c) { ENGINE_CALL_HOOK(c, lateUpdate); });
+    lifecycle_->lateUpdate();
     for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->lateUpdate();
 
     if (backends_.render) backends_.render->render(*this);
     backends_.gui->beginPass(input_, time_.frameCount);
-    forEachLive([this](Component& c) { ENGINE_CALL_HOOK(c, onGui); });
+    lifecycle_->gui();
     backends_.gui->endPass();
     if (backends_.audio) backends_.audio->update(*this);
     if (backends_.display) backends_.display->present(*this);
 
-    processDestroyQueue();
-    compactComponents();
+    endOfFrameCleanup();
     scenes_.endOfFrame();
-    processDestroyQueue();
-    compactComponents();
+    endOfFrameCleanup();
     savePreferences();
 }
 

@@ -29,7 +29,6 @@
 
 #include "engine/app/application.h"
 #include "engine/app/backends.h"
-#include "engine/audio/audio_listener.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/resources/resources.h"
@@ -40,6 +39,7 @@
 
 namespace engine {
 
+class Lifecycle;
 class PreferenceStore;
 class Sequencer;
 
@@ -72,7 +72,6 @@ class Engine {
     Cursor& cursor() { return cursor_; }
     Screen& screen() { return screen_; }
     QualitySettings& quality() { return quality_; }
-    AudioListener& audioListener() { return audioListener_; }
     PreferenceStore& prefs() { return *prefs_; }
     Resources& resources() { return resources_; }
     ImmediateGui& gui() { return *backends_.gui; }
@@ -204,20 +203,12 @@ class Engine {
 
     void registerObject(std::shared_ptr<GameObject> object);
     void attachComponent(GameObject& object, std::shared_ptr<Component> component);
-    void refreshActivation(GameObject& object);
-    void awaken(Component& component);
-    void updateComponentActivation(Component& component);
-    void queueStart(Component& component);
     void beginBatch();
     void endBatch();
-    void runStarts();
-    void processDestroyQueue();
-    void destroyNow(GameObject& object);
-    void destroyComponentNow(Component& component);
-    void compactComponents();
-    template <class F>
-    void forEachLive(F&& call);
-    void reportHookError(const Component& component, const char* hook, const std::exception* e);
+    void endOfFrameCleanup();
+    // Tears down every root for which `select` is true, with its subtree.
+    template <class Select>
+    void destroyRoots(Select&& select);
 
     EngineOptions options_;
     Log log_;
@@ -228,7 +219,6 @@ class Engine {
     Cursor cursor_;
     Screen screen_;
     QualitySettings quality_;
-    AudioListener audioListener_;
     Resources resources_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<Sequencer> sequencer_;
@@ -236,18 +226,10 @@ class Engine {
 
     std::unordered_map<const void*, std::unique_ptr<EngineSystem>> systems_;
     std::vector<EngineSystem*> systemOrder_;
+    std::unique_ptr<Lifecycle> lifecycle_;
 
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::uint64_t nextSerial_ = 1;
-    // Components that have come to life, for the per-frame hooks; destroyed ones are
-    // nulled and compacted at the end of the frame.
-    std::vector<Component*> live_;
-    bool liveHasHoles_ = false;
-    std::vector<Ref<Component>> startQueue_;
-    std::vector<Ref<GameObject>> destroyQueue_;
-    std::vector<Ref<Component>> componentDestroyQueue_;
-    int batchDepth_ = 0;
-    std::vector<Ref<GameObject>> batchObjects_;
     double fixedAccumulator_ = 0;
 };
 

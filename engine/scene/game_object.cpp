@@ -2,6 +2,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/lifecycle.h"
 
 namespace engine {
 
@@ -22,11 +23,11 @@ void GameObject::setLayer(int layer) {
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    if (inScene_) engine_->refreshActivation(*this);
+    if (inScene_) engine_->lifecycle_->refreshActivation(*this);
 }
 
 void GameObject::parentChanged() {
-    if (inScene_) engine_->refreshActivation(*this);
+    if (inScene_) engine_->lifecycle_->refreshActivation(*this);
 }
 
 void GameObject::attach(std::shared_ptr<Component> component) {

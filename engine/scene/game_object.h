@@ -48,6 +48,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     // True once destroy() was called on it or an ancestor (it still exists until the
     // end of the frame).
     bool isDestroying() const { return destroying_; }
+    // False once the engine has let go of it (destroyed, or not yet registered).
+    bool isInScene() const { return inScene_; }
 
     // Adds a component constructed from `args`.
     template <class T, class... Args>
@@ -90,6 +92,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   private:
     friend class Engine;
+    friend class Lifecycle;
     friend class Component;
     friend class Transform;
     void attach(std::shared_ptr<Component> component);

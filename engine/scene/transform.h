@@ -76,6 +76,7 @@ class Transform {
 
   private:
     friend class Engine;
+    friend class Lifecycle;
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

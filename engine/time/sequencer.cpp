@@ -4,8 +4,10 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/log.h"
+#include "engine/core/logged_call.h"
 #include "engine/scene/component.h"
-#include "engine/scene/engine.h"
+#include "engine/time/time.h"
 
 namespace engine {
 
@@ -26,23 +28,10 @@ RoutineHandle Sequencer::start(Component& owner, Routine routine) {
 
 bool Sequencer::advance(Entry& entry) {
     bool more = false;
-    try {
-        more = entry.routine.resume();
-    } catch (const std::exception& e) {
-        engine_.log().error(std::string("Exception in a timed sequence of ") +
-                            entry.owner->objectName() + ": " + e.what());
-        return false;
-    }
+    auto describe = [&] { return "Exception in a timed sequence of " + entry.owner->objectName(); };
+    if (!callLogged(log_, describe, [&] { more = entry.routine.resume(); })) return false;
     if (auto error = entry.routine.error()) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            engine_.log().error(std::string("Exception in a timed sequence of ") +
-                                entry.owner->objectName() + ": " + e.what());
-        } catch (...) {
-            engine_.log().error("Unknown exception in a timed sequence of " +
-                                entry.owner->objectName());
-        }
+        callLogged(log_, describe, [&] { std::rethrow_exception(error); });
         return false;
     }
     if (more) arm(entry);
@@ -50,7 +39,7 @@ bool Sequencer::advance(Entry& entry) {
 }
 
 void Sequencer::arm(Entry& entry) {
-    const Time& time = engine_.time();
+    const Time& time = time_;
     entry.kind = entry.routine.waitKind();
     entry.waitFrame = time.frameCount;
     switch (entry.kind) {
@@ -96,7 +85,7 @@ void Sequencer::schedule(Component& owner, std::function<void()> call, float del
     s->owner = &owner;
     s->alive = owner.weak_from_this();
     s->call = std::move(call);
-    s->due = engine_.time().time + std::max(0.0f, delay);
+    s->due = time_.time + std::max(0.0f, delay);
     s->repeat = repeat;
     scheduled_.push_back(std::move(s));
 }
@@ -108,7 +97,7 @@ void Sequencer::cancelSchedules(const Component& owner) {
 }
 
 void Sequencer::step() {
-    const Time& time = engine_.time();
+    const Time& time = time_;
     // Entries started during this pass are appended and wait for a later frame.
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -148,15 +137,9 @@ void Sequencer::step() {
         } else {
             s.cancelled = true;
         }
-        try {
-            s.call();
-        } catch (const std::exception& e) {
-            engine_.log().error(std::string("Exception in a scheduled call of ") +
-                                s.owner->objectName() + ": " + e.what());
-        } catch (...) {
-            engine_.log().error("Unknown exception in a scheduled call of " +
-                                s.owner->objectName());
-        }
+        callLogged(
+            log_, [&] { return "Exception in a scheduled call of " + s.owner->objectName(); },
+            [&] { s.call(); });
     }
     std::erase_if(scheduled_, [](const auto& s) { return s->cancelled; });
 }

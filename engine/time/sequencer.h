@@ -17,11 +17,13 @@
 namespace engine {
 
 class Component;
-class Engine;
+class Log;
+struct Time;
 
 class Sequencer {
   public:
-    explicit Sequencer(Engine& engine) : engine_(engine) {}
+    // Reads game and real time from `time`; reports errors of routines and calls to `log`.
+    Sequencer(Log& log, const Time& time) : log_(log), time_(time) {}
 
     RoutineHandle start(Component& owner, Routine routine);
     void stop(RoutineHandle handle);
@@ -58,7 +60,8 @@ class Sequencer {
     bool advance(Entry& entry);
     void arm(Entry& entry);
 
-    Engine& engine_;
+    Log& log_;
+    const Time& time_;
     std::vector<std::unique_ptr<Entry>> entries_;
     std::vector<std::unique_ptr<Scheduled>> scheduled_;
     std::uint64_t nextId_ = 1;

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/logged_call.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
@@ -177,15 +178,12 @@ class UiEventT {
 
     template <class F>
     static void guarded(Log& log, std::string_view owner, F&& run) {
-        try {
-            run();
-        } catch (const std::exception& e) {
-            log.error("Exception in an interface event handler of '" + std::string(owner) +
-                      "': " + e.what());
-        } catch (...) {
-            log.error("Exception in an interface event handler of '" + std::string(owner) +
-                      "': unknown error");
-        }
+        callLogged(
+            log,
+            [&] {
+                return "Exception in an interface event handler of '" + std::string(owner) + "'";
+            },
+            run);
     }
 
     std::vector<Binding> bindings_;

@@ -1,5 +1,6 @@
 #include "kits/adnetwork/test_network_settings.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/resources/resources.h"

@@ -124,8 +124,9 @@ void BootstrapFactory::Warn(std::string message) const {
 void BootstrapFactory::CreateLoggerFactory(LoggerProvider loggerProvider) {
     if (loggerProvider == LoggerProvider::Engine) {
         loggerFactory = [this]() -> ILogger& {
-            ILogger& logger =
-                Keep(std::make_unique<EngineModules::EngineLogger>(engine_, Bus(), Settings()));
+            const RuntimeSettings& settings = Settings();
+            ILogger& logger = Keep(std::make_unique<EngineModules::EngineLogger>(
+                engine_, Bus(), [&settings] { return settings.EditorLogger(); }));
             dependencyContainer->Register<ILogger>(logger);
             return logger;
         };

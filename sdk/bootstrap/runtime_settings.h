@@ -16,9 +16,9 @@
 
 #include "sdk/bootstrap/asset_reference.h"
 #include "sdk/bootstrap/interfaces/device_type.h"
-#include "sdk/bootstrap/interfaces/language_type.h"
 #include "sdk/bootstrap/settings_asset_reader.h"
 #include "sdk/bootstrap/settings_options.h"
+#include "sdk/core/language_type.h"
 #include "sdk/core/type_name.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "sdk/bootstrap/settings_asset_reader.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/resources/resources.h"
 

@@ -1,7 +1,6 @@
 #include "sdk/core/engine_logger.h"
 
 #include "engine/scene/engine.h"
-#include "sdk/bootstrap/runtime_settings.h"
 
 namespace vendrik::QuorviGames::EngineModules {
 
@@ -9,12 +8,12 @@ using CoreInterfaces::EventType;
 using CoreModules::LoggerSharedEvent;
 
 EngineLogger::EngineLogger(engine::Engine& engineRef, CoreInterfaces::IEventAggregator& aggregator,
-                           const CoreModules::RuntimeSettings& settings)
+                           std::function<bool()> editorLoggerSwitch)
     : engine(engineRef),
       editorPrefix(editorMarkupPrefix),
       editorPostfix(editorMarkupPostfix),
       eventAggregator(aggregator),
-      runtimeSettings(settings) {
+      editorLoggerOn(std::move(editorLoggerSwitch)) {
     eventAggregator.Subscribe<LoggerSharedEvent>(*this);
     if (!engine.app().isEditor) {
         editorPrefix.clear();
@@ -54,7 +53,7 @@ void EngineLogger::Error(std::string_view source, std::string_view message) {
 
 void EngineLogger::Write(engine::LogSeverity severity, std::string_view source,
                          std::string_view message) {
-    if (engine.app().isEditor && !runtimeSettings.EditorLogger()) return;
+    if (engine.app().isEditor && !editorLoggerOn()) return;
     std::string line;
     line.reserve(editorPrefix.size() + source.size() + editorPostfix.size() + 2 + message.size());
     line.append(editorPrefix).append(source).append(editorPostfix).append(": ").append(message);

@@ -6,9 +6,10 @@
 //
 // with informational (Message), warning (Warning) or error (anything else) severity.
 // Inside the editor the source name is wrapped in the console's white bold markup,
-// and RuntimeSettings::EditorLogger false silences every line; outside the editor
-// every line is written.
+// and the editor-logger switch (the runtime settings' EditorLogger, read on every
+// line) off silences every line; outside the editor every line is written.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,10 +21,6 @@
 
 namespace engine {
 class Engine;
-}
-
-namespace vendrik::QuorviGames::CoreModules {
-class RuntimeSettings;
 }
 
 namespace vendrik::QuorviGames::EngineModules {
@@ -39,8 +36,9 @@ class EngineLogger final : public CoreInterfaces::ILogger,
     static constexpr std::string_view editorMarkupPostfix = "</b></color>";
 
     // Subscribes to LoggerSharedEvent; both references must outlive the logger.
+    // `editorLoggerOn` tells whether the editor's lines are written.
     EngineLogger(engine::Engine& engine, CoreInterfaces::IEventAggregator& eventAggregator,
-                 const CoreModules::RuntimeSettings& runtimeSettings);
+                 std::function<bool()> editorLoggerOn);
     ~EngineLogger() override;
     EngineLogger(const EngineLogger&) = delete;
     EngineLogger& operator=(const EngineLogger&) = delete;
@@ -57,7 +55,7 @@ class EngineLogger final : public CoreInterfaces::ILogger,
     std::string editorPrefix;
     std::string editorPostfix;
     CoreInterfaces::IEventAggregator& eventAggregator;
-    const CoreModules::RuntimeSettings& runtimeSettings;
+    std::function<bool()> editorLoggerOn;
 };
 
 }  // namespace vendrik::QuorviGames::EngineModules

@@ -23,7 +23,7 @@
 #include <string_view>
 
 #include "engine/time/routine.h"
-#include "sdk/bootstrap/interfaces/action.h"
+#include "sdk/core/action.h"
 #include "sdk/core/type_name.h"
 
 namespace vendrik::QuorviGames::CoreInterfaces {

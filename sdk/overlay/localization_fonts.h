@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "sdk/bootstrap/interfaces/language_type.h"
 #include "sdk/bootstrap/settings_asset_reader.h"
+#include "sdk/core/language_type.h"
 
 namespace vendrik::QuorviGames::CoreModules {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "sdk/bootstrap/interfaces/language_type.h"
 #include "sdk/bootstrap/settings_asset_reader.h"
+#include "sdk/core/language_type.h"
 #include "sdk/overlay/localization_text.h"
 
 namespace vendrik::QuorviGames::CoreModules {

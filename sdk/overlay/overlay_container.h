@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "sdk/bootstrap/interfaces/language_type.h"
+#include "sdk/core/language_type.h"
 #include "sdk/core/registration_error.h"
 #include "sdk/core/type_name.h"
 #include "sdk/overlay/overlay_module.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/gui/gui_style.h"
-#include "sdk/bootstrap/interfaces/language_type.h"
+#include "sdk/core/language_type.h"
 #include "sdk/overlay/responsive_values.h"
 
 namespace engine {

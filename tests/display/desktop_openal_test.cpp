@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synthesis.h"
 #include "engine/backends/openal_audio.h"
@@ -43,10 +44,10 @@ int playThroughNullDevice() {
     source.play();
     audio.update(engine);
     if (audio.voiceCount() != 1) return 3;
-    engine.audioListener().pause = true;
-    engine.audioListener().volume = 0.3f;
+    engine::audioListener(engine).pause = true;
+    engine::audioListener(engine).volume = 0.3f;
     audio.update(engine);
-    engine.audioListener().pause = false;
+    engine::audioListener(engine).pause = false;
     audio.update(engine);
     engine.destroy(source.gameObject());
     engine.step();

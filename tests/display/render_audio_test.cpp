@@ -51,11 +51,11 @@ TEST_F(AudioSourceTest, TheListenersPauseHoldsEverySource) {
     s.play();
     run(6);
     float at = s.time();
-    engine_->audioListener().pause = true;
+    engine::audioListener(*engine_).pause = true;
     run(120);
     EXPECT_TRUE(s.isPlaying());
     EXPECT_EQ(s.time(), at);
-    engine_->audioListener().pause = false;
+    engine::audioListener(*engine_).pause = false;
     run(60);
     EXPECT_FALSE(s.isPlaying());
 }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/physics/character_controller.h"
+#include "engine/render/camera_ray.h"
 #include "physics_fixture.h"
 
 namespace physicstest {
@@ -109,7 +110,7 @@ TEST_F(PhysicsTest, BadQueriesLogAnErrorAndFindNothing) {
         {"NaN radius", [&] { return !physics.overlapSphere(Vec3(0, 0, 5), kNaN).empty(); }},
         {"NaN centre", [&] { return !physics.overlapSphere(Vec3(kNaN), 10).empty(); }},
         {"no main camera",
-         [&] { return physics.raycastFromMainCamera(engine::Vec2(10, 10)).has_value(); }},
+         [&] { return engine::raycastFromMainCamera(engine, engine::Vec2(10, 10)).has_value(); }},
     };
     for (const Case& c : cases) {
         std::size_t since = engine.log().counter();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
+#include "engine/render/camera_ray.h"
 #include "engine/scene/layers.h"
 #include "physics_fixture.h"
 
@@ -106,12 +107,12 @@ TEST_F(PhysicsTest, RayFromTheMainCameraThroughTheScreenCentreHitsWhatItLooksAt)
     eye.transform().setPosition(Vec3(0, 2, 0));
     eye.addComponent<engine::Camera>();
     engine::Vec2 centre(engine.screen().width / 2.0f, engine.screen().height / 2.0f);
-    auto hit = physics.raycastFromMainCamera(centre);
+    auto hit = engine::raycastFromMainCamera(engine, centre);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->gameObject().name(), "Target");
     EXPECT_TRUE(near(hit->point, Vec3(0, 2, 9.5f), 1e-2f));
     // The top-left corner looks up and to the left, past the target.
-    EXPECT_FALSE(physics.raycastFromMainCamera(engine::Vec2(0, 0)));
+    EXPECT_FALSE(engine::raycastFromMainCamera(engine, engine::Vec2(0, 0)));
 }
 
 TEST_F(PhysicsTest, OverlapSphereReturnsExactlyTheShapesItTouchesInCreationOrder) {

@@ -26,7 +26,7 @@ class LoggerRun {
     explicit LoggerRun(bool editor, bool editorLogger = true)
         : engine(engine::EngineOptions{.editor = editor, .echoLog = false}) {
         settings.SetEditorLogger(editorLogger);
-        logger.emplace(engine, bus, settings);
+        logger.emplace(engine, bus, [this] { return settings.EditorLogger(); });
         start = engine.log().counter();
     }
 

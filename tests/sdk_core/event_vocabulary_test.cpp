@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "sdk/bootstrap/interfaces/device_type.h"
-#include "sdk/bootstrap/interfaces/language_type.h"
 #include "sdk/bootstrap/interfaces/platform_type.h"
 #include "sdk/core/events/ads_master_event.h"
 #include "sdk/core/events/ads_platform_event.h"
@@ -19,6 +18,7 @@
 #include "sdk/core/events/prefs_scope_event.h"
 #include "sdk/core/events/root_master_event.h"
 #include "sdk/core/events/socials_platform_event.h"
+#include "sdk/core/language_type.h"
 
 namespace {
 

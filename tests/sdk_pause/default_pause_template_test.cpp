@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/ui/event_system.h"
 #include "pause_fixture.h"
 #include "sdk/core/events/ads_master_event.h"
@@ -30,7 +31,7 @@ class DefaultPause : public PauseFixture {
 
     void Init() { policy.Initialize(bus); }
     float TimeScale() { return engine.time().timeScale; }
-    engine::AudioListener& Listener() { return engine.audioListener(); }
+    engine::AudioListener& Listener() { return engine::audioListener(engine); }
 
     engine::EventSystem& AddEventSystem(const char* name, bool enabled, bool objectActive = true) {
         engine::GameObject& object = engine.createObject(name);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/scene/engine.h"
 #include "sdk/core/event_aggregator.h"
 #include "sdk/modules/common/analytics_facade.h"
@@ -32,8 +33,8 @@ class EngineModulesTest : public ::testing::Test {
 };
 
 TEST_F(EngineModulesTest, ModulesKeepTheStateTheyWereMadeWith) {
-    engine.audioListener().volume = 0.25f;
-    engine.audioListener().pause = true;
+    engine::audioListener(engine).volume = 0.25f;
+    engine::audioListener(engine).pause = true;
     engine.cursor().visible = false;
     engine.cursor().lockState = engine::CursorLockMode::Confined;
     ASSERT_TRUE(engine.time().setTimeScale(0.5f));
@@ -43,8 +44,8 @@ TEST_F(EngineModulesTest, ModulesKeepTheStateTheyWereMadeWith) {
     const EngineModules::EngineTimeScale timeScale(bus, engine);
 
     // Later changes of the engine do not reach the kept values.
-    engine.audioListener().volume = 1.0f;
-    engine.audioListener().pause = false;
+    engine::audioListener(engine).volume = 1.0f;
+    engine::audioListener(engine).pause = false;
     engine.cursor().visible = true;
     engine.cursor().lockState = engine::CursorLockMode::None;
     ASSERT_TRUE(engine.time().setTimeScale(1.0f));

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "sdk/ads/rewards/irewards_template.h"
-#include "sdk/bootstrap/interfaces/action.h"
+#include "sdk/core/action.h"
 #include "sdk/core/ievent_aggregator.h"
 #include "sdk/core/inamed.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "sdk/bootstrap/interfaces/action.h"
+#include "sdk/core/action.h"
 #include "sdk/core/type_name.h"
 
 namespace vendrik::QuorviGames::Interfaces {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "sdk/bootstrap/interfaces/language_type.h"
+#include "sdk/core/language_type.h"
 #include "sdk/core/type_name.h"
 
 namespace vendrik::QuorviGames::Interfaces {

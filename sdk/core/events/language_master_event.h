@@ -1,7 +1,7 @@
 #pragma once
 // The language module announcing the SDK's language.
 
-#include "sdk/bootstrap/interfaces/language_type.h"
+#include "sdk/core/language_type.h"
 
 namespace vendrik::QuorviGames::CoreModules {
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/scene/engine.h"
 #include "sdk/core/enum_names.h"
 #include "sdk/core/events/logger_shared_event.h"
@@ -24,7 +25,7 @@ BasePauseTemplate::~BasePauseTemplate() {
 
 void BasePauseTemplate::Initialize(CoreInterfaces::IEventAggregator& eventAggregator) {
     eventAggregator_ = &eventAggregator;
-    const engine::AudioListener& listener = engine_.audioListener();
+    const engine::AudioListener& listener = engine::audioListener(engine_);
     audioPauseBuffer_ = listener.pause;
     audioVolumeBuffer_ = listener.volume;
     eventAggregator.Subscribe<PauseSharedEvent>(*this);
@@ -82,7 +83,7 @@ void BasePauseTemplate::OnEvent(AudioMasterEvent eventToHandle) {
     audioPauseBuffer_ = eventToHandle.pause;
     audioVolumeBuffer_ = eventToHandle.volume;
     if (!IsPauseActive()) {
-        engine::AudioListener& listener = engine_.audioListener();
+        engine::AudioListener& listener = engine::audioListener(engine_);
         listener.pause = eventToHandle.pause;
         listener.volume = eventToHandle.volume;
     }
@@ -98,7 +99,7 @@ CoreInterfaces::IEventAggregator& BasePauseTemplate::Bus() const {
 
 void BasePauseTemplate::BufferEngineState() {
     timeScaleBuffer_ = engine_.time().timeScale;
-    const engine::AudioListener& listener = engine_.audioListener();
+    const engine::AudioListener& listener = engine::audioListener(engine_);
     audioVolumeBuffer_ = listener.volume;
     audioPauseBuffer_ = listener.pause;
 }

@@ -1,5 +1,6 @@
 #include "sdk/modules/pause/default_pause_template.h"
 
+#include "engine/audio/audio_listener.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/event_system.h"
 
@@ -8,7 +9,7 @@ namespace vendrik::QuorviGames::CoreModules {
 void DefaultPauseTemplate::Pause() {
     engine::Engine& engine = Engine();
     engine.time().setTimeScale(0);
-    engine::AudioListener& listener = engine.audioListener();
+    engine::AudioListener& listener = engine::audioListener(engine);
     listener.volume = 0;
     listener.pause = true;
     for (engine::EventSystem* eventSystem :
@@ -22,7 +23,7 @@ void DefaultPauseTemplate::Pause() {
 void DefaultPauseTemplate::Resume() {
     engine::Engine& engine = Engine();
     engine.time().setTimeScale(TimeScaleBuffer());
-    engine::AudioListener& listener = engine.audioListener();
+    engine::AudioListener& listener = engine::audioListener(engine);
     listener.volume = AudioVolumeBuffer();
     listener.pause = AudioPauseBuffer();
     for (engine::EventSystem* eventSystem :

@@ -1,0 +1,24 @@
+# Layering by construction: no target exports the repository root. Each library
+# exports an include directory of its own that holds only its source folders (as
+# links), so code built against a target reaches the folders of that target and of
+# the targets it links, and nothing else of the tree. An include of a layer that a
+# target does not link fails to compile; tests/layering checks the remaining rules
+# (within the engine, and the ad-network interface) file by file.
+#
+#   boomtown_expose_folders(engine engine/core engine/scene ...)
+function(boomtown_expose_folders target)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  foreach(folder ${ARGN})
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    if(NOT EXISTS ${root}/${folder})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    endif()
+  endforeach()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${root})
+  else()
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
+endfunction()

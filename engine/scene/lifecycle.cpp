@@ -1,0 +1,321 @@
+#include "engine/scene/lifecycle.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+
+#include "engine/core/log.h"
+#include "engine/core/logged_call.h"
+#include "engine/scene/engine_system.h"
+#include "engine/scene/game_object.h"
+#include "engine/time/sequencer.h"
+
+namespace engine {
+
+namespace {
+
+// Calls `visit` on `object` and then on every descendant, depth first.
+template <class F>
+void forEachInTree(GameObject& object, const F& visit) {
+    visit(object);
+    for (Transform* child : object.transform().children())
+        forEachInTree(child->gameObject(), visit);
+}
+
+// Runs one hook of `component`, its exception an error line naming the hook.
+template <class Call>
+void callHook(Log& log, const Component& component, const char* hook, Call&& call) {
+    callLogged(
+        log,
+        [&] {
+            return std::string("Exception in ") + hook + " of '" + component.objectName() + "'";
+        },
+        call);
+}
+
+constexpr const char* kHookNames[] = {"fixedUpdate", "update", "lateUpdate", "onGui"};
+
+}  // namespace
+
+// ---------------------------------------------------------------- coming to life
+
+void Lifecycle::objectRegistered(GameObject& object) {
+    if (batchDepth_ > 0) {
+        batchObjects_.emplace_back(&object);
+    } else {
+        refreshActivation(object);
+    }
+}
+
+void Lifecycle::componentAttached(GameObject& object, Component& component) {
+    if (!object.inScene_) return;
+    if (batchDepth_ > 0) {
+        batchObjects_.emplace_back(&object);
+    } else if (object.activeInHierarchy_ && !object.destroying_) {
+        // Only the new component comes to life; the others of the object may be in
+        // the middle of their own hooks (a component added from an awake).
+        awaken(component);
+        updateComponentActivation(component);
+    }
+}
+
+void Lifecycle::refreshActivation(GameObject& object) {
+    // Inside a batch (a scene builder, a spawn) activation changes wait for its end,
+    // so no awake runs before the whole batch exists.
+    if (batchDepth_ > 0) {
+        batchObjects_.emplace_back(&object);
+        return;
+    }
+    Transform* parent = object.transform_.parent();
+    bool parentActive = parent == nullptr || parent->gameObject().activeInHierarchy_;
+    bool was = object.activeInHierarchy_;
+    bool now = object.activeSelf_ && parentActive && !object.template_;
+    object.activeInHierarchy_ = now;
+
+    // Index loop: hooks may add components to this object. The object's state is
+    // read again each time: a hook may deactivate or re-parent it.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.destroyed_) continue;
+        if (object.activeInHierarchy_) awaken(c);
+        updateComponentActivation(c);
+    }
+    if (was && !object.activeInHierarchy_) {
+        for (const auto& c : object.components_) sequencer_.stopAll(*c);
+    }
+    // Copy: hooks may re-parent.
+    std::vector<Transform*> children = object.transform_.children_;
+    for (Transform* child : children) refreshActivation(child->gameObject());
+}
+
+void Lifecycle::awaken(Component& c) {
+    if (c.awoken_ || c.destroyed_) return;
+    c.awoken_ = true;
+    c.awaking_ = true;
+    c.liveIndex_ = live_.size();
+    live_.push_back(&c);
+    c.hooks_ = c.frameHooks();
+    for (std::size_t h = 0; h < kHookCount; ++h) {
+        if ((c.hooks_ & Component::bit(static_cast<FrameHook>(h))) == 0) continue;
+        c.hookIndex_[h] = hooked_[h].size();
+        hooked_[h].push_back(&c);
+    }
+    callHook(log_, c, "awake", [&] { c.awake(); });
+    c.awaking_ = false;
+}
+
+void Lifecycle::updateComponentActivation(Component& c) {
+    if (c.awaking_) return;  // its awake() is still running; enabled right after
+    bool desired = c.enabled_ && c.awoken_ && !c.destroyed_ && c.object_->activeInHierarchy_;
+    if (desired == c.activeAndEnabled_) return;
+    c.activeAndEnabled_ = desired;
+    if (desired) {
+        callHook(log_, c, "onEnable", [&] { c.onEnable(); });
+        if (!c.started_ && !c.startQueued_) {
+            c.startQueued_ = true;
+            startQueue_.emplace_back(&c);
+        }
+    } else {
+        callHook(log_, c, "onDisable", [&] { c.onDisable(); });
+    }
+}
+
+void Lifecycle::endBatch() {
+    if (--batchDepth_ > 0) return;
+    std::vector<Ref<GameObject>> objects = std::move(batchObjects_);
+    batchObjects_.clear();
+    // The whole batch is active before the first awake, so that its components can
+    // find each other there (parents come before their children in the list).
+    for (auto& ref : objects) {
+        GameObject* object = ref.get();
+        if (object == nullptr || !object->inScene_ || object->activeInHierarchy_) continue;
+        Transform* parent = object->transform_.parent();
+        object->activeInHierarchy_ = object->activeSelf_ && !object->template_ &&
+                                     (parent == nullptr || parent->gameObject().activeInHierarchy_);
+    }
+    std::unordered_set<GameObject*> seen;
+    for (auto& ref : objects) {
+        GameObject* object = ref.get();
+        if (object == nullptr || !seen.insert(object).second) continue;
+        refreshActivation(*object);
+    }
+}
+
+// ---------------------------------------------------------------- the frame
+
+void Lifecycle::runStarts() {
+    // Components that come to life during these hooks start in the next frame.
+    std::vector<Ref<Component>> queue = std::move(startQueue_);
+    startQueue_.clear();
+    for (auto& ref : queue) {
+        Component* c = ref.get();
+        if (c == nullptr) continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->activeAndEnabled_ || c->destroyed_) continue;
+        c->started_ = true;
+        callHook(log_, *c, "start", [&] { c->start(); });
+    }
+}
+
+void Lifecycle::callFrameHook(FrameHook hook, Component& c) {
+    switch (hook) {
+        case FrameHook::FixedUpdate:
+            c.fixedUpdate();
+            break;
+        case FrameHook::Update:
+            c.update();
+            break;
+        case FrameHook::LateUpdate:
+            c.lateUpdate();
+            break;
+        case FrameHook::Gui:
+            c.onGui();
+            break;
+    }
+}
+
+void Lifecycle::runHook(FrameHook hook) {
+    const auto h = static_cast<std::size_t>(hook);
+    std::vector<Component*>& list = hooked_[h];
+    // By index: hooks may bring components to life (appended, run this pass).
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c == nullptr || !c->started_ || !c->activeAndEnabled_) continue;
+        callHook(log_, *c, kHookNames[h], [&] { callFrameHook(hook, *c); });
+    }
+}
+
+void Lifecycle::notifyFocus(bool focused) {
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        Component* c = live_[i];
+        if (c == nullptr || !c->activeAndEnabled_) continue;
+        callHook(log_, *c, "onApplicationFocus", [&] { c->onApplicationFocus(focused); });
+    }
+}
+
+void Lifecycle::notifyPause(bool paused) {
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        Component* c = live_[i];
+        if (c == nullptr || !c->activeAndEnabled_) continue;
+        callHook(log_, *c, "onApplicationPause", [&] { c->onApplicationPause(paused); });
+    }
+}
+
+void Lifecycle::deliverCollision(GameObject& target, const Collision& collision) {
+    for (std::size_t i = 0; i < target.components_.size(); ++i) {
+        std::shared_ptr<Component> c = target.components_[i];
+        if (c->destroyed_ || !c->awoken_) continue;
+        callHook(log_, *c, "onCollisionEnter", [&] { c->onCollisionEnter(collision); });
+    }
+}
+
+// ---------------------------------------------------------------- teardown
+
+void Lifecycle::destroyLater(GameObject& object) {
+    if (object.destroying_ || !object.inScene_) return;
+    // Every marked descendant is queued after its parent: one moved out of the tree
+    // before the end of the frame still goes, and the others are skipped as done.
+    forEachInTree(object, [&](GameObject& o) {
+        o.destroying_ = true;
+        destroyQueue_.emplace_back(&o);
+    });
+}
+
+void Lifecycle::destroyLater(Component& component) {
+    if (component.destroyed_) return;
+    componentDestroyQueue_.emplace_back(&component);
+}
+
+void Lifecycle::disable(Component& c) {
+    if (!c.activeAndEnabled_) return;
+    c.activeAndEnabled_ = false;
+    callHook(log_, c, "onDisable", [&] { c.onDisable(); });
+}
+
+void Lifecycle::finish(Component& c) {
+    if (c.destroyed_) return;
+    if (c.awoken_) callHook(log_, c, "onDestroy", [&] { c.onDestroy(); });
+    for (EngineSystem* s : systems_) s->onComponentDestroyed(c);
+    sequencer_.stopAll(c);
+    sequencer_.cancelSchedules(c);
+    if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) {
+        live_[c.liveIndex_] = nullptr;
+        for (std::size_t h = 0; h < kHookCount; ++h) {
+            if ((c.hooks_ & Component::bit(static_cast<FrameHook>(h))) != 0)
+                hooked_[h][c.hookIndex_[h]] = nullptr;
+        }
+        hasHoles_ = true;
+    }
+    c.destroyed_ = true;
+}
+
+void Lifecycle::destroyTree(GameObject& root) {
+    std::vector<GameObject*> tree;
+    forEachInTree(root, [&](GameObject& o) { tree.push_back(&o); });
+    // Index loops holding each component: hooks may add components to these objects.
+    for (GameObject* o : tree) {
+        o->destroying_ = true;
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            std::shared_ptr<Component> c = o->components_[i];
+            disable(*c);
+        }
+    }
+    for (GameObject* o : tree) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            std::shared_ptr<Component> c = o->components_[i];
+            finish(*c);
+        }
+        o->activeInHierarchy_ = false;
+        o->inScene_ = false;
+    }
+    if (Transform* parent = root.transform_.parent()) {
+        auto& siblings = parent->children_;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), &root.transform_));
+        root.transform_.parent_ = nullptr;
+    }
+}
+
+bool Lifecycle::processDestroyQueue() {
+    bool removedObjects = false;
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (auto& ref : components) {
+            Component* c = ref.get();
+            if (c == nullptr || c->destroyed_ || c->object_ == nullptr) continue;
+            disable(*c);
+            finish(*c);
+            std::erase_if(c->object_->components_, [&](const auto& p) { return p.get() == c; });
+        }
+        auto objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& ref : objects) {
+            GameObject* o = ref.get();
+            if (o != nullptr && o->inScene_) {
+                destroyTree(*o);
+                removedObjects = true;
+            }
+        }
+    }
+    return removedObjects;
+}
+
+void Lifecycle::compact() {
+    if (!hasHoles_) return;
+    std::erase(live_, nullptr);
+    for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
+    for (std::size_t h = 0; h < kHookCount; ++h) {
+        auto& list = hooked_[h];
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->hookIndex_[h] = i;
+    }
+    hasHoles_ = false;
+}
+
+void Lifecycle::clear() {
+    live_.clear();
+    for (auto& list : hooked_) list.clear();
+    hasHoles_ = false;
+}
+
+}  // namespace engine

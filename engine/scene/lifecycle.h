@@ -1,0 +1,105 @@
+#pragma once
+// The component lifecycle of one Engine: creation batches, coming to life (awake),
+// enable and disable, start, the per-frame hooks, and teardown (deferred destroy,
+// scene unload, engine shutdown). Engine owns one and forwards its public calls
+// here; game code never sees it.
+//
+// Per-frame hooks: a component is listed for each frame hook (fixed update, update,
+// after-update, GUI) that its type overrides, in the order components came to life,
+// so a component without a hook costs nothing per frame. Types derived from
+// Cloneable are sorted out at compile time; other components are listed for every
+// hook.
+//
+// Teardown has one path for objects and components: each component going away is
+// first disabled (every component of a destroyed tree before the first destroy
+// hook), then finished (destroy hook, systems told, routines and scheduled calls
+// ended, taken off the hook lists).
+//
+// Every hook runs through callLogged: an exception becomes the error line
+// "Exception in <hook> of '<object>': <what>" and the frame goes on.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+
+class EngineSystem;
+class GameObject;
+class Log;
+class Sequencer;
+struct Collision;
+
+class Lifecycle {
+  public:
+    Lifecycle(Log& log, Sequencer& sequencer, const std::vector<EngineSystem*>& systems)
+        : log_(log), sequencer_(sequencer), systems_(systems) {}
+    Lifecycle(const Lifecycle&) = delete;
+    Lifecycle& operator=(const Lifecycle&) = delete;
+
+    // ---- coming to life
+    // A new object in the engine's list (after a batch, or at once).
+    void objectRegistered(GameObject& object);
+    void componentAttached(GameObject& object, Component& component);
+    // The object's active-in-hierarchy state, and that of its components and
+    // descendants, after a change of its own flag or of its parent.
+    void refreshActivation(GameObject& object);
+    void updateComponentActivation(Component& component);
+    void beginBatch() { ++batchDepth_; }
+    void endBatch();
+
+    // ---- the frame
+    void runStarts();
+    void fixedUpdate() { runHook(FrameHook::FixedUpdate); }
+    void update() { runHook(FrameHook::Update); }
+    void lateUpdate() { runHook(FrameHook::LateUpdate); }
+    void gui() { runHook(FrameHook::Gui); }
+    void notifyFocus(bool focused);
+    void notifyPause(bool paused);
+    void deliverCollision(GameObject& target, const Collision& collision);
+
+    // ---- teardown
+    void destroyLater(GameObject& object);
+    void destroyLater(Component& component);
+    // Runs the queued destructions (and those they queue); true when objects went.
+    bool processDestroyQueue();
+    // Tears `root` and its subtree down now.
+    void destroyTree(GameObject& root);
+    // Drops the emptied places of the hook lists (end of frame).
+    void compact();
+    // Forgets every listed component (engine shutdown, after every tree is gone).
+    void clear();
+
+  private:
+    using FrameHook = Component::FrameHook;
+    static constexpr std::size_t kHookCount = Component::kFrameHookCount;
+
+    void awaken(Component& component);
+    void runHook(FrameHook hook);
+    void callFrameHook(FrameHook hook, Component& component);
+    // The two steps of every teardown.
+    void disable(Component& component);
+    void finish(Component& component);
+
+    Log& log_;
+    Sequencer& sequencer_;
+    const std::vector<EngineSystem*>& systems_;
+
+    // Every component that came to life (focus and pause notifications), then one
+    // list per frame hook; destroyed entries are nulled and dropped by compact().
+    std::vector<Component*> live_;
+    std::array<std::vector<Component*>, kHookCount> hooked_;
+    bool hasHoles_ = false;
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    int batchDepth_ = 0;
+    std::vector<Ref<GameObject>> batchObjects_;
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/layering/include_rules.h"
+
+namespace {
+
+struct Case {
+    const char* from;
+    const char* included;
+    bool allowed;
+};
+
+// One row per rule, both sides of it.
+const Case kCases[] = {
+    {"apps/app/app_wiring.cpp", "game/demo/demo_scene.h", true},
+    {"apps/app/app_wiring.cpp", "engine/backends/desktop.h", true},
+    {"game/flow/level.cpp", "sdk/bootstrap/quorvi_sdk.h", true},
+    {"game/flow/level.cpp", "kits/fps/weapon.h", true},
+    {"game/flow/level.cpp", "apps/app/options.h", false},
+    {"sdk/ads/appodeal/appodeal_ads.h", "kits/adnetwork/ad_network.h", true},
+    {"sdk/ads/appodeal/appodeal_ads.cpp", "kits/adnetwork/desktop_network/desktop_network.h",
+     false},
+    {"sdk/ads/wrapper/ads_wrapper.cpp", "game/flow/level.h", false},
+    {"sdk/core/engine_logger.cpp", "sdk/bootstrap/runtime_settings.h", false},
+    {"sdk/bootstrap/bootstrap.cpp", "sdk/core/ilogger.h", true},
+    {"kits/fps/weapon.cpp", "engine/physics/physics_world.h", true},
+    {"kits/fps/weapon.cpp", "kits/fps/ammo.h", true},
+    {"kits/fps/weapon.cpp", "kits/effects/flash.h", false},
+    {"kits/fps/weapon.cpp", "sdk/bootstrap/quorvi_sdk.h", false},
+    {"engine/backends/gl_renderer.cpp", "engine/render/mesh.h", true},
+    {"engine/render/camera.cpp", "engine/backends/gl_api.h", false},
+    {"engine/scene/engine.cpp", "sdk/core/ilogger.h", false},
+    {"engine/scene/engine.cpp", "kits/adnetwork/ad_network.h", false},
+    {"engine/scene/engine.h", "engine/audio/audio_listener.h", false},
+    {"engine/time/sequencer.cpp", "engine/scene/engine.h", false},
+    {"engine/time/sequencer.cpp", "engine/core/log.h", true},
+    {"engine/physics/physics_world.cpp", "engine/render/camera.h", false},
+    {"engine/render/camera_ray.cpp", "engine/physics/physics_world.h", true},
+    {"engine/scene/engine.h", "nlohmann/json_fwd.hpp", true},
+};
+
+TEST(IncludeRules, EachRuleAllowsAndForbidsWhatItSays) {
+    for (const Case& c : kCases) {
+        const bool allowed = !layering::forbiddenReason(c.from, c.included).has_value();
+        EXPECT_EQ(allowed, c.allowed) << c.from << " -> " << c.included;
+    }
+}
+
+class PlantedTree : public ::testing::Test {
+  protected:
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("layering_fixture_" + std::to_string(::getpid()));
+    void SetUp() override { std::filesystem::create_directories(root); }
+    void TearDown() override { std::filesystem::remove_all(root); }
+    void write(const std::string& relative, const std::string& text) {
+        std::filesystem::create_directories((root / relative).parent_path());
+        std::ofstream(root / relative) << text;
+    }
+};
+
+TEST_F(PlantedTree, AForbiddenIncludeIsNamedByFileAndLine) {
+    write("engine/scene/clean.cpp", "#include \"engine/core/log.h\"\n");
+    write("engine/scene/planted.cpp",
+          "#include <vector>\n"
+          "#include \"engine/core/log.h\"\n"
+          "  #  include \"sdk/core/ilogger.h\"\n");
+    write("kits/fps/weapon.h", "#include <sdk/bootstrap/quorvi_sdk.h>\n");
+
+    const auto found = layering::findViolations(root);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].file, "engine/scene/planted.cpp");
+    EXPECT_EQ(found[0].line, 3);
+    EXPECT_EQ(
+        found[0].describe().rfind("engine/scene/planted.cpp:3: includes \"sdk/core/ilogger.h\"", 0),
+        0u)
+        << found[0].describe();
+    EXPECT_EQ(found[1].file, "kits/fps/weapon.h");
+    EXPECT_EQ(found[1].line, 1);
+}
+
+TEST(SourceTree, HasNoForbiddenInclude) {
+    const auto found = layering::findViolations(BOOMTOWN_SOURCE_ROOT);
+    for (const auto& violation : found) ADD_FAILURE() << violation.describe();
+}
+
+}  // namespace
