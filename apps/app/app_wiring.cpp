@@ -4,8 +4,9 @@
 #include <string>
 
 #include "apps/app/sdk_demo_scene.h"
-#include "game/demo/demo_scene.h"
 #include "engine/ui/ui_system.h"
+#include "game/demo/demo_scene.h"
+#include "kits/adnetwork/desktop/desktop_network.h"
 #include "sdk/bootstrap/bootstrap.h"
 
 #ifdef BOOMTOWN_HAS_DESKTOP
@@ -23,7 +24,8 @@ AppBackends makeBackends(engine::EngineOptions& options,
             result.backends = engine::desktop::makeDesktopBackends(options);
             return result;
         } catch (const std::exception& e) {
-            result.note = std::string("No window could be opened (") + e.what() + "); running headless.";
+            result.note =
+                std::string("No window could be opened (") + e.what() + "); running headless.";
         }
 #else
         result.note = "This build has no window back-end; running headless.";
@@ -45,7 +47,8 @@ void registerScenes(engine::Engine& engine) {
 // runs on: every facade call then fails with "QuorviSDK must be initialized before use.".
 void startServices(engine::Engine& engine) {
     try {
-        vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(engine);
+        vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(
+            engine, adnetwork::DesktopNetwork::fromResources);
     } catch (const std::exception& error) {
         engine.log().error(std::string("QuorviSDK start-up failed: ") + error.what());
     }

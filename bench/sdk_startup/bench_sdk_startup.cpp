@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/scene/engine.h"
+#include "kits/adnetwork/desktop/desktop_network.h"
 #include "sdk/bootstrap/bootstrap.h"
 #include "sdk/bootstrap/bootstrap_factory.h"
 #include "sdk/bootstrap/bootstrap_settings.h"
@@ -39,7 +40,7 @@ void BM_BootstrapInitialize(benchmark::State& state) {
             if (line.text == "QuorviSDK: Broadcasting constructor success.") success = Clock::now();
         });
         const Clock::time_point start = Clock::now();
-        FactoryModules::Bootstrap::Initialize(engine);
+        FactoryModules::Bootstrap::Initialize(engine, adnetwork::DesktopNetwork::fromResources);
         if (!success) {
             state.SkipWithError("no constructor success");
             return;
@@ -62,7 +63,8 @@ void BM_StartupWork(benchmark::State& state) {
             settings.GetPlatformMapping(Interfaces::PlatformType::Android_Generic);
         FactoryModules::Bootstrap::ApplyAndroidOverrides(settings, mapping);
         auto owned = std::make_unique<FactoryModules::BootstrapFactory>(
-            *engine, mapping, settings.RuntimeAssets(), std::move(runtimeSettings));
+            *engine, mapping, settings.RuntimeAssets(), std::move(runtimeSettings),
+            adnetwork::DesktopNetwork::fromResources);
         FactoryModules::BootstrapFactory& factory = *owned;
         factory.CreateDependencyContainer();
         factory.CreateEventAggregator();

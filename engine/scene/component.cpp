@@ -59,6 +59,11 @@ void Component::cancelInvokes() {
     if (object_ != nullptr) object_->engine().sequencer().cancelSchedules(*this);
 }
 
+void Component::remapRefFields(const RefRemapper& remap) {
+    for (const RefField& field : refFields_)
+        field.remap(reinterpret_cast<char*>(this) + field.offset, remap);
+}
+
 bool Component::onMessage(std::string_view, const std::string&) {
     return false;
 }

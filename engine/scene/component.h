@@ -3,7 +3,20 @@
 //
 // Derive from Cloneable<YourType> (or Cloneable<YourType, SomeComponentBase>) so the
 // engine can copy the component when a template is spawned; public fields are copied
-// with the component's copy constructor. Override only the hooks you need:
+// with the component's copy constructor. Declare every field that holds scene
+// references with refField, once, where it is declared:
+//
+//   class Door : public engine::Cloneable<Door> {
+//     public:
+//       engine::ObjectRef hinge = refField(hinge);
+//       std::vector<engine::Ref<Light>> lamps = refField(lamps);
+//       engine::UiEvent onOpened = refField(onOpened);   // anything with remapRefs()
+//   };
+//
+// A spawned copy's registered fields then point into the copy wherever the template's
+// pointed into the template, and stay where they were otherwise.
+//
+// Override only the hooks you need:
 //
 //   awake()             once, when the component comes to life in an active object
 //                       (at once when added, or when its object first becomes active;
@@ -35,9 +48,11 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/scene/collision.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/ref_remapper.h"
 #include "engine/time/routine.h"
 
 namespace engine {
@@ -45,14 +60,16 @@ namespace engine {
 class Engine;
 class GameObject;
 class Transform;
-class RefRemapper;
 
 class Component : public std::enable_shared_from_this<Component> {
   public:
     Component() = default;
-    // Copies user state (the enabled flag); never the owner or lifecycle state.
+    // Copies user state (the enabled flag, the registered reference fields); never the
+    // owner or lifecycle state.
     Component(const Component& other)
-        : std::enable_shared_from_this<Component>(), enabled_(other.enabled_) {}
+        : std::enable_shared_from_this<Component>(),
+          enabled_(other.enabled_),
+          refFields_(other.refFields_) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 
@@ -79,8 +96,11 @@ class Component : public std::enable_shared_from_this<Component> {
     const std::string& objectName() const;
 
     virtual std::shared_ptr<Component> clone() const = 0;
-    // Pass every Ref field to the remapper (see ref_remapper.h).
+    // For references that are not registered fields: pass each to the remapper (see
+    // ref_remapper.h). Registered fields are remapped before this runs.
     virtual void remapRefs(const RefRemapper&) {}
+    // Remaps every field declared with refField (done by the engine for a copy).
+    void remapRefFields(const RefRemapper& remap);
 
     // Named messages. Return false when the method is unknown to this component.
     virtual bool onMessage(std::string_view method, const std::string& argument);
@@ -94,6 +114,17 @@ class Component : public std::enable_shared_from_this<Component> {
     static constexpr std::uint8_t kAllFrameHooks = 0x0f;
 
   protected:
+    // Registers `field` (a member of this component holding scene references: a Ref, a
+    // vector of Refs, or anything with remapRefs(const RefRemapper&)) for remapping in
+    // spawned copies, and gives its initial, empty value. Use it as the field's
+    // initialiser, as above; a copy keeps the registration.
+    template <class Field>
+    Field refField(Field& field) {
+        refFields_.push_back(
+            {reinterpret_cast<char*>(&field) - reinterpret_cast<char*>(this), &remapField<Field>});
+        return Field{};
+    }
+
     // The frame hooks this component's type overrides (all of them unless told
     // otherwise; Cloneable tells).
     virtual std::uint8_t frameHooks() const { return kAllFrameHooks; }
@@ -116,6 +147,22 @@ class Component : public std::enable_shared_from_this<Component> {
     friend class GameObject;
     friend class Lifecycle;
 
+    // A registered field: where it sits from the start of this Component (the same in
+    // every copy of one type) and how to remap it.
+    struct RefField {
+        std::ptrdiff_t offset;
+        void (*remap)(void* field, const RefRemapper& remap);
+    };
+    template <class Field>
+    static void remapField(void* field, const RefRemapper& remap) {
+        Field& f = *static_cast<Field*>(field);
+        if constexpr (requires { f.remapRefs(remap); }) {
+            f.remapRefs(remap);
+        } else {
+            remap(f);
+        }
+    }
+
     GameObject* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -127,6 +174,7 @@ class Component : public std::enable_shared_from_this<Component> {
     std::uint8_t hooks_ = 0;  // frameHooks(), read when it comes to life
     std::size_t liveIndex_ = static_cast<std::size_t>(-1);
     std::array<std::size_t, kFrameHookCount> hookIndex_{};
+    std::vector<RefField> refFields_;
 };
 
 template <class Derived, class Base = Component>

@@ -8,6 +8,7 @@
 #include "engine/gui/headless_gui.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/main_thread_tasks.h"
 #include "engine/scene/ref_remapper.h"
 #include "engine/time/sequencer.h"
 
@@ -34,7 +35,8 @@ Engine::Engine(EngineOptions options, Backends backends)
       backends_(std::move(backends)),
       sequencer_(std::make_unique<Sequencer>(log_, time_)),
       scenes_(*this),
-      lifecycle_(std::make_unique<Lifecycle>(log_, *sequencer_, systemOrder_)) {
+      lifecycle_(std::make_unique<Lifecycle>(log_, *sequencer_, systemOrder_)),
+      posted_(std::make_unique<MainThreadTasks>()) {
     log_.setEcho(options_.echoLog);
     if (options_.logFile) log_.openFile(*options_.logFile);
     if (!backends_.clock) backends_.clock = std::make_unique<SimulatedClock>();
@@ -153,7 +155,10 @@ GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) 
         };
         root = &copyTree(original, parent);
         root->name_ = original.name_ + "(Clone)";
-        for (Component* copy : context.copies) copy->remapRefs(context.remap);
+        for (Component* copy : context.copies) {
+            copy->remapRefFields(context.remap);
+            copy->remapRefs(context.remap);
+        }
     });
     return *root;
 }
@@ -305,6 +310,10 @@ void Engine::notifyPause(bool paused) {
 
 // ---------------------------------------------------------------- frame loop
 
+void Engine::post(std::function<void()> task) {
+    posted_->post(std::move(task));
+}
+
 void Engine::step() {
     double realDelta = backends_.clock->beginFrame();
     if (backends_.display) backends_.display->pollEvents(*this);
@@ -337,6 +346,7 @@ void Engine::step() {
     time_.deltaTime = scaled;
 
     lifecycle_->runStarts();
+    posted_->runPosted(log_);
     for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->update();
     lifecycle_->update();
     sequencer_->step();

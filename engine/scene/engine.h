@@ -9,7 +9,8 @@
 //   while (!engine.quitRequested()) engine.step();
 //
 // Frame order: collect input; fixed steps (physics, contact hooks) as many as the
-// scaled time asks; first-enable (start) hooks of new components; per-frame updates;
+// scaled time asks; first-enable (start) hooks of new components; tasks posted to the
+// main thread since the last frame; systems' and components' per-frame updates;
 // timed sequences and scheduled calls whose wait is over; after-updates; render; GUI
 // passes; end of frame: deferred destruction, then a pending scene change, then the
 // preference store is saved if it changed.
@@ -19,6 +20,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +42,7 @@
 namespace engine {
 
 class Lifecycle;
+class MainThreadTasks;
 class PreferenceStore;
 class Sequencer;
 
@@ -178,6 +181,11 @@ class Engine {
     void notifyFocus(bool focused);
     void notifyPause(bool paused);
 
+    // ---- back to the main thread
+    // Runs `task` on the main thread in the next frame, in posting order; safe from
+    // any thread (see main_thread_tasks.h).
+    void post(std::function<void()> task);
+
     // ---- the loop
     // Runs one frame.
     void step();
@@ -227,6 +235,7 @@ class Engine {
     std::unordered_map<const void*, std::unique_ptr<EngineSystem>> systems_;
     std::vector<EngineSystem*> systemOrder_;
     std::unique_ptr<Lifecycle> lifecycle_;
+    std::unique_ptr<MainThreadTasks> posted_;
 
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::uint64_t nextSerial_ = 1;

@@ -1,17 +1,21 @@
 #pragma once
 // When a tree of scene objects is copied (spawning a template), every Ref held by a
-// copied component that points into the original tree must point into the copy.
-// Components that hold Refs override Component::remapRefs and pass each Ref field to
-// the remapper; Refs to anything outside the copied tree are left as they are.
+// copied component that points into the original tree must point into the copy;
+// Refs to anything outside the copied tree are left as they are. Components declare
+// their Ref fields with Component::refField (see component.h), which remaps them
+// with no further code; a component holding references in other shapes overrides
+// Component::remapRefs and passes them to the remapper.
 
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/scene/component.h"
-#include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
 
 namespace engine {
+
+class Component;
+class GameObject;
 
 class RefRemapper {
   public:

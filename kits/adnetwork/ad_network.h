@@ -18,12 +18,17 @@
 // for too long expire.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "kits/adnetwork/ad_types.h"
 #include "kits/adnetwork/callback_args.h"
 #include "kits/adnetwork/network_callbacks.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace adnetwork {
 
@@ -44,5 +49,10 @@ class AdNetwork {
 
     virtual NetworkCallbacks& callbacks() = 0;
 };
+
+// Makes the network of this build for an engine. The executable's wiring chooses it
+// (desktop and headless builds: DesktopNetwork::fromResources) and hands it to the
+// SDK's start-up, so the SDK knows the interface only.
+using NetworkFactory = std::function<std::unique_ptr<AdNetwork>(engine::Engine&)>;
 
 }  // namespace adnetwork

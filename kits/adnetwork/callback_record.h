@@ -1,7 +1,7 @@
 #pragma once
 // CallbackRecord: any one network callback with its arguments, as a value.
 //
-// A record can be queued, compared and raised later. The test network decides on the
+// A record can be queued, compared and raised later. the desktop network decides on the
 // main thread which callbacks are due and hands the records to its callback thread;
 // a listener that must handle callbacks on another thread than the network's
 // registers forwarding handlers that turn each callback into a record.

@@ -40,7 +40,7 @@ void Bootstrap::ApplyAndroidOverrides(const CoreModules::BootstrapSettings& boot
         bootstrapSettings.AndroidEventsReporterProvider()));
 }
 
-void Bootstrap::Initialize(engine::Engine& engine) {
+void Bootstrap::Initialize(engine::Engine& engine, adnetwork::NetworkFactory adNetwork) {
     CoreModules::BootstrapSettings bootstrapSettings =
         CoreModules::BootstrapSettings::Load(engine.resources());
     CoreModules::RuntimeSettings runtimeSettings =
@@ -52,7 +52,8 @@ void Bootstrap::Initialize(engine::Engine& engine) {
     ApplyAndroidOverrides(bootstrapSettings, platformMapping);
 
     auto factory = std::make_unique<BootstrapFactory>(
-        engine, platformMapping, bootstrapSettings.RuntimeAssets(), std::move(runtimeSettings));
+        engine, platformMapping, bootstrapSettings.RuntimeAssets(), std::move(runtimeSettings),
+        std::move(adNetwork));
     QuorviSDK::Initialize(std::move(factory), platformMapping);
 }
 

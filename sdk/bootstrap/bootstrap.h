@@ -2,7 +2,11 @@
 // SDK start-up: the executable calls Bootstrap::Initialize once, before its first
 // scene loads.
 //
-//   vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(engine);
+//   vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(
+//       engine, adnetwork::DesktopNetwork::fromResources);
+//
+// The ad network (its factory) comes from the executable's wiring: the SDK sees only
+// the network's interface. The Appodeal module needs it; other advert providers do not.
 //
 // It loads "QuorviSDK/BootstrapSettings" and "QuorviSDK/RuntimeSettings", takes the
 // Android_Generic profile (the build target of this game), forces the Android advert
@@ -10,6 +14,8 @@
 // facade QuorviSDK from a BootstrapFactory. A missing or broken settings asset throws
 // (SettingsAssetError); a second call throws std::logic_error "QuorviSDK instance
 // already exists!". After a failure no facade exists.
+
+#include "kits/adnetwork/ad_network.h"
 
 namespace engine {
 class Engine;
@@ -29,7 +35,7 @@ class Bootstrap {
   public:
     Bootstrap() = delete;
 
-    static void Initialize(engine::Engine& engine);
+    static void Initialize(engine::Engine& engine, adnetwork::NetworkFactory adNetwork = {});
 
     // Replaces the profile's advert and events-reporter providers with the bootstrap
     // settings' Android ones, converted by member name (also when they are None).

@@ -56,8 +56,10 @@ using CoreModules::RuntimeSettings;
 
 BootstrapFactory::BootstrapFactory(engine::Engine& engine, const IPlatformMapping& platformMapping,
                                    std::shared_ptr<RuntimeAssets> runtimeAssets,
-                                   RuntimeSettings runtimeSettings)
+                                   RuntimeSettings runtimeSettings,
+                                   adnetwork::NetworkFactory adNetwork)
     : engine_(engine),
+      adNetwork_(std::move(adNetwork)),
       runtimeAssets_(std::move(runtimeAssets)),
       runtimeSettings_(std::move(runtimeSettings)) {
     if (!runtimeAssets_) {
@@ -160,9 +162,14 @@ void BootstrapFactory::CreateAudioFactory(AudioProvider) {
 void BootstrapFactory::CreateAdsFactory(AdsProvider adsProvider) {
     if (adsProvider == AdsProvider::Appodeal) {
         adsFactory = [this]() -> IAds& {
+            if (!adNetwork_) {
+                throw std::logic_error(
+                    "The Appodeal advert module needs an ad network, and none was given to "
+                    "the start-up.");
+            }
             return Keep(std::make_unique<AppodealSupport::AppodealAds>(
                 Bus(), Dispatcher(), dependencyContainer->Resolve<IRewardsTemplate>(), Settings(),
-                engine_));
+                engine_, adNetwork_(engine_)));
         };
     } else {
         adsFactory = [this]() -> IAds& {

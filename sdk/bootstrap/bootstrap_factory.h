@@ -13,6 +13,9 @@
 // has one module whatever its provider says; a provider whose modules this build
 // does not carry silently gets that fallback.
 //
+// The Appodeal module runs over the ad network that the executable's wiring hands in
+// (`adNetwork`); choosing Appodeal without one is a start-up error.
+//
 // Ownership: the factory owns everything it builds and destroys it in reverse order
 // of creation. The web-callback object is a persistent scene object and belongs to
 // the engine.
@@ -23,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kits/adnetwork/ad_network.h"
 #include "sdk/bootstrap/ibootstrap_factory.h"
 #include "sdk/bootstrap/iplatform_mapping.h"
 #include "sdk/bootstrap/providers.h"
@@ -61,7 +65,8 @@ class BootstrapFactory final : public Interfaces::IBootstrapFactory, public Core
     BootstrapFactory(engine::Engine& engine,
                      const CoreInterfaces::IPlatformMapping& platformMapping,
                      std::shared_ptr<CoreModules::RuntimeAssets> runtimeAssets,
-                     CoreModules::RuntimeSettings runtimeSettings);
+                     CoreModules::RuntimeSettings runtimeSettings,
+                     adnetwork::NetworkFactory adNetwork = {});
     ~BootstrapFactory() override;
     BootstrapFactory(const BootstrapFactory&) = delete;
     BootstrapFactory& operator=(const BootstrapFactory&) = delete;
@@ -130,6 +135,7 @@ class BootstrapFactory final : public Interfaces::IBootstrapFactory, public Core
     void Warn(std::string message) const;
 
     engine::Engine& engine_;
+    adnetwork::NetworkFactory adNetwork_;
     std::shared_ptr<CoreModules::RuntimeAssets> runtimeAssets_;
     CoreModules::RuntimeSettings runtimeSettings_;
     // Everything built, in order of creation; destroyed from the back.

@@ -27,11 +27,12 @@ std::string layerOf(const std::string& path) {
     return leading(path, 1);
 }
 
-// The ad-network kit's interface: what the SDK may see of the kit.
-constexpr std::array<const char*, 5> kAdNetworkInterface = {
-    "kits/adnetwork/ad_network.h", "kits/adnetwork/ad_types.h",
-    "kits/adnetwork/network_callbacks.h", "kits/adnetwork/callback_args.h",
-    "kits/adnetwork/callback_record.h"};
+// The ad-network kit's interface: the headers directly in kits/adnetwork/ (its
+// desktop network lives in a folder below).
+bool isAdNetworkInterface(const std::string& path) {
+    const std::string folder = "kits/adnetwork/";
+    return startsWith(path, folder) && path.find('/', folder.size()) == std::string::npos;
+}
 
 struct EngineEdge {
     const char* fromModule;
@@ -61,11 +62,8 @@ std::optional<std::string> forbiddenReason(const std::string& from, const std::s
 
     if (fromLayer == "sdk") {
         if (toLayer == "kits") {
-            bool interface = std::find_if(kAdNetworkInterface.begin(), kAdNetworkInterface.end(),
-                                          [&](const char* allowed) {
-                                              return included == allowed;
-                                          }) != kAdNetworkInterface.end();
-            if (!interface) return "sdk/ sees only the ad-network kit's interface";
+            if (!isAdNetworkInterface(included))
+                return "sdk/ sees only the ad-network kit's interface";
         }
         if (startsWith(from, "sdk/core/") && startsWith(included, "sdk/bootstrap/"))
             return "the SDK core does not include its bootstrap";

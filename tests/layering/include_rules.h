@@ -4,7 +4,8 @@
 //
 //   apps/   -> game/, kits/, sdk/, engine/
 //   game/   -> kits/, sdk/, engine/
-//   sdk/    -> engine/ and the ad-network kit's interface only; sdk/core never
+//   sdk/    -> engine/ and the ad-network kit's interface only (the headers directly
+//              in kits/adnetwork/); sdk/core never
 //              includes sdk/bootstrap
 //   kits/K  -> engine/ (and its own folder)
 //   engine/backends -> engine/

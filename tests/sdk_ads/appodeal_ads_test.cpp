@@ -1,5 +1,5 @@
 // The Appodeal module: start-up, its handling of every network callback, delivery on
-// the main thread at the start of the next frame, and a run over the test network.
+// the main thread at the start of the next frame, and a run over the desktop network.
 
 #include "sdk/ads/appodeal/appodeal_ads.h"
 
@@ -8,9 +8,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "kits/adnetwork/test_network.h"
+#include "kits/adnetwork/desktop/desktop_network.h"
 #include "sdk/ads/appodeal/appodeal_callback_rules.h"
-#include "sdk/ads/appodeal/frame_start_pump.h"
 #include "tests/sdk_ads/ads_fixture.h"
 
 namespace ads_test {
@@ -275,8 +274,6 @@ TEST_F(AdsFixture, DestroyingTheModuleStopsItsFrameStartDelivery) {
     Build();
     ads.reset();
     Engine().step();  // would call into the destroyed module if its task were left
-    auto* pump = Engine().findSystem<vendrik::QuorviGames::AppodealSupport::FrameStartPump>();
-    ASSERT_NE(pump, nullptr);
     Build();
     Deliver(Callback::InterstitialLoaded);
     EXPECT_EQ(recorder.Take(), Lines{Msg("Interstitial loaded.")});
@@ -301,11 +298,12 @@ TEST(DefaultNumberFormat, WritesTheShortestTextThatReadsBack) {
     for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value), c.text) << c.value;
 }
 
-// The module over the real test network with its headless defaults, frame by frame.
+// The module over the real desktop network with its headless defaults, frame by frame.
 class AppodealOnTestNetwork : public AdsFixture {
   protected:
     void BuildOnPlatformNetwork() {
-        ads = std::make_unique<AppodealAds>(bus, dispatcher, rewards, settings, Engine());
+        ads = std::make_unique<AppodealAds>(bus, dispatcher, rewards, settings, Engine(),
+                                            adnetwork::DesktopNetwork::fromResources(Engine()));
         recorder.Take();
     }
     void RunFor(double seconds) {
@@ -328,7 +326,7 @@ class AppodealOnTestNetwork : public AdsFixture {
 
 TEST_F(AppodealOnTestNetwork, ARewardedAdvertPlaysToItsEndAndGrantsTheRewardOnTheMainThread) {
     BuildOnPlatformNetwork();
-    ASSERT_NE(dynamic_cast<adnetwork::TestNetwork*>(&ads->Network()), nullptr);
+    ASSERT_NE(dynamic_cast<adnetwork::DesktopNetwork*>(&ads->Network()), nullptr);
     RunFor(2.0);
     const Lines startup = recorder.Take();
     EXPECT_NE(std::find(startup.begin(), startup.end(), Msg("Initialization finished.")),

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "kits/adnetwork/test_network.h"
+#include "kits/adnetwork/desktop/desktop_network.h"
 #include "sdk/ads/appodeal/appodeal_callback_rules.h"
 #include "tests/sdk_ads/ads_fixture.h"
 
@@ -163,22 +163,22 @@ TEST_F(AppodealStress, ScriptedCallbacksFromEightThreadsAreEachHandledOnceOnTheM
 }
 
 TEST_F(AppodealStress, ForeignThreadsRaiseOnTheTestNetworkWhileItsOwnThreadRunsAdverts) {
-    adnetwork::TestNetworkSettings fast;
+    adnetwork::DesktopNetworkSettings fast;
     fast.initializeDelaySeconds = 0;
     fast.loadDelaySeconds = 0.05;
     fast.rewardedSeconds = 0.1;
     fast.autoClose = adnetwork::AutoCloseMode::Always;
     fast.autoCloseInterstitialSeconds = 0.1;
     fast.autoCloseRewardedSeconds = 0.15;
-    auto owned = std::make_unique<adnetwork::TestNetwork>(Engine(), fast);
-    adnetwork::TestNetwork& testNetwork = *owned;
+    auto owned = std::make_unique<adnetwork::DesktopNetwork>(Engine(), fast);
+    adnetwork::DesktopNetwork& testNetwork = *owned;
     ads = std::make_unique<AppodealAds>(bus, dispatcher, rewards, settings, Engine(),
                                         std::move(owned));
     ThreadCheck check(bus);
     Hammer(testNetwork.callbacks(), 4, 100, 100);  // 100 frames: 5 s of adverts
     EXPECT_EQ(check.offMainThread, 0);
     for (auto id : recorder.threads) EXPECT_EQ(id, std::this_thread::get_id());
-    // The test network's own adverts ran too.
+    // the desktop network's own adverts ran too.
     EXPECT_GT(check.messages["[APDEngine] [Callback] OnRewardedVideoShown()."], 0);
     EXPECT_GT(check.messages["Interstitial shown."], 0);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/scene/engine.h"
+#include "kits/adnetwork/desktop/desktop_network.h"
 #include "sdk/bootstrap/bootstrap_factory.h"
 #include "sdk/bootstrap/bootstrap_settings.h"
 #include "sdk/bootstrap/platform_mapping.h"
@@ -86,7 +87,8 @@ class StartupTest : public testing::Test {
         const CoreModules::PlatformMapping mapping(std::move(fields));
         return std::make_unique<FactoryModules::BootstrapFactory>(
             engine, mapping, bootstrapSettings.RuntimeAssets(),
-            CoreModules::RuntimeSettings::Load(engine.resources()));
+            CoreModules::RuntimeSettings::Load(engine.resources()),
+            adnetwork::DesktopNetwork::fromResources);
     }
 
     // Written to by a test before it makes its factory; searched before the shipped ones.

@@ -5,10 +5,8 @@
 #include "engine/scene/engine.h"
 #include "kits/adnetwork/ad_types.h"
 #include "kits/adnetwork/callback_record.h"
-#include "kits/adnetwork/platform_network.h"
 #include "sdk/ads/appodeal/appodeal_callback_rules.h"
 #include "sdk/ads/appodeal/callback_queue.h"
-#include "sdk/ads/appodeal/frame_start_pump.h"
 #include "sdk/bootstrap/runtime_settings.h"
 #include "sdk/core/events/logger_shared_event.h"
 #include "sdk/core/ievent_aggregator.h"
@@ -22,14 +20,6 @@ AppodealAds::AppodealAds(CoreInterfaces::IEventAggregator& eventAggregator,
                          CoreInterfaces::IEventDispatcher& eventDispatcher,
                          Interfaces::IRewardsTemplate& rewardsTemplate,
                          const CoreModules::RuntimeSettings& runtimeSettings,
-                         engine::Engine& engine)
-    : AppodealAds(eventAggregator, eventDispatcher, rewardsTemplate, runtimeSettings, engine,
-                  adnetwork::createPlatformNetwork(engine)) {}
-
-AppodealAds::AppodealAds(CoreInterfaces::IEventAggregator& eventAggregator,
-                         CoreInterfaces::IEventDispatcher& eventDispatcher,
-                         Interfaces::IRewardsTemplate& rewardsTemplate,
-                         const CoreModules::RuntimeSettings& runtimeSettings,
                          engine::Engine& engine, std::unique_ptr<adnetwork::AdNetwork> network)
     : AdsWrapper(eventAggregator, eventDispatcher, rewardsTemplate, runtimeSettings, engine),
       queue(std::make_shared<CallbackQueue>()),
@@ -37,9 +27,15 @@ AppodealAds::AppodealAds(CoreInterfaces::IEventAggregator& eventAggregator,
     StartPrerollWatch();
     const std::string appKey = ChooseAppKey(runtimeSettings);
 
-    // Every handler only queues, on whatever thread the network calls it.
-    const adnetwork::RecordSink enqueue = [queue = queue](CallbackRecord record) {
+    // Every handler only queues, on whatever thread the network calls it, and asks
+    // the main thread to deliver the queue next frame. A delivery that finds the module
+    // gone (its queue released) does nothing.
+    const adnetwork::RecordSink enqueue = [this, queue = queue,
+                                           enginePtr = &engine](CallbackRecord record) {
         queue->Push(std::move(record));
+        enginePtr->post([this, alive = std::weak_ptr<CallbackQueue>(queue)] {
+            if (alive.lock()) DeliverQueuedCallbacks();
+        });
     };
     adnetwork::NetworkCallbacks& callbacks = this->network->callbacks();
     adnetwork::forwardSdk(callbacks.sdk, enqueue);
@@ -47,14 +43,13 @@ AppodealAds::AppodealAds(CoreInterfaces::IEventAggregator& eventAggregator,
     adnetwork::forwardInterstitial(callbacks.interstitial, enqueue);
     adnetwork::forwardRewarded(callbacks.rewarded, enqueue);
     adnetwork::forwardBanner(callbacks.banner, enqueue);
-
-    pumpTask = engine.system<FrameStartPump>().Add([this] { DeliverQueuedCallbacks(); });
 }
 
 AppodealAds::~AppodealAds() {
-    if (auto* pump = GameEngine().findSystem<FrameStartPump>()) pump->Remove(pumpTask);
-    // The network (and its threads) go before the rest of this object.
+    // The network (and its threads) go before the rest of this object; then the queue,
+    // so that deliveries still posted find nothing to do.
     network.reset();
+    queue.reset();
 }
 
 std::string AppodealAds::ChooseAppKey(const CoreModules::RuntimeSettings& settings) const {

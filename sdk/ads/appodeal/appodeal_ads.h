@@ -6,9 +6,9 @@
 //
 // Networks raise their callbacks on threads of their own, and nothing in the SDK may
 // be touched off the main thread. So every handler only queues the callback; the
-// queue is delivered on the main thread at the start of the next frame, in arrival
-// order, and only then is anything logged, published or set. Delivery goes through
-// the engine's frame-start pump (FrameStartPump) or, in tests, DeliverQueuedCallbacks().
+// queue is delivered on the main thread in the next frame, in arrival order, and
+// only then is anything logged, published or set. Delivery is posted to the engine's
+// main thread (Engine::post) or, in tests, run with DeliverQueuedCallbacks().
 //
 // The engine must outlive the module (like every SDK module, it lives for the run).
 
@@ -32,12 +32,7 @@ class AppodealAds final : public CommonModules::AdsWrapper {
     // rewarded video and MREC.
     static constexpr int adTypes = 15;
 
-    // With this build's network (adnetwork::createPlatformNetwork).
-    AppodealAds(CoreInterfaces::IEventAggregator& eventAggregator,
-                CoreInterfaces::IEventDispatcher& eventDispatcher,
-                Interfaces::IRewardsTemplate& rewardsTemplate,
-                const CoreModules::RuntimeSettings& runtimeSettings, engine::Engine& engine);
-    // With the given network.
+    // Over the given network (the one the executable's wiring chose).
     AppodealAds(CoreInterfaces::IEventAggregator& eventAggregator,
                 CoreInterfaces::IEventDispatcher& eventDispatcher,
                 Interfaces::IRewardsTemplate& rewardsTemplate,
@@ -78,7 +73,6 @@ class AppodealAds final : public CommonModules::AdsWrapper {
     // finds it gone.
     std::shared_ptr<CallbackQueue> queue;
     std::unique_ptr<adnetwork::AdNetwork> network;
-    std::uint64_t pumpTask = 0;
 };
 
 }  // namespace vendrik::QuorviGames::AppodealSupport

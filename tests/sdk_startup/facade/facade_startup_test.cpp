@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/engine.h"
+#include "kits/adnetwork/desktop/desktop_network.h"
 #include "sdk/ads/appodeal/appodeal_ads.h"
 #include "sdk/bootstrap/bootstrap.h"
 #include "sdk/bootstrap/quorvi_sdk.h"
@@ -51,7 +52,7 @@ class FacadeStartupTest : public testing::Test {
 TEST_F(FacadeStartupTest, ShippedSettingsLogEveryDecisionInOrderAndASecondStartIsRefused) {
     EXPECT_THROW(QuorviSDK::Ads(), std::logic_error);
 
-    FactoryModules::Bootstrap::Initialize(*engine);
+    FactoryModules::Bootstrap::Initialize(*engine, adnetwork::DesktopNetwork::fromResources);
 
     const std::vector<std::string> expected = {
         "QuorviSDK: Logger by Engine.",
@@ -98,7 +99,7 @@ TEST_F(FacadeStartupTest, ShippedSettingsLogEveryDecisionInOrderAndASecondStartI
     EXPECT_EQ(&QuorviSDK::Ads(), &ads);
 
     try {
-        FactoryModules::Bootstrap::Initialize(*engine);
+        FactoryModules::Bootstrap::Initialize(*engine, adnetwork::DesktopNetwork::fromResources);
         FAIL() << "a second start-up was accepted";
     } catch (const std::logic_error& error) {
         EXPECT_STREQ(error.what(), "QuorviSDK instance already exists!");
@@ -125,7 +126,7 @@ TEST_F(FacadeStartupTest, AnAndroidOverrideOfNoneBuildsTheDecoyEvenIfTheProfileS
         "PauseEventsProvider": "Engine", "OverlayMode": "Minimal", "WrapperScript": "",
         "DecompressionFallback": false})");
 
-    FactoryModules::Bootstrap::Initialize(*engine);
+    FactoryModules::Bootstrap::Initialize(*engine, adnetwork::DesktopNetwork::fromResources);
 
     const auto facade = FacadeLines();
     EXPECT_NE(std::find(facade.begin(), facade.end(), "QuorviSDK: Ads by None."), facade.end());

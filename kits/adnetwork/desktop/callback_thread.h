@@ -1,6 +1,6 @@
 #pragma once
 // CallbackThread: a worker thread that runs tasks one after another, in the order
-// they were posted. The test network raises its callbacks on it, as real networks
+// they were posted. the desktop network raises its callbacks on it, as real networks
 // raise theirs on threads of their own.
 
 #include <condition_variable>

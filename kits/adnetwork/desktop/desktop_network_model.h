@@ -1,5 +1,5 @@
 #pragma once
-// TestNetworkModel: what the test network does and when, as a function of real time.
+// DesktopNetworkModel: what the desktop network does and when, as a function of real time.
 //
 // The model holds one slot per ad type (interstitial, rewarded, banner) and the
 // initialisation state. Every operation is given the current real time and returns
@@ -9,13 +9,13 @@
 // themselves), taking due steps in time order, so a large time step gives the same
 // callbacks as many small ones.
 //
-// Not thread-safe: the test network calls it under its own lock.
+// Not thread-safe: the desktop network calls it under its own lock.
 
 #include <optional>
 #include <vector>
 
 #include "kits/adnetwork/callback_record.h"
-#include "kits/adnetwork/test_network_settings.h"
+#include "kits/adnetwork/desktop/desktop_network_settings.h"
 
 namespace adnetwork {
 
@@ -38,15 +38,15 @@ struct ShowResult {
     std::vector<CallbackRecord> callbacks;
 };
 
-class TestNetworkModel {
+class DesktopNetworkModel {
   public:
     // `autoClose`: shown interstitial and rewarded adverts close themselves after the
     // settings' auto-close times.
-    TestNetworkModel(TestNetworkSettings settings, bool autoClose);
+    DesktopNetworkModel(DesktopNetworkSettings settings, bool autoClose);
 
-    const TestNetworkSettings& settings() const { return settings_; }
+    const DesktopNetworkSettings& settings() const { return settings_; }
     // New settings apply to what happens from now on (the next load, show, close).
-    void setSettings(TestNetworkSettings settings, bool autoClose);
+    void setSettings(DesktopNetworkSettings settings, bool autoClose);
 
     bool initializing() const { return init_ == Init::Pending; }
     bool initialized() const { return init_ == Init::Done; }
@@ -97,7 +97,7 @@ class TestNetworkModel {
     bool failsLoads(AdvertKind kind) const;
     bool failsShows(AdvertKind kind) const;
 
-    TestNetworkSettings settings_;
+    DesktopNetworkSettings settings_;
     bool autoClose_;
     Init init_ = Init::NotStarted;
     double initDueAt_ = 0;

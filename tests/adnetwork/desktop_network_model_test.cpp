@@ -1,6 +1,6 @@
-// The test network's timing and callback order, driven by explicit real times.
+// the desktop network's timing and callback order, driven by explicit real times.
 
-#include "kits/adnetwork/test_network_model.h"
+#include "kits/adnetwork/desktop/desktop_network_model.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@ std::vector<Callback> kindsOf(const std::vector<CallbackRecord>& records) {
     return out;
 }
 
-TestNetworkSettings quickSettings() {
-    TestNetworkSettings s;
+DesktopNetworkSettings quickSettings() {
+    DesktopNetworkSettings s;
     s.initializeDelaySeconds = 0.5;
     s.loadDelaySeconds = 1.0;
     s.loadRetrySeconds = 3.0;
@@ -37,7 +37,7 @@ class LoadedModel : public ::testing::Test {
         model.initialize(AdType::All, 0.0);
         ASSERT_EQ(kindsOf(model.advance(1.5)).size(), 4u);  // initialised + three loads
     }
-    TestNetworkModel model;
+    DesktopNetworkModel model;
 };
 
 class AutoClosingModel : public LoadedModel {
@@ -45,8 +45,8 @@ class AutoClosingModel : public LoadedModel {
     AutoClosingModel() : LoadedModel(true) {}
 };
 
-TEST(TestNetworkModelInit, InitialisesAfterItsDelayThenLoadsEveryTypeOfTheMask) {
-    TestNetworkModel model(quickSettings(), false);
+TEST(DesktopNetworkModelInit, InitialisesAfterItsDelayThenLoadsEveryTypeOfTheMask) {
+    DesktopNetworkModel model(quickSettings(), false);
     EXPECT_TRUE(model.initialize(AdType::All, 10.0).empty());
     EXPECT_TRUE(model.initializing());
     EXPECT_TRUE(model.advance(10.49).empty());
@@ -62,8 +62,8 @@ TEST(TestNetworkModelInit, InitialisesAfterItsDelayThenLoadsEveryTypeOfTheMask) 
     EXPECT_FALSE(model.isLoaded(AdType::Mrec));
 }
 
-TEST(TestNetworkModelInit, LoadsOnlyTheTypesOfTheMaskAndIgnoresASecondInitialize) {
-    TestNetworkModel model(quickSettings(), false);
+TEST(DesktopNetworkModelInit, LoadsOnlyTheTypesOfTheMaskAndIgnoresASecondInitialize) {
+    DesktopNetworkModel model(quickSettings(), false);
     model.initialize(AdType::RewardedVideo, 0.0);
     EXPECT_TRUE(model.initialize(AdType::All, 0.1).empty());
     EXPECT_EQ(kindsOf(model.advance(5.0)),
@@ -72,8 +72,8 @@ TEST(TestNetworkModelInit, LoadsOnlyTheTypesOfTheMaskAndIgnoresASecondInitialize
     EXPECT_FALSE(model.show(ShowStyle::Interstitial, 5.0).shown);
 }
 
-TEST(TestNetworkModelInit, NothingLoadsOrShowsBeforeInitialize) {
-    TestNetworkModel model(quickSettings(), true);
+TEST(DesktopNetworkModelInit, NothingLoadsOrShowsBeforeInitialize) {
+    DesktopNetworkModel model(quickSettings(), true);
     EXPECT_TRUE(model.advance(100.0).empty());
     const ShowResult result = model.show(ShowStyle::RewardedVideo, 100.0);
     EXPECT_FALSE(result.shown);
@@ -142,11 +142,11 @@ TEST_F(AutoClosingModel, RewardedEndingAsItClosesItselfReportsFinishedFirst) {
     EXPECT_TRUE(records[1].flag);
 }
 
-TEST(TestNetworkModelTiming, OneLargeStepGivesTheSameCallbacksAsManyFrames) {
-    TestNetworkSettings s = quickSettings();
+TEST(DesktopNetworkModelTiming, OneLargeStepGivesTheSameCallbacksAsManyFrames) {
+    DesktopNetworkSettings s = quickSettings();
     s.expireSeconds = 4.0;
     auto run = [&](double step) {
-        TestNetworkModel model(s, true);
+        DesktopNetworkModel model(s, true);
         std::vector<CallbackRecord> all = model.initialize(AdType::All, 0.0);
         for (double t = step; t <= 30.0 + 1e-9; t += step) {
             auto due = model.advance(t);
@@ -159,10 +159,10 @@ TEST(TestNetworkModelTiming, OneLargeStepGivesTheSameCallbacksAsManyFrames) {
     EXPECT_GT(frames.size(), 8u);
 }
 
-TEST(TestNetworkModelFailures, FailedLoadsRetryAndRecoverWhenSwitchedOff) {
-    TestNetworkSettings s = quickSettings();
+TEST(DesktopNetworkModelFailures, FailedLoadsRetryAndRecoverWhenSwitchedOff) {
+    DesktopNetworkSettings s = quickSettings();
     s.failInterstitialLoads = true;
-    TestNetworkModel model(s, false);
+    DesktopNetworkModel model(s, false);
     model.initialize(AdType::Interstitial | AdType::RewardedVideo, 0.0);
     EXPECT_EQ(kindsOf(model.advance(1.5)),
               (std::vector<Callback>{Callback::SdkInitialized, Callback::InterstitialFailedToLoad,
@@ -176,7 +176,7 @@ TEST(TestNetworkModelFailures, FailedLoadsRetryAndRecoverWhenSwitchedOff) {
 }
 
 TEST_F(LoadedModel, FailedShowsReportShowFailedAndLoadAgain) {
-    TestNetworkSettings s = quickSettings();
+    DesktopNetworkSettings s = quickSettings();
     s.failRewardedShows = true;
     s.failInterstitialShows = true;
     s.failBannerShows = true;
@@ -201,7 +201,7 @@ TEST_F(LoadedModel, FailedShowsReportShowFailedAndLoadAgain) {
 }
 
 TEST_F(LoadedModel, UnshownAdvertsExpireAndReload) {
-    TestNetworkSettings s = quickSettings();
+    DesktopNetworkSettings s = quickSettings();
     s.expireSeconds = 10.0;
     model.setSettings(s, false);
     model.show(ShowStyle::Interstitial, 2.0);  // a shown advert does not expire
@@ -227,11 +227,11 @@ TEST_F(LoadedModel, ClicksReportTheAdvertOnScreen) {
     EXPECT_EQ(model.bannerOnScreen(), ShowStyle::BannerBottom);
 }
 
-TEST(TestNetworkModelLoads, LoadedCallbacksCarryPrecacheAndBannerHeight) {
-    TestNetworkSettings s = quickSettings();
+TEST(DesktopNetworkModelLoads, LoadedCallbacksCarryPrecacheAndBannerHeight) {
+    DesktopNetworkSettings s = quickSettings();
     s.loadsArePrecache = true;
     s.bannerHeight = 90;
-    TestNetworkModel model(s, false);
+    DesktopNetworkModel model(s, false);
     model.initialize(AdType::All, 0.0);
     const auto records = model.advance(2.0);
     ASSERT_EQ(records.size(), 4u);

@@ -11,7 +11,7 @@
 
 #include "kits/adnetwork/callback_event.h"
 #include "kits/adnetwork/callback_record.h"
-#include "kits/adnetwork/callback_thread.h"
+#include "kits/adnetwork/desktop/callback_thread.h"
 
 namespace adnetwork {
 namespace {

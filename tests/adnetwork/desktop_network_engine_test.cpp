@@ -1,4 +1,4 @@
-// The test network inside a headless engine: its thread, its timing on the engine's
+// the desktop network inside a headless engine: its thread, its timing on the engine's
 // clock, its full-screen advert and its settings asset.
 
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@
 #include "engine/gui/headless_gui.h"
 #include "engine/scene/engine.h"
 #include "kits/adnetwork/callback_record.h"
-#include "kits/adnetwork/test_advert_view.h"
-#include "kits/adnetwork/test_network.h"
+#include "kits/adnetwork/desktop/desktop_advert_view.h"
+#include "kits/adnetwork/desktop/desktop_network.h"
 
 namespace adnetwork {
 namespace {
@@ -22,16 +22,16 @@ struct Received {
     std::thread::id thread;
 };
 
-class TestNetworkInEngine : public ::testing::Test {
+class DesktopNetworkInEngine : public ::testing::Test {
   protected:
-    TestNetworkInEngine() {
+    DesktopNetworkInEngine() {
         engine::EngineOptions options;
         options.echoLog = false;
         engine = std::make_unique<engine::Engine>(options);
     }
 
-    void start(TestNetworkSettings settings = {}) {
-        network = std::make_unique<TestNetwork>(*engine, settings);
+    void start(DesktopNetworkSettings settings = {}) {
+        network = std::make_unique<DesktopNetwork>(*engine, settings);
         forwardAll(network->callbacks(), [this](CallbackRecord r) {
             std::lock_guard<std::mutex> lock(mutex);
             received.push_back({std::move(r), std::this_thread::get_id()});
@@ -67,12 +67,12 @@ class TestNetworkInEngine : public ::testing::Test {
     }
 
     std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<TestNetwork> network;
+    std::unique_ptr<DesktopNetwork> network;
     std::mutex mutex;
     std::vector<Received> received;
 };
 
-TEST_F(TestNetworkInEngine, RaisesItsCallbacksOnItsOwnThreadWithinTheFrameThatMadeThemDue) {
+TEST_F(DesktopNetworkInEngine, RaisesItsCallbacksOnItsOwnThreadWithinTheFrameThatMadeThemDue) {
     start();
     runFor(0.55);
     EXPECT_EQ(takeCallbacks(), std::vector<Callback>{Callback::SdkInitialized});
@@ -93,7 +93,7 @@ TEST_F(TestNetworkInEngine, RaisesItsCallbacksOnItsOwnThreadWithinTheFrameThatMa
     EXPECT_TRUE(network->isLoaded(AdType::RewardedVideo));
 }
 
-TEST_F(TestNetworkInEngine, HeadlessDefaultsCloseAnInterstitialAfterTwoSecondsOfRealTime) {
+TEST_F(DesktopNetworkInEngine, HeadlessDefaultsCloseAnInterstitialAfterTwoSecondsOfRealTime) {
     start();
     runFor(2.0);
     takeCallbacks();
@@ -108,7 +108,7 @@ TEST_F(TestNetworkInEngine, HeadlessDefaultsCloseAnInterstitialAfterTwoSecondsOf
     EXPECT_EQ(takeCallbacks(), std::vector<Callback>{Callback::InterstitialLoaded});
 }
 
-TEST_F(TestNetworkInEngine, HeadlessDefaultsPlayARewardedAdvertToItsEndBeforeClosingIt) {
+TEST_F(DesktopNetworkInEngine, HeadlessDefaultsPlayARewardedAdvertToItsEndBeforeClosingIt) {
     start();
     runFor(2.0);
     takeCallbacks();
@@ -124,8 +124,8 @@ TEST_F(TestNetworkInEngine, HeadlessDefaultsPlayARewardedAdvertToItsEndBeforeClo
     EXPECT_TRUE(received[2].record.flag);
 }
 
-TEST_F(TestNetworkInEngine, DrawsTheAdvertFullScreenAndItsCloseButtonEndsItWithoutReward) {
-    TestNetworkSettings settings;
+TEST_F(DesktopNetworkInEngine, DrawsTheAdvertFullScreenAndItsCloseButtonEndsItWithoutReward) {
+    DesktopNetworkSettings settings;
     settings.autoClose = AutoCloseMode::Never;
     start(settings);
     runFor(2.0);
@@ -149,7 +149,7 @@ TEST_F(TestNetworkInEngine, DrawsTheAdvertFullScreenAndItsCloseButtonEndsItWitho
     EXPECT_FALSE(network->fullScreenAdvert().has_value());
 }
 
-TEST_F(TestNetworkInEngine, ShowsTheBannerAsAStripThatCanBeClicked) {
+TEST_F(DesktopNetworkInEngine, ShowsTheBannerAsAStripThatCanBeClicked) {
     start();
     runFor(2.0);
     takeCallbacks();
@@ -160,7 +160,7 @@ TEST_F(TestNetworkInEngine, ShowsTheBannerAsAStripThatCanBeClicked) {
               (std::vector<Callback>{Callback::BannerShown, Callback::BannerClicked}));
 }
 
-TEST_F(TestNetworkInEngine, AHandlerMayCallTheNetworkFromTheCallbackThread) {
+TEST_F(DesktopNetworkInEngine, AHandlerMayCallTheNetworkFromTheCallbackThread) {
     start();
     std::atomic<bool> shownFromHandler{false};
     network->callbacks().interstitial.onLoaded.add(
@@ -172,8 +172,8 @@ TEST_F(TestNetworkInEngine, AHandlerMayCallTheNetworkFromTheCallbackThread) {
               callbacks.end());
 }
 
-TEST_F(TestNetworkInEngine, TheInitializationListenerRunsOnceAfterTheHandlers) {
-    network = std::make_unique<TestNetwork>(*engine, TestNetworkSettings{});
+TEST_F(DesktopNetworkInEngine, TheInitializationListenerRunsOnceAfterTheHandlers) {
+    network = std::make_unique<DesktopNetwork>(*engine, DesktopNetworkSettings{});
     std::vector<int> order;
     std::mutex orderMutex;
     network->callbacks().sdk.onInitialized.add([&](const SdkInitializedArgs&) {
@@ -194,27 +194,27 @@ TEST_F(TestNetworkInEngine, TheInitializationListenerRunsOnceAfterTheHandlers) {
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
-TEST_F(TestNetworkInEngine, ItsSceneObjectSurvivesSceneLoadsAndGoesWithTheNetwork) {
+TEST_F(DesktopNetworkInEngine, ItsSceneObjectSurvivesSceneLoadsAndGoesWithTheNetwork) {
     start();
-    ASSERT_NE(engine->find(TestNetwork::objectName), nullptr);
-    EXPECT_TRUE(engine->find(TestNetwork::objectName)->isPersistent());
+    ASSERT_NE(engine->find(DesktopNetwork::objectName), nullptr);
+    EXPECT_TRUE(engine->find(DesktopNetwork::objectName)->isPersistent());
     network.reset();
     engine->step();
-    EXPECT_EQ(engine->find(TestNetwork::objectName), nullptr);
+    EXPECT_EQ(engine->find(DesktopNetwork::objectName), nullptr);
 }
 
-TEST_F(TestNetworkInEngine, FromResourcesReadsTheShippedSettings) {
-    network = TestNetwork::fromResources(*engine);
-    EXPECT_EQ(network->settings(), TestNetworkSettings{});
+TEST_F(DesktopNetworkInEngine, FromResourcesReadsTheShippedSettings) {
+    network = DesktopNetwork::fromResources(*engine);
+    EXPECT_EQ(network->settings(), DesktopNetworkSettings{});
 }
 
-TEST(TestNetworkSettingsFallback, AMissingAssetGivesTheDefaultsAndAWarning) {
+TEST(DesktopNetworkSettingsFallback, AMissingAssetGivesTheDefaultsAndAWarning) {
     engine::EngineOptions options;
     options.echoLog = false;
     options.resourceRoots = {"/nonexistent-resources"};
     engine::Engine engine(options);
-    auto network = TestNetwork::fromResources(engine);
-    EXPECT_EQ(network->settings(), TestNetworkSettings{});
+    auto network = DesktopNetwork::fromResources(engine);
+    EXPECT_EQ(network->settings(), DesktopNetworkSettings{});
     bool warned = false;
     for (const auto& line : engine.log().recent()) {
         if (line.severity == engine::LogSeverity::Warning &&

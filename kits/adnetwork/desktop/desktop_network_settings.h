@@ -1,5 +1,5 @@
 #pragma once
-// Settings of the test network, read from the settings asset "AdNetwork/TestNetwork"
+// Settings of the desktop network, read from the settings asset "AdNetwork/TestNetwork"
 // (resources/AdNetwork/TestNetwork.json). Every key is optional; a missing key keeps
 // the default below. Times are seconds of real time.
 //
@@ -37,7 +37,7 @@ std::string_view toString(AutoCloseMode mode);
 // False for an unknown name.
 bool tryParse(std::string_view name, AutoCloseMode& mode);
 
-struct TestNetworkSettings {
+struct DesktopNetworkSettings {
     static constexpr std::string_view resourcePath = "AdNetwork/TestNetwork";
 
     double initializeDelaySeconds = 0.5;
@@ -60,7 +60,7 @@ struct TestNetworkSettings {
     bool failRewardedShows = false;
     bool failBannerShows = false;
 
-    bool operator==(const TestNetworkSettings&) const = default;
+    bool operator==(const DesktopNetworkSettings&) const = default;
 
     // Whether shown adverts close themselves in a run that is (or is not) headless.
     bool autoCloses(bool headless) const;
@@ -68,10 +68,10 @@ struct TestNetworkSettings {
     // Reads the keys present in `json` over the defaults. Throws std::invalid_argument
     // naming the key for a value of the wrong kind, a negative time or an unknown
     // AutoClose name.
-    static TestNetworkSettings fromJson(const nlohmann::json& json);
+    static DesktopNetworkSettings fromJson(const nlohmann::json& json);
     // Loads the settings asset; throws engine::ResourceError when it is missing or
     // malformed, std::invalid_argument as fromJson.
-    static TestNetworkSettings load(const engine::Resources& resources);
+    static DesktopNetworkSettings load(const engine::Resources& resources);
 };
 
 }  // namespace adnetwork

@@ -1,5 +1,5 @@
 #pragma once
-// TestNetworkCore: the shared state of one test network, owned by the TestNetwork and
+// DesktopNetworkCore: the shared state of one desktop network, owned by the DesktopNetwork and
 // reached (weakly) by its scene component.
 //
 // The model decides on the calling thread which callbacks are due; the core then
@@ -17,8 +17,8 @@
 
 #include "kits/adnetwork/ad_network.h"
 #include "kits/adnetwork/callback_record.h"
-#include "kits/adnetwork/callback_thread.h"
-#include "kits/adnetwork/test_network_model.h"
+#include "kits/adnetwork/desktop/callback_thread.h"
+#include "kits/adnetwork/desktop/desktop_network_model.h"
 
 namespace engine {
 class Log;
@@ -26,17 +26,17 @@ class Log;
 
 namespace adnetwork {
 
-class TestNetworkCore {
+class DesktopNetworkCore {
   public:
     // `log` receives an error line for a handler that throws; it must outlive the core.
-    TestNetworkCore(TestNetworkSettings settings, bool headless, engine::Log& log);
-    TestNetworkCore(const TestNetworkCore&) = delete;
-    TestNetworkCore& operator=(const TestNetworkCore&) = delete;
+    DesktopNetworkCore(DesktopNetworkSettings settings, bool headless, engine::Log& log);
+    DesktopNetworkCore(const DesktopNetworkCore&) = delete;
+    DesktopNetworkCore& operator=(const DesktopNetworkCore&) = delete;
 
     NetworkCallbacks& callbacks() { return callbacks_; }
 
-    TestNetworkSettings settings() const;
-    void setSettings(TestNetworkSettings settings);
+    DesktopNetworkSettings settings() const;
+    void setSettings(DesktopNetworkSettings settings);
 
     // Each takes the current real time (the engine's clock).
     void initialize(int adTypes, AdNetwork::InitializationListener listener, double now);
@@ -73,7 +73,7 @@ class TestNetworkCore {
 
     const bool headless_;
     mutable std::mutex mutex_;  // guards model_ and listener_
-    TestNetworkModel model_;
+    DesktopNetworkModel model_;
     AdNetwork::InitializationListener listener_;
     NetworkCallbacks callbacks_;
     CallbackThread thread_;  // after callbacks_: joined before the handlers go

@@ -1,5 +1,5 @@
 #pragma once
-// How the test network's adverts look: drawn with the engine's immediate-mode GUI.
+// How the desktop network's adverts look: drawn with the engine's immediate-mode GUI.
 //
 // A full-screen advert covers the screen: the title "Test advert", the kind of
 // advert, a countdown of the seconds left, a "Close" button in the top right corner
@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "kits/adnetwork/test_network_model.h"
+#include "kits/adnetwork/desktop/desktop_network_model.h"
 
 namespace engine {
 class ImmediateGui;
@@ -28,12 +28,12 @@ enum class AdvertAction { None, Close, Click };
 std::string_view advertDescription(const ShownAdvert& advert);
 
 // Draws the advert over the whole screen and returns the button pressed in this pass.
-AdvertAction drawTestAdvert(engine::ImmediateGui& gui, const engine::Screen& screen,
-                            const ShownAdvert& advert);
+AdvertAction drawDesktopAdvert(engine::ImmediateGui& gui, const engine::Screen& screen,
+                               const ShownAdvert& advert);
 
 // Draws the banner at the top (ShowStyle::BannerTop) or bottom of the screen, `height`
 // pixels high; true when it was clicked in this pass.
-bool drawTestBanner(engine::ImmediateGui& gui, const engine::Screen& screen, int showStyle,
-                    int height);
+bool drawDesktopBanner(engine::ImmediateGui& gui, const engine::Screen& screen, int showStyle,
+                       int height);
 
 }  // namespace adnetwork

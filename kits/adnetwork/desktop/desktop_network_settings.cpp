@@ -1,4 +1,4 @@
-#include "kits/adnetwork/test_network_settings.h"
+#include "kits/adnetwork/desktop/desktop_network_settings.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -29,7 +29,7 @@ bool tryParse(std::string_view name, AutoCloseMode& mode) {
     return false;
 }
 
-bool TestNetworkSettings::autoCloses(bool headless) const {
+bool DesktopNetworkSettings::autoCloses(bool headless) const {
     return autoClose == AutoCloseMode::Always || (autoClose == AutoCloseMode::Headless && headless);
 }
 
@@ -79,10 +79,10 @@ void readText(const nlohmann::json& json, const char* key, std::string& out) {
 
 }  // namespace
 
-TestNetworkSettings TestNetworkSettings::fromJson(const nlohmann::json& json) {
+DesktopNetworkSettings DesktopNetworkSettings::fromJson(const nlohmann::json& json) {
     if (!json.is_object())
         throw std::invalid_argument("Test network settings must be a JSON object.");
-    TestNetworkSettings s;
+    DesktopNetworkSettings s;
     readSeconds(json, "InitializeDelaySeconds", s.initializeDelaySeconds);
     readSeconds(json, "LoadDelaySeconds", s.loadDelaySeconds);
     readSeconds(json, "LoadRetrySeconds", s.loadRetrySeconds);
@@ -109,7 +109,7 @@ TestNetworkSettings TestNetworkSettings::fromJson(const nlohmann::json& json) {
     return s;
 }
 
-TestNetworkSettings TestNetworkSettings::load(const engine::Resources& resources) {
+DesktopNetworkSettings DesktopNetworkSettings::load(const engine::Resources& resources) {
     return fromJson(resources.loadJson(resourcePath));
 }
 

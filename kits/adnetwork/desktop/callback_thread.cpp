@@ -1,4 +1,4 @@
-#include "kits/adnetwork/callback_thread.h"
+#include "kits/adnetwork/desktop/callback_thread.h"
 
 #include <exception>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "kits/adnetwork/test_advert_view.h"
+#include "kits/adnetwork/desktop/desktop_advert_view.h"
 
 #include <algorithm>
 #include <string>
@@ -39,8 +39,8 @@ std::string_view advertDescription(const ShownAdvert& advert) {
                            : "Rewarded video: watch to the end for the reward";
 }
 
-AdvertAction drawTestAdvert(engine::ImmediateGui& gui, const engine::Screen& screen,
-                            const ShownAdvert& advert) {
+AdvertAction drawDesktopAdvert(engine::ImmediateGui& gui, const engine::Screen& screen,
+                               const ShownAdvert& advert) {
     const float w = static_cast<float>(screen.width);
     const float h = static_cast<float>(screen.height);
     const float unit = std::max(8.0f, std::min(w, h) / 20.0f);
@@ -67,8 +67,8 @@ AdvertAction drawTestAdvert(engine::ImmediateGui& gui, const engine::Screen& scr
     return action;
 }
 
-bool drawTestBanner(engine::ImmediateGui& gui, const engine::Screen& screen, int showStyle,
-                    int height) {
+bool drawDesktopBanner(engine::ImmediateGui& gui, const engine::Screen& screen, int showStyle,
+                       int height) {
     const float w = static_cast<float>(screen.width);
     const float h = static_cast<float>(height);
     const float y =

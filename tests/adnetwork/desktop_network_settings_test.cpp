@@ -1,6 +1,6 @@
-// The test network's settings asset.
+// the desktop network's settings asset.
 
-#include "kits/adnetwork/test_network_settings.h"
+#include "kits/adnetwork/desktop/desktop_network_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -11,29 +11,29 @@
 namespace adnetwork {
 namespace {
 
-TEST(TestNetworkSettingsAsset, ShippedAssetHoldsTheDefaultsAndClosesAdvertsInHeadlessRuns) {
+TEST(DesktopNetworkSettingsAsset, ShippedAssetHoldsTheDefaultsAndClosesAdvertsInHeadlessRuns) {
     std::ifstream file(std::string(BOOMTOWN_SOURCE_RESOURCES) + "/AdNetwork/TestNetwork.json");
     ASSERT_TRUE(file.good());
-    const TestNetworkSettings s = TestNetworkSettings::fromJson(nlohmann::json::parse(file));
-    EXPECT_EQ(s, TestNetworkSettings{});
+    const DesktopNetworkSettings s = DesktopNetworkSettings::fromJson(nlohmann::json::parse(file));
+    EXPECT_EQ(s, DesktopNetworkSettings{});
     EXPECT_TRUE(s.autoCloses(true));
     EXPECT_FALSE(s.autoCloses(false));
     EXPECT_EQ(s.autoCloseInterstitialSeconds, 2.0);
     EXPECT_EQ(s.autoCloseRewardedSeconds, 5.0);
 }
 
-TEST(TestNetworkSettingsAsset, ReadsKeysOverTheDefaults) {
-    const auto s = TestNetworkSettings::fromJson(nlohmann::json::parse(
+TEST(DesktopNetworkSettingsAsset, ReadsKeysOverTheDefaults) {
+    const auto s = DesktopNetworkSettings::fromJson(nlohmann::json::parse(
         R"({"AutoClose":"Always","FailRewardedShows":true,"RewardCurrency":"gems","LoadDelaySeconds":0})"));
     EXPECT_EQ(s.autoClose, AutoCloseMode::Always);
     EXPECT_TRUE(s.autoCloses(false));
     EXPECT_TRUE(s.failRewardedShows);
     EXPECT_EQ(s.rewardCurrency, "gems");
     EXPECT_EQ(s.loadDelaySeconds, 0.0);
-    EXPECT_EQ(s.initializeDelaySeconds, TestNetworkSettings{}.initializeDelaySeconds);
+    EXPECT_EQ(s.initializeDelaySeconds, DesktopNetworkSettings{}.initializeDelaySeconds);
 }
 
-TEST(TestNetworkSettingsAsset, RejectsBadValuesNamingTheKey) {
+TEST(DesktopNetworkSettingsAsset, RejectsBadValuesNamingTheKey) {
     const struct {
         const char* json;
         const char* key;
@@ -48,13 +48,13 @@ TEST(TestNetworkSettingsAsset, RejectsBadValuesNamingTheKey) {
     };
     for (const auto& c : cases) {
         try {
-            TestNetworkSettings::fromJson(nlohmann::json::parse(c.json));
+            DesktopNetworkSettings::fromJson(nlohmann::json::parse(c.json));
             ADD_FAILURE() << c.json;
         } catch (const std::invalid_argument& e) {
             EXPECT_NE(std::string(e.what()).find(c.key), std::string::npos) << e.what();
         }
     }
-    EXPECT_THROW(TestNetworkSettings::fromJson(nlohmann::json::array()), std::invalid_argument);
+    EXPECT_THROW(DesktopNetworkSettings::fromJson(nlohmann::json::array()), std::invalid_argument);
 }
 
 }  // namespace

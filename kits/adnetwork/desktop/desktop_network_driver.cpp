@@ -1,27 +1,27 @@
-#include "kits/adnetwork/test_network_driver.h"
+#include "kits/adnetwork/desktop/desktop_network_driver.h"
 
 #include "engine/scene/engine.h"
-#include "kits/adnetwork/test_advert_view.h"
-#include "kits/adnetwork/test_network_core.h"
+#include "kits/adnetwork/desktop/desktop_advert_view.h"
+#include "kits/adnetwork/desktop/desktop_network_core.h"
 
 namespace adnetwork {
 
-void TestNetworkDriver::update() {
+void DesktopNetworkDriver::update() {
     if (auto core = core_.lock()) core->advance(engine().time().realtimeSinceStartup);
 }
 
-void TestNetworkDriver::onGui() {
+void DesktopNetworkDriver::onGui() {
     auto core = core_.lock();
     if (!core) return;
     engine::Engine& e = engine();
     const double now = e.time().realtimeSinceStartup;
     if (auto style = core->bannerOnScreen()) {
-        if (drawTestBanner(e.gui(), e.screen(), *style, core->settings().bannerHeight)) {
+        if (drawDesktopBanner(e.gui(), e.screen(), *style, core->settings().bannerHeight)) {
             core->clickBanner(now);
         }
     }
     if (auto advert = core->fullScreenAdvert(now)) {
-        switch (drawTestAdvert(e.gui(), e.screen(), *advert)) {
+        switch (drawDesktopAdvert(e.gui(), e.screen(), *advert)) {
             case AdvertAction::Close:
                 core->close(now);
                 break;

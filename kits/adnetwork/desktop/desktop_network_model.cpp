@@ -1,4 +1,4 @@
-#include "kits/adnetwork/test_network_model.h"
+#include "kits/adnetwork/desktop/desktop_network_model.h"
 
 #include <cmath>
 #include <utility>
@@ -48,15 +48,15 @@ int ShownAdvert::secondsLeft() const {
     return left <= 0 ? 0 : static_cast<int>(std::ceil(left));
 }
 
-TestNetworkModel::TestNetworkModel(TestNetworkSettings settings, bool autoClose)
+DesktopNetworkModel::DesktopNetworkModel(DesktopNetworkSettings settings, bool autoClose)
     : settings_(std::move(settings)), autoClose_(autoClose) {}
 
-void TestNetworkModel::setSettings(TestNetworkSettings settings, bool autoClose) {
+void DesktopNetworkModel::setSettings(DesktopNetworkSettings settings, bool autoClose) {
     settings_ = std::move(settings);
     autoClose_ = autoClose;
 }
 
-std::vector<CallbackRecord> TestNetworkModel::initialize(int adTypes, double now) {
+std::vector<CallbackRecord> DesktopNetworkModel::initialize(int adTypes, double now) {
     std::vector<CallbackRecord> out = advance(now);
     if (init_ != Init::NotStarted) return out;
     init_ = Init::Pending;
@@ -68,7 +68,7 @@ std::vector<CallbackRecord> TestNetworkModel::initialize(int adTypes, double now
     return out;
 }
 
-std::vector<CallbackRecord> TestNetworkModel::advance(double now) {
+std::vector<CallbackRecord> DesktopNetworkModel::advance(double now) {
     std::vector<CallbackRecord> out;
     while (takeNextStep(now, out)) {
     }
@@ -76,7 +76,7 @@ std::vector<CallbackRecord> TestNetworkModel::advance(double now) {
     return out;
 }
 
-bool TestNetworkModel::takeNextStep(double now, std::vector<CallbackRecord>& out) {
+bool DesktopNetworkModel::takeNextStep(double now, std::vector<CallbackRecord>& out) {
     // Candidate steps; ties go to the lower order, so a rewarded advert that plays to
     // its end just as it closes itself reports finished before closed.
     enum class Action { Initialize, Load, Expire, Finish, AutoClose };
@@ -136,7 +136,7 @@ bool TestNetworkModel::takeNextStep(double now, std::vector<CallbackRecord>& out
     return true;
 }
 
-void TestNetworkModel::finishInitialization(double at, std::vector<CallbackRecord>& out) {
+void DesktopNetworkModel::finishInitialization(double at, std::vector<CallbackRecord>& out) {
     init_ = Init::Done;
     out.push_back(CallbackRecord{Callback::SdkInitialized});
     for (AdvertKind kind : kinds) {
@@ -144,14 +144,15 @@ void TestNetworkModel::finishInitialization(double at, std::vector<CallbackRecor
     }
 }
 
-void TestNetworkModel::scheduleLoad(AdvertKind kind, double at) {
+void DesktopNetworkModel::scheduleLoad(AdvertKind kind, double at) {
     Slot& s = slot(kind);
     s = Slot{};
     s.state = SlotState::Loading;
     s.dueAt = at;
 }
 
-void TestNetworkModel::completeLoad(AdvertKind kind, double at, std::vector<CallbackRecord>& out) {
+void DesktopNetworkModel::completeLoad(AdvertKind kind, double at,
+                                       std::vector<CallbackRecord>& out) {
     Slot& s = slot(kind);
     if (failsLoads(kind)) {
         out.push_back(CallbackRecord{callbacksOf(kind).failedToLoad});
@@ -166,12 +167,12 @@ void TestNetworkModel::completeLoad(AdvertKind kind, double at, std::vector<Call
     out.push_back(std::move(record));
 }
 
-void TestNetworkModel::expire(AdvertKind kind, double at, std::vector<CallbackRecord>& out) {
+void DesktopNetworkModel::expire(AdvertKind kind, double at, std::vector<CallbackRecord>& out) {
     out.push_back(CallbackRecord{callbacksOf(kind).expired});
     scheduleLoad(kind, at + settings_.loadDelaySeconds);
 }
 
-void TestNetworkModel::finishRewarded(std::vector<CallbackRecord>& out) {
+void DesktopNetworkModel::finishRewarded(std::vector<CallbackRecord>& out) {
     slot(AdvertKind::Rewarded).finished = true;
     CallbackRecord record{Callback::RewardedFinished};
     record.amount = settings_.rewardAmount;
@@ -179,7 +180,7 @@ void TestNetworkModel::finishRewarded(std::vector<CallbackRecord>& out) {
     out.push_back(std::move(record));
 }
 
-void TestNetworkModel::closeFullScreen(double at, std::vector<CallbackRecord>& out) {
+void DesktopNetworkModel::closeFullScreen(double at, std::vector<CallbackRecord>& out) {
     auto kind = fullScreenKind();
     if (!kind) return;
     if (*kind == AdvertKind::Rewarded) {
@@ -192,7 +193,7 @@ void TestNetworkModel::closeFullScreen(double at, std::vector<CallbackRecord>& o
     scheduleLoad(*kind, at + settings_.loadDelaySeconds);
 }
 
-ShowResult TestNetworkModel::show(int showStyle, double now) {
+ShowResult DesktopNetworkModel::show(int showStyle, double now) {
     ShowResult result;
     result.callbacks = advance(now);
     AdvertKind kind;
@@ -229,19 +230,19 @@ ShowResult TestNetworkModel::show(int showStyle, double now) {
     return result;
 }
 
-std::vector<CallbackRecord> TestNetworkModel::close(double now) {
+std::vector<CallbackRecord> DesktopNetworkModel::close(double now) {
     std::vector<CallbackRecord> out = advance(now);
     closeFullScreen(now, out);
     return out;
 }
 
-std::vector<CallbackRecord> TestNetworkModel::clickAdvert(double now) {
+std::vector<CallbackRecord> DesktopNetworkModel::clickAdvert(double now) {
     std::vector<CallbackRecord> out = advance(now);
     if (auto kind = fullScreenKind()) out.push_back(CallbackRecord{callbacksOf(*kind).clicked});
     return out;
 }
 
-std::vector<CallbackRecord> TestNetworkModel::clickBanner(double now) {
+std::vector<CallbackRecord> DesktopNetworkModel::clickBanner(double now) {
     std::vector<CallbackRecord> out = advance(now);
     if (slot(AdvertKind::Banner).state == SlotState::Showing) {
         out.push_back(CallbackRecord{Callback::BannerClicked});
@@ -249,14 +250,14 @@ std::vector<CallbackRecord> TestNetworkModel::clickBanner(double now) {
     return out;
 }
 
-bool TestNetworkModel::isLoaded(int adType) const {
+bool DesktopNetworkModel::isLoaded(int adType) const {
     for (AdvertKind kind : kinds) {
         if (adType == adTypeOf(kind)) return slot(kind).state == SlotState::Loaded;
     }
     return false;
 }
 
-std::optional<ShownAdvert> TestNetworkModel::fullScreenAdvert(double now) const {
+std::optional<ShownAdvert> DesktopNetworkModel::fullScreenAdvert(double now) const {
     auto kind = fullScreenKind();
     if (!kind) return std::nullopt;
     const Slot& s = slot(*kind);
@@ -268,29 +269,29 @@ std::optional<ShownAdvert> TestNetworkModel::fullScreenAdvert(double now) const 
     return advert;
 }
 
-std::optional<int> TestNetworkModel::bannerOnScreen() const {
+std::optional<int> DesktopNetworkModel::bannerOnScreen() const {
     const Slot& s = slot(AdvertKind::Banner);
     if (s.state != SlotState::Showing) return std::nullopt;
     return s.style;
 }
 
-std::optional<AdvertKind> TestNetworkModel::fullScreenKind() const {
+std::optional<AdvertKind> DesktopNetworkModel::fullScreenKind() const {
     for (AdvertKind kind : {AdvertKind::Interstitial, AdvertKind::Rewarded}) {
         if (slot(kind).state == SlotState::Showing) return kind;
     }
     return std::nullopt;
 }
 
-double TestNetworkModel::lengthOf(AdvertKind kind) const {
+double DesktopNetworkModel::lengthOf(AdvertKind kind) const {
     return kind == AdvertKind::Rewarded ? settings_.rewardedSeconds : settings_.interstitialSeconds;
 }
 
-double TestNetworkModel::autoCloseAfter(AdvertKind kind) const {
+double DesktopNetworkModel::autoCloseAfter(AdvertKind kind) const {
     return kind == AdvertKind::Rewarded ? settings_.autoCloseRewardedSeconds
                                         : settings_.autoCloseInterstitialSeconds;
 }
 
-bool TestNetworkModel::failsLoads(AdvertKind kind) const {
+bool DesktopNetworkModel::failsLoads(AdvertKind kind) const {
     switch (kind) {
         case AdvertKind::Interstitial:
             return settings_.failInterstitialLoads;
@@ -302,7 +303,7 @@ bool TestNetworkModel::failsLoads(AdvertKind kind) const {
     return false;
 }
 
-bool TestNetworkModel::failsShows(AdvertKind kind) const {
+bool DesktopNetworkModel::failsShows(AdvertKind kind) const {
     switch (kind) {
         case AdvertKind::Interstitial:
             return settings_.failInterstitialShows;

@@ -1,4 +1,4 @@
-#include "kits/adnetwork/test_network_core.h"
+#include "kits/adnetwork/desktop/desktop_network_core.h"
 
 #include <string>
 #include <utility>
@@ -7,40 +7,41 @@
 
 namespace adnetwork {
 
-TestNetworkCore::TestNetworkCore(TestNetworkSettings settings, bool headless, engine::Log& log)
+DesktopNetworkCore::DesktopNetworkCore(DesktopNetworkSettings settings, bool headless,
+                                       engine::Log& log)
     : headless_(headless),
       model_(settings, settings.autoCloses(headless)),
       thread_([&log](const std::string& what) {
           log.error("Test advertising network: a callback handler threw: " + what);
       }) {}
 
-TestNetworkSettings TestNetworkCore::settings() const {
+DesktopNetworkSettings DesktopNetworkCore::settings() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return model_.settings();
 }
 
-void TestNetworkCore::setSettings(TestNetworkSettings settings) {
+void DesktopNetworkCore::setSettings(DesktopNetworkSettings settings) {
     std::lock_guard<std::mutex> lock(mutex_);
     const bool autoClose = settings.autoCloses(headless_);
     model_.setSettings(std::move(settings), autoClose);
 }
 
-void TestNetworkCore::initialize(int adTypes, AdNetwork::InitializationListener listener,
-                                 double now) {
-    runStep([&](TestNetworkModel& m) {
+void DesktopNetworkCore::initialize(int adTypes, AdNetwork::InitializationListener listener,
+                                    double now) {
+    runStep([&](DesktopNetworkModel& m) {
         const bool first = !m.initializing() && !m.initialized();
         if (first) listener_ = std::move(listener);
         return m.initialize(adTypes, now);
     });
 }
 
-void TestNetworkCore::advance(double now) {
-    runStep([&](TestNetworkModel& m) { return m.advance(now); });
+void DesktopNetworkCore::advance(double now) {
+    runStep([&](DesktopNetworkModel& m) { return m.advance(now); });
 }
 
-bool TestNetworkCore::show(int showStyle, double now) {
+bool DesktopNetworkCore::show(int showStyle, double now) {
     bool shown = false;
-    runStep([&](TestNetworkModel& m) {
+    runStep([&](DesktopNetworkModel& m) {
         ShowResult result = m.show(showStyle, now);
         shown = result.shown;
         return std::move(result.callbacks);
@@ -48,39 +49,39 @@ bool TestNetworkCore::show(int showStyle, double now) {
     return shown;
 }
 
-void TestNetworkCore::close(double now) {
-    runStep([&](TestNetworkModel& m) { return m.close(now); });
+void DesktopNetworkCore::close(double now) {
+    runStep([&](DesktopNetworkModel& m) { return m.close(now); });
 }
 
-void TestNetworkCore::clickAdvert(double now) {
-    runStep([&](TestNetworkModel& m) { return m.clickAdvert(now); });
+void DesktopNetworkCore::clickAdvert(double now) {
+    runStep([&](DesktopNetworkModel& m) { return m.clickAdvert(now); });
 }
 
-void TestNetworkCore::clickBanner(double now) {
-    runStep([&](TestNetworkModel& m) { return m.clickBanner(now); });
+void DesktopNetworkCore::clickBanner(double now) {
+    runStep([&](DesktopNetworkModel& m) { return m.clickBanner(now); });
 }
 
-bool TestNetworkCore::isLoaded(int adType) const {
+bool DesktopNetworkCore::isLoaded(int adType) const {
     std::lock_guard<std::mutex> lock(mutex_);
     return model_.isLoaded(adType);
 }
 
-double TestNetworkCore::lastTime() const {
+double DesktopNetworkCore::lastTime() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return model_.lastTime();
 }
 
-std::optional<ShownAdvert> TestNetworkCore::fullScreenAdvert(double now) const {
+std::optional<ShownAdvert> DesktopNetworkCore::fullScreenAdvert(double now) const {
     std::lock_guard<std::mutex> lock(mutex_);
     return model_.fullScreenAdvert(now);
 }
 
-std::optional<int> TestNetworkCore::bannerOnScreen() const {
+std::optional<int> DesktopNetworkCore::bannerOnScreen() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return model_.bannerOnScreen();
 }
 
-bool TestNetworkCore::post(std::vector<CallbackRecord> records) {
+bool DesktopNetworkCore::post(std::vector<CallbackRecord> records) {
     if (records.empty()) return false;
     thread_.post([this, records = std::move(records)] {
         for (const CallbackRecord& record : records) {

@@ -1,5 +1,5 @@
 #pragma once
-// TestNetworkDriver: the test network's component on a persistent scene object of its
+// DesktopNetworkDriver: the desktop network's component on a persistent scene object of its
 // own. Every frame it moves the network on to the engine's real time (loads, expiries,
 // adverts ending and closing themselves); in every GUI pass it draws the advert on
 // screen and passes its button presses on to the network.
@@ -10,19 +10,20 @@
 
 namespace adnetwork {
 
-class TestNetworkCore;
+class DesktopNetworkCore;
 
-class TestNetworkDriver : public engine::Cloneable<TestNetworkDriver> {
+class DesktopNetworkDriver : public engine::Cloneable<DesktopNetworkDriver> {
   public:
-    TestNetworkDriver() = default;
-    explicit TestNetworkDriver(std::weak_ptr<TestNetworkCore> core) : core_(std::move(core)) {}
+    DesktopNetworkDriver() = default;
+    explicit DesktopNetworkDriver(std::weak_ptr<DesktopNetworkCore> core)
+        : core_(std::move(core)) {}
 
   protected:
     void update() override;
     void onGui() override;
 
   private:
-    std::weak_ptr<TestNetworkCore> core_;
+    std::weak_ptr<DesktopNetworkCore> core_;
 };
 
 }  // namespace adnetwork

@@ -1,5 +1,5 @@
 #pragma once
-// TestNetwork: the advertising network of desktop and headless builds, a stand-in
+// DesktopNetwork: the advertising network of desktop and headless builds, a stand-in
 // for a real one in its test mode.
 //
 // It initialises after a short delay, loads an interstitial, a rewarded advert (and
@@ -20,8 +20,8 @@
 
 #include "engine/scene/ref.h"
 #include "kits/adnetwork/ad_network.h"
-#include "kits/adnetwork/test_network_model.h"
-#include "kits/adnetwork/test_network_settings.h"
+#include "kits/adnetwork/desktop/desktop_network_model.h"
+#include "kits/adnetwork/desktop/desktop_network_settings.h"
 
 namespace engine {
 class Engine;
@@ -30,17 +30,17 @@ class GameObject;
 
 namespace adnetwork {
 
-class TestNetworkCore;
+class DesktopNetworkCore;
 
-class TestNetwork final : public AdNetwork {
+class DesktopNetwork final : public AdNetwork {
   public:
     static constexpr const char* objectName = "TestAdNetwork";
 
-    TestNetwork(engine::Engine& engine, TestNetworkSettings settings);
+    DesktopNetwork(engine::Engine& engine, DesktopNetworkSettings settings);
     // With the settings asset "AdNetwork/TestNetwork"; when it is missing or malformed,
     // logs a warning and uses the defaults.
-    static std::unique_ptr<TestNetwork> fromResources(engine::Engine& engine);
-    ~TestNetwork() override;
+    static std::unique_ptr<DesktopNetwork> fromResources(engine::Engine& engine);
+    ~DesktopNetwork() override;
 
     void initialize(std::string_view appKey, int adTypes,
                     InitializationListener listener = {}) override;
@@ -49,8 +49,8 @@ class TestNetwork final : public AdNetwork {
     NetworkCallbacks& callbacks() override;
 
     // What a tester can do by hand, and tests through code.
-    TestNetworkSettings settings() const;
-    void setSettings(TestNetworkSettings settings);
+    DesktopNetworkSettings settings() const;
+    void setSettings(DesktopNetworkSettings settings);
     std::optional<ShownAdvert> fullScreenAdvert() const;
     void closeAdvert();
     void clickAdvert();
@@ -61,7 +61,7 @@ class TestNetwork final : public AdNetwork {
 
     engine::Engine& engine_;
     std::thread::id mainThread_;
-    std::shared_ptr<TestNetworkCore> core_;
+    std::shared_ptr<DesktopNetworkCore> core_;
     engine::Ref<engine::GameObject> object_;
 };
 

@@ -1,0 +1,111 @@
+// The frame hooks: each is called on the components whose type has it, in the order
+// components came to life, and on nothing else.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "recorder.h"
+
+using namespace enginetest;
+using engine::Engine;
+
+namespace {
+
+struct Calls {
+    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+};
+
+// Only an update hook.
+class Updater : public engine::Cloneable<Updater> {
+  public:
+    std::shared_ptr<Journal> journal;
+    std::string label;
+
+  protected:
+    void update() override { journal->push_back(label + std::string(".update")); }
+};
+
+// Every frame hook, declared private: still called.
+class Secretive : public engine::Cloneable<Secretive> {
+  public:
+    std::shared_ptr<Journal> journal;
+
+  private:
+    void fixedUpdate() override { journal->push_back("secret.fixed"); }
+    void update() override { journal->push_back("secret.update"); }
+    void lateUpdate() override { journal->push_back("secret.late"); }
+    void onGui() override { journal->push_back("secret.gui"); }
+};
+
+// Inherits its update from Updater and adds an after-update.
+class LateToo : public engine::Cloneable<LateToo, Updater> {
+  protected:
+    void lateUpdate() override { journal->push_back(label + std::string(".late")); }
+};
+
+class Inert : public engine::Cloneable<Inert> {};
+
+template <class T>
+T& addLabelled(Engine& engine, const char* name, std::shared_ptr<Journal> journal, char label) {
+    auto& component = engine.createObject(name).addComponent<T>();
+    component.journal = std::move(journal);
+    component.label = std::string(1, label);
+    return component;
+}
+
+TEST(FrameHooks, EachHookReachesTheComponentsThatHaveItInTheOrderTheyCameToLife) {
+    Engine engine(quietOptions());
+    engine.time().fixedDeltaTime = 1.0f;  // no fixed step in a frame of the default clock
+    auto journal = std::make_shared<Journal>();
+    addLabelled<Updater>(engine, "A", journal, 'a');
+    engine.createObject("Inert").addComponent<Inert>();
+    auto& b = addLabelled<LateToo>(engine, "B", journal, 'b');
+    addLabelled<Updater>(engine, "C", journal, 'c');
+    engine.step();
+    EXPECT_EQ(*journal, (Journal{"a.update", "b.update", "c.update", "b.late"}));
+
+    // A destroyed component leaves its lists; the rest keep their order.
+    journal->clear();
+    engine.destroy(b);
+    engine.step();
+    engine.step();
+    EXPECT_EQ(*journal,
+              (Journal{"a.update", "b.update", "c.update", "b.late", "a.update", "c.update"}));
+}
+
+TEST(FrameHooks, HooksDeclaredPrivateAreCalledToo) {
+    Engine engine(quietOptions());
+    engine.time().fixedDeltaTime = 0.0001f;
+    auto journal = std::make_shared<Journal>();
+    engine.createObject("S").addComponent<Secretive>().journal = journal;
+    engine.step();
+    engine.step();
+    auto count = [&](const std::string& entry) {
+        return std::count(journal->begin(), journal->end(), entry);
+    };
+    EXPECT_GT(count("secret.fixed"), 0);
+    EXPECT_EQ(count("secret.update"), 2);
+    EXPECT_EQ(count("secret.late"), 2);
+    EXPECT_EQ(count("secret.gui"), 2);
+}
+
+TEST(FrameHooks, ATypeTellsWhichFrameHooksItHas) {
+    struct Probe : engine::Component {
+        static std::uint8_t hooksOf(const engine::Component& c) {
+            return static_cast<const Probe&>(c).frameHooks();
+        }
+    };
+    using Hook = engine::Component::FrameHook;
+    const Inert inert;
+    const Updater updater;
+    const LateToo late;
+    const Secretive secret;
+    EXPECT_EQ(Probe::hooksOf(inert), 0);
+    EXPECT_EQ(Probe::hooksOf(updater), engine::Component::bit(Hook::Update));
+    EXPECT_EQ(Probe::hooksOf(late),
+              engine::Component::bit(Hook::Update) | engine::Component::bit(Hook::LateUpdate));
+    EXPECT_EQ(Probe::hooksOf(secret), engine::Component::kAllFrameHooks);
+}
+
+}  // namespace
