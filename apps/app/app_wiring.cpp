@@ -3,9 +3,9 @@
 #include <exception>
 #include <string>
 
-#include "apps/app/sdk_demo_scene.h"
 #include "engine/ui/ui_system.h"
 #include "game/demo/demo_scene.h"
+#include "game/samples/sdk_demo_scene.h"
 #include "kits/adnetwork/desktop/desktop_network.h"
 #include "sdk/bootstrap/bootstrap.h"
 
@@ -22,15 +22,14 @@ AppBackends makeBackends(engine::EngineOptions& options,
 #ifdef BOOMTOWN_HAS_DESKTOP
         try {
             result.backends = engine::desktop::makeDesktopBackends(options);
-            return result;
         } catch (const std::exception& e) {
-            result.note =
-                std::string("No window could be opened (") + e.what() + "); running headless.";
+            result.error = std::string("no window could be opened (") + e.what() +
+                           "); to run without a window, start with --headless.";
         }
 #else
-        result.note = "This build has no window back-end; running headless.";
+        result.error = "this build has no window back-end; start with --headless.";
 #endif
-        options.headless = true;
+        return result;
     }
     result.backends = engine::Backends::headless();
     return result;

@@ -14,7 +14,9 @@ namespace boomtown {
 
 struct AppBackends {
     engine::Backends backends;
-    std::string note;  // one line for the log, e.g. why a run is headless
+    // Set when the run cannot go on: a window was asked for (no --headless) and none
+    // could be opened. Names the cause and suggests --headless.
+    std::string error;
 };
 
 AppBackends makeBackends(engine::EngineOptions& options,

@@ -64,8 +64,11 @@ int runBoomtown(const std::vector<std::string>& arguments) {
     engineOptions.logFile = logFile;
 
     AppBackends backends = makeBackends(engineOptions, screenshot);
+    if (!backends.error.empty()) {
+        std::cerr << "boomtown: " << backends.error << "\n";
+        return 2;
+    }
     engine::Engine engine(engineOptions, std::move(backends.backends));
-    if (!backends.note.empty()) engine.log().info(backends.note);
 
     registerScenes(engine);
     startServices(engine);

@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_world.h"
+#include "engine/backends/quiet_stderr.h"
 #include "engine/scene/engine.h"
 
 namespace engine::desktop {
@@ -37,10 +38,17 @@ OpenAlAudio::~OpenAlAudio() {
 bool OpenAlAudio::open(Engine& engine) {
     tried_ = true;
     if (!enabled_) return false;
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    {
+        // The library's own device errors stay out of the output: the warning below
+        // says what matters.
+        QuietStderr quiet;
+        device = alcOpenDevice(nullptr);
+        if (device != nullptr) context = alcCreateContext(device, nullptr);
+    }
     device_ = device;
     if (device != nullptr) {
-        ALCcontext* context = alcCreateContext(device, nullptr);
         context_ = context;
         if (context != nullptr && alcMakeContextCurrent(context) == ALC_TRUE) {
             const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);

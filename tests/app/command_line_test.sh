@@ -22,6 +22,12 @@ contains() {  # contains NAME FILE TEXT
 "$exe" --headless --frames 3 --data-dir "$work/data" >"$work/out" 2>&1
 check "three headless frames" 0 $?
 
+# Without --headless and without a display: a clear error instead of a window-less run.
+env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$exe" --frames 3 --data-dir "$work/data" >"$work/out" 2>&1
+check "no display" 2 $?
+contains "no display names the cause" "$work/out" "boomtown: no window could be opened ("
+contains "no display suggests --headless" "$work/out" "start with --headless"
+
 "$exe" --help >"$work/help" 2>&1
 check "help" 0 $?
 for option in --headless --frames --script --log --data-dir --editor --scene --size --screenshot --help; do

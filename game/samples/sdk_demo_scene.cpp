@@ -1,4 +1,4 @@
-#include "apps/app/sdk_demo_scene.h"
+#include "game/samples/sdk_demo_scene.h"
 
 #include <string>
 
