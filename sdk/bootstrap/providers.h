@@ -17,31 +17,21 @@
 namespace vendrik::QuorviGames::CoreInterfaces {
 
 // The advert provider of a platform profile.
-enum class AdsProvider : std::int32_t {
-    None = 0,
-    YandexGames = 1,
-    GameDistribution = 2,
-    VKontakte = 3,
-    QuorviGames = 4,
-    CrazyGames = 5,
-    Poki = 6,
-    AdMob = 7,
-    Appodeal = 8,
-    CAS = 9,
-    IronSource = 10
-};
-inline constexpr EnumNameTable<AdsProvider, 11> kAdsProviderNames{
-    {{AdsProvider::None, "None"},
-     {AdsProvider::YandexGames, "YandexGames"},
-     {AdsProvider::GameDistribution, "GameDistribution"},
-     {AdsProvider::VKontakte, "VKontakte"},
-     {AdsProvider::QuorviGames, "QuorviGames"},
-     {AdsProvider::CrazyGames, "CrazyGames"},
-     {AdsProvider::Poki, "Poki"},
-     {AdsProvider::AdMob, "AdMob"},
-     {AdsProvider::Appodeal, "Appodeal"},
-     {AdsProvider::CAS, "CAS"},
-     {AdsProvider::IronSource, "IronSource"}}};
+#define QUORVI_ADS_PROVIDER_MEMBERS(X) \
+    X(None, 0)                         \
+    X(YandexGames, 1)                  \
+    X(GameDistribution, 2)             \
+    X(VKontakte, 3)                    \
+    X(QuorviGames, 4)                  \
+    X(CrazyGames, 5)                   \
+    X(Poki, 6)                         \
+    X(AdMob, 7)                        \
+    X(Appodeal, 8)                     \
+    X(CAS, 9)                          \
+    X(IronSource, 10)
+enum class AdsProvider : std::int32_t { QUORVI_ADS_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER) };
+inline constexpr auto kAdsProviderNames =
+    QUORVI_ENUM_NAMES(AdsProvider, QUORVI_ADS_PROVIDER_MEMBERS);
 inline std::string ToString(AdsProvider value) {
     return EnumToString(kAdsProviderNames, value);
 }
@@ -50,19 +40,17 @@ inline bool TryParse(std::string_view name, AdsProvider& value) {
 }
 
 // The advert provider forced on Android builds.
+#define QUORVI_ANDROID_ADS_PROVIDER_MEMBERS(X) \
+    X(None, 0)                                 \
+    X(AdMob, 1)                                \
+    X(Appodeal, 2)                             \
+    X(CAS, 3)                                  \
+    X(IronSource, 4)
 enum class AndroidAdsProvider : std::int32_t {
-    None = 0,
-    AdMob = 1,
-    Appodeal = 2,
-    CAS = 3,
-    IronSource = 4
+    QUORVI_ANDROID_ADS_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER)
 };
-inline constexpr EnumNameTable<AndroidAdsProvider, 5> kAndroidAdsProviderNames{
-    {{AndroidAdsProvider::None, "None"},
-     {AndroidAdsProvider::AdMob, "AdMob"},
-     {AndroidAdsProvider::Appodeal, "Appodeal"},
-     {AndroidAdsProvider::CAS, "CAS"},
-     {AndroidAdsProvider::IronSource, "IronSource"}}};
+inline constexpr auto kAndroidAdsProviderNames =
+    QUORVI_ENUM_NAMES(AndroidAdsProvider, QUORVI_ANDROID_ADS_PROVIDER_MEMBERS);
 inline std::string ToString(AndroidAdsProvider value) {
     return EnumToString(kAndroidAdsProviderNames, value);
 }
@@ -71,19 +59,15 @@ inline bool TryParse(std::string_view name, AndroidAdsProvider& value) {
 }
 
 // The advert provider for iOS builds.
-enum class IOSAdsProvider : std::int32_t {
-    None = 0,
-    AdMob = 1,
-    Appodeal = 2,
-    CAS = 3,
-    IronSource = 4
-};
-inline constexpr EnumNameTable<IOSAdsProvider, 5> kIOSAdsProviderNames{
-    {{IOSAdsProvider::None, "None"},
-     {IOSAdsProvider::AdMob, "AdMob"},
-     {IOSAdsProvider::Appodeal, "Appodeal"},
-     {IOSAdsProvider::CAS, "CAS"},
-     {IOSAdsProvider::IronSource, "IronSource"}}};
+#define QUORVI_IOS_ADS_PROVIDER_MEMBERS(X) \
+    X(None, 0)                             \
+    X(AdMob, 1)                            \
+    X(Appodeal, 2)                         \
+    X(CAS, 3)                              \
+    X(IronSource, 4)
+enum class IOSAdsProvider : std::int32_t { QUORVI_IOS_ADS_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER) };
+inline constexpr auto kIOSAdsProviderNames =
+    QUORVI_ENUM_NAMES(IOSAdsProvider, QUORVI_IOS_ADS_PROVIDER_MEMBERS);
 inline std::string ToString(IOSAdsProvider value) {
     return EnumToString(kIOSAdsProviderNames, value);
 }
@@ -92,17 +76,16 @@ inline bool TryParse(std::string_view name, IOSAdsProvider& value) {
 }
 
 // The analytics events reporter.
+#define QUORVI_EVENTS_REPORTER_PROVIDER_MEMBERS(X) \
+    X(None, 0)                                     \
+    X(GameAnalytics, 1)                            \
+    X(Adjust, 2)                                   \
+    X(Firebase, 3)
 enum class EventsReporterProvider : std::int32_t {
-    None = 0,
-    GameAnalytics = 1,
-    Adjust = 2,
-    Firebase = 3
+    QUORVI_EVENTS_REPORTER_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER)
 };
-inline constexpr EnumNameTable<EventsReporterProvider, 4> kEventsReporterProviderNames{
-    {{EventsReporterProvider::None, "None"},
-     {EventsReporterProvider::GameAnalytics, "GameAnalytics"},
-     {EventsReporterProvider::Adjust, "Adjust"},
-     {EventsReporterProvider::Firebase, "Firebase"}}};
+inline constexpr auto kEventsReporterProviderNames =
+    QUORVI_ENUM_NAMES(EventsReporterProvider, QUORVI_EVENTS_REPORTER_PROVIDER_MEMBERS);
 inline std::string ToString(EventsReporterProvider value) {
     return EnumToString(kEventsReporterProviderNames, value);
 }
@@ -111,18 +94,16 @@ inline bool TryParse(std::string_view name, EventsReporterProvider& value) {
 }
 
 // The events reporter forced on Android builds.
+#define QUORVI_ANDROID_EVENTS_REPORTER_PROVIDER_MEMBERS(X) \
+    X(None, 0)                                             \
+    X(GameAnalytics, 1)                                    \
+    X(Adjust, 2)                                           \
+    X(Firebase, 3)
 enum class AndroidEventsReporterProvider : std::int32_t {
-    None = 0,
-    GameAnalytics = 1,
-    Adjust = 2,
-    Firebase = 3
+    QUORVI_ANDROID_EVENTS_REPORTER_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER)
 };
-inline constexpr EnumNameTable<AndroidEventsReporterProvider, 4>
-    kAndroidEventsReporterProviderNames{
-        {{AndroidEventsReporterProvider::None, "None"},
-         {AndroidEventsReporterProvider::GameAnalytics, "GameAnalytics"},
-         {AndroidEventsReporterProvider::Adjust, "Adjust"},
-         {AndroidEventsReporterProvider::Firebase, "Firebase"}}};
+inline constexpr auto kAndroidEventsReporterProviderNames = QUORVI_ENUM_NAMES(
+    AndroidEventsReporterProvider, QUORVI_ANDROID_EVENTS_REPORTER_PROVIDER_MEMBERS);
 inline std::string ToString(AndroidEventsReporterProvider value) {
     return EnumToString(kAndroidEventsReporterProviderNames, value);
 }
@@ -131,17 +112,16 @@ inline bool TryParse(std::string_view name, AndroidEventsReporterProvider& value
 }
 
 // The events reporter for iOS builds.
+#define QUORVI_IOS_EVENTS_REPORTER_PROVIDER_MEMBERS(X) \
+    X(None, 0)                                         \
+    X(GameAnalytics, 1)                                \
+    X(Adjust, 2)                                       \
+    X(Firebase, 3)
 enum class IOSEventsReporterProvider : std::int32_t {
-    None = 0,
-    GameAnalytics = 1,
-    Adjust = 2,
-    Firebase = 3
+    QUORVI_IOS_EVENTS_REPORTER_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER)
 };
-inline constexpr EnumNameTable<IOSEventsReporterProvider, 4> kIOSEventsReporterProviderNames{
-    {{IOSEventsReporterProvider::None, "None"},
-     {IOSEventsReporterProvider::GameAnalytics, "GameAnalytics"},
-     {IOSEventsReporterProvider::Adjust, "Adjust"},
-     {IOSEventsReporterProvider::Firebase, "Firebase"}}};
+inline constexpr auto kIOSEventsReporterProviderNames =
+    QUORVI_ENUM_NAMES(IOSEventsReporterProvider, QUORVI_IOS_EVENTS_REPORTER_PROVIDER_MEMBERS);
 inline std::string ToString(IOSEventsReporterProvider value) {
     return EnumToString(kIOSEventsReporterProviderNames, value);
 }
@@ -150,11 +130,15 @@ inline bool TryParse(std::string_view name, IOSEventsReporterProvider& value) {
 }
 
 // The receiver of the game-ready signal.
-enum class GameReadyProvider : std::int32_t { None = 0, Poki = 1, YandexGames = 2 };
-inline constexpr EnumNameTable<GameReadyProvider, 3> kGameReadyProviderNames{
-    {{GameReadyProvider::None, "None"},
-     {GameReadyProvider::Poki, "Poki"},
-     {GameReadyProvider::YandexGames, "YandexGames"}}};
+#define QUORVI_GAME_READY_PROVIDER_MEMBERS(X) \
+    X(None, 0)                                \
+    X(Poki, 1)                                \
+    X(YandexGames, 2)
+enum class GameReadyProvider : std::int32_t {
+    QUORVI_GAME_READY_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER)
+};
+inline constexpr auto kGameReadyProviderNames =
+    QUORVI_ENUM_NAMES(GameReadyProvider, QUORVI_GAME_READY_PROVIDER_MEMBERS);
 inline std::string ToString(GameReadyProvider value) {
     return EnumToString(kGameReadyProviderNames, value);
 }
@@ -163,17 +147,16 @@ inline bool TryParse(std::string_view name, GameReadyProvider& value) {
 }
 
 // The gameplay start/stop reporter.
+#define QUORVI_GAMEPLAY_REPORTER_PROVIDER_MEMBERS(X) \
+    X(None, 0)                                       \
+    X(CrazyGames, 1)                                 \
+    X(Poki, 2)                                       \
+    X(YandexGames, 3)
 enum class GameplayReporterProvider : std::int32_t {
-    None = 0,
-    CrazyGames = 1,
-    Poki = 2,
-    YandexGames = 3
+    QUORVI_GAMEPLAY_REPORTER_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER)
 };
-inline constexpr EnumNameTable<GameplayReporterProvider, 4> kGameplayReporterProviderNames{
-    {{GameplayReporterProvider::None, "None"},
-     {GameplayReporterProvider::CrazyGames, "CrazyGames"},
-     {GameplayReporterProvider::Poki, "Poki"},
-     {GameplayReporterProvider::YandexGames, "YandexGames"}}};
+inline constexpr auto kGameplayReporterProviderNames =
+    QUORVI_ENUM_NAMES(GameplayReporterProvider, QUORVI_GAMEPLAY_REPORTER_PROVIDER_MEMBERS);
 inline std::string ToString(GameplayReporterProvider value) {
     return EnumToString(kGameplayReporterProviderNames, value);
 }
@@ -182,47 +165,29 @@ inline bool TryParse(std::string_view name, GameplayReporterProvider& value) {
 }
 
 // The platform module.
-enum class PlatformProvider : std::int32_t {
-    None = 0,
-    Web_QuorviGames = 1,
-    Web_YandexGames = 2,
-    Web_VKontakte = 3,
-    Web_OdnoKlassniki = 4,
-    Web_Playdeck = 5,
-    Web_Beeline = 6,
-    Android_Rustore = 7,
-    Android_Sber = 8,
-    Web_GameDistribution = 9,
-    Web_CrazyGames = 10,
-    Web_Poki = 11,
-    Web_Y8 = 12,
-    Web_Kongregate = 13,
-    Web_Coolmath = 14,
-    Android_GooglePlay = 15,
-    Android_OneStore = 16,
-    Android_XiaomiGameCenter = 17,
-    Web_WeChat = 18
-};
-inline constexpr EnumNameTable<PlatformProvider, 19> kPlatformProviderNames{
-    {{PlatformProvider::None, "None"},
-     {PlatformProvider::Web_QuorviGames, "Web_QuorviGames"},
-     {PlatformProvider::Web_YandexGames, "Web_YandexGames"},
-     {PlatformProvider::Web_VKontakte, "Web_VKontakte"},
-     {PlatformProvider::Web_OdnoKlassniki, "Web_OdnoKlassniki"},
-     {PlatformProvider::Web_Playdeck, "Web_Playdeck"},
-     {PlatformProvider::Web_Beeline, "Web_Beeline"},
-     {PlatformProvider::Android_Rustore, "Android_Rustore"},
-     {PlatformProvider::Android_Sber, "Android_Sber"},
-     {PlatformProvider::Web_GameDistribution, "Web_GameDistribution"},
-     {PlatformProvider::Web_CrazyGames, "Web_CrazyGames"},
-     {PlatformProvider::Web_Poki, "Web_Poki"},
-     {PlatformProvider::Web_Y8, "Web_Y8"},
-     {PlatformProvider::Web_Kongregate, "Web_Kongregate"},
-     {PlatformProvider::Web_Coolmath, "Web_Coolmath"},
-     {PlatformProvider::Android_GooglePlay, "Android_GooglePlay"},
-     {PlatformProvider::Android_OneStore, "Android_OneStore"},
-     {PlatformProvider::Android_XiaomiGameCenter, "Android_XiaomiGameCenter"},
-     {PlatformProvider::Web_WeChat, "Web_WeChat"}}};
+#define QUORVI_PLATFORM_PROVIDER_MEMBERS(X) \
+    X(None, 0)                              \
+    X(Web_QuorviGames, 1)                   \
+    X(Web_YandexGames, 2)                   \
+    X(Web_VKontakte, 3)                     \
+    X(Web_OdnoKlassniki, 4)                 \
+    X(Web_Playdeck, 5)                      \
+    X(Web_Beeline, 6)                       \
+    X(Android_Rustore, 7)                   \
+    X(Android_Sber, 8)                      \
+    X(Web_GameDistribution, 9)              \
+    X(Web_CrazyGames, 10)                   \
+    X(Web_Poki, 11)                         \
+    X(Web_Y8, 12)                           \
+    X(Web_Kongregate, 13)                   \
+    X(Web_Coolmath, 14)                     \
+    X(Android_GooglePlay, 15)               \
+    X(Android_OneStore, 16)                 \
+    X(Android_XiaomiGameCenter, 17)         \
+    X(Web_WeChat, 18)
+enum class PlatformProvider : std::int32_t { QUORVI_PLATFORM_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER) };
+inline constexpr auto kPlatformProviderNames =
+    QUORVI_ENUM_NAMES(PlatformProvider, QUORVI_PLATFORM_PROVIDER_MEMBERS);
 inline std::string ToString(PlatformProvider value) {
     return EnumToString(kPlatformProviderNames, value);
 }
@@ -231,11 +196,13 @@ inline bool TryParse(std::string_view name, PlatformProvider& value) {
 }
 
 // The language module.
-enum class LanguageProvider : std::int32_t { Engine = 0, YandexGames = 1, VKontakte = 2 };
-inline constexpr EnumNameTable<LanguageProvider, 3> kLanguageProviderNames{
-    {{LanguageProvider::Engine, "Engine"},
-     {LanguageProvider::YandexGames, "YandexGames"},
-     {LanguageProvider::VKontakte, "VKontakte"}}};
+#define QUORVI_LANGUAGE_PROVIDER_MEMBERS(X) \
+    X(Engine, 0)                            \
+    X(YandexGames, 1)                       \
+    X(VKontakte, 2)
+enum class LanguageProvider : std::int32_t { QUORVI_LANGUAGE_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER) };
+inline constexpr auto kLanguageProviderNames =
+    QUORVI_ENUM_NAMES(LanguageProvider, QUORVI_LANGUAGE_PROVIDER_MEMBERS);
 inline std::string ToString(LanguageProvider value) {
     return EnumToString(kLanguageProviderNames, value);
 }
@@ -244,17 +211,14 @@ inline bool TryParse(std::string_view name, LanguageProvider& value) {
 }
 
 // The preference store module.
-enum class PrefsProvider : std::int32_t {
-    Engine = 0,
-    YandexGames = 1,
-    VKontakte = 2,
-    CrazyGames = 3
-};
-inline constexpr EnumNameTable<PrefsProvider, 4> kPrefsProviderNames{
-    {{PrefsProvider::Engine, "Engine"},
-     {PrefsProvider::YandexGames, "YandexGames"},
-     {PrefsProvider::VKontakte, "VKontakte"},
-     {PrefsProvider::CrazyGames, "CrazyGames"}}};
+#define QUORVI_PREFS_PROVIDER_MEMBERS(X) \
+    X(Engine, 0)                         \
+    X(YandexGames, 1)                    \
+    X(VKontakte, 2)                      \
+    X(CrazyGames, 3)
+enum class PrefsProvider : std::int32_t { QUORVI_PREFS_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER) };
+inline constexpr auto kPrefsProviderNames =
+    QUORVI_ENUM_NAMES(PrefsProvider, QUORVI_PREFS_PROVIDER_MEMBERS);
 inline std::string ToString(PrefsProvider value) {
     return EnumToString(kPrefsProviderNames, value);
 }
@@ -263,11 +227,13 @@ inline bool TryParse(std::string_view name, PrefsProvider& value) {
 }
 
 // The socials module.
-enum class SocialsProvider : std::int32_t { None = 0, YandexGames = 1, VKontakte = 2 };
-inline constexpr EnumNameTable<SocialsProvider, 3> kSocialsProviderNames{
-    {{SocialsProvider::None, "None"},
-     {SocialsProvider::YandexGames, "YandexGames"},
-     {SocialsProvider::VKontakte, "VKontakte"}}};
+#define QUORVI_SOCIALS_PROVIDER_MEMBERS(X) \
+    X(None, 0)                             \
+    X(YandexGames, 1)                      \
+    X(VKontakte, 2)
+enum class SocialsProvider : std::int32_t { QUORVI_SOCIALS_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER) };
+inline constexpr auto kSocialsProviderNames =
+    QUORVI_ENUM_NAMES(SocialsProvider, QUORVI_SOCIALS_PROVIDER_MEMBERS);
 inline std::string ToString(SocialsProvider value) {
     return EnumToString(kSocialsProviderNames, value);
 }
@@ -276,9 +242,12 @@ inline bool TryParse(std::string_view name, SocialsProvider& value) {
 }
 
 // The remote flags module.
-enum class FlagsProvider : std::int32_t { None = 0, YandexGames = 1 };
-inline constexpr EnumNameTable<FlagsProvider, 2> kFlagsProviderNames{
-    {{FlagsProvider::None, "None"}, {FlagsProvider::YandexGames, "YandexGames"}}};
+#define QUORVI_FLAGS_PROVIDER_MEMBERS(X) \
+    X(None, 0)                           \
+    X(YandexGames, 1)
+enum class FlagsProvider : std::int32_t { QUORVI_FLAGS_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER) };
+inline constexpr auto kFlagsProviderNames =
+    QUORVI_ENUM_NAMES(FlagsProvider, QUORVI_FLAGS_PROVIDER_MEMBERS);
 inline std::string ToString(FlagsProvider value) {
     return EnumToString(kFlagsProviderNames, value);
 }
@@ -287,9 +256,10 @@ inline bool TryParse(std::string_view name, FlagsProvider& value) {
 }
 
 // The player module.
-enum class PlayerProvider : std::int32_t { None = 0 };
-inline constexpr EnumNameTable<PlayerProvider, 1> kPlayerProviderNames{
-    {{PlayerProvider::None, "None"}}};
+#define QUORVI_PLAYER_PROVIDER_MEMBERS(X) X(None, 0)
+enum class PlayerProvider : std::int32_t { QUORVI_PLAYER_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER) };
+inline constexpr auto kPlayerProviderNames =
+    QUORVI_ENUM_NAMES(PlayerProvider, QUORVI_PLAYER_PROVIDER_MEMBERS);
 inline std::string ToString(PlayerProvider value) {
     return EnumToString(kPlayerProviderNames, value);
 }
@@ -298,9 +268,14 @@ inline bool TryParse(std::string_view name, PlayerProvider& value) {
 }
 
 // The remote addressables module.
-enum class AddressablesProvider : std::int32_t { None = 0, Engine = 1 };
-inline constexpr EnumNameTable<AddressablesProvider, 2> kAddressablesProviderNames{
-    {{AddressablesProvider::None, "None"}, {AddressablesProvider::Engine, "Engine"}}};
+#define QUORVI_ADDRESSABLES_PROVIDER_MEMBERS(X) \
+    X(None, 0)                                  \
+    X(Engine, 1)
+enum class AddressablesProvider : std::int32_t {
+    QUORVI_ADDRESSABLES_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER)
+};
+inline constexpr auto kAddressablesProviderNames =
+    QUORVI_ENUM_NAMES(AddressablesProvider, QUORVI_ADDRESSABLES_PROVIDER_MEMBERS);
 inline std::string ToString(AddressablesProvider value) {
     return EnumToString(kAddressablesProviderNames, value);
 }
@@ -309,9 +284,10 @@ inline bool TryParse(std::string_view name, AddressablesProvider& value) {
 }
 
 // The audio module.
-enum class AudioProvider : std::int32_t { Engine = 0 };
-inline constexpr EnumNameTable<AudioProvider, 1> kAudioProviderNames{
-    {{AudioProvider::Engine, "Engine"}}};
+#define QUORVI_AUDIO_PROVIDER_MEMBERS(X) X(Engine, 0)
+enum class AudioProvider : std::int32_t { QUORVI_AUDIO_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER) };
+inline constexpr auto kAudioProviderNames =
+    QUORVI_ENUM_NAMES(AudioProvider, QUORVI_AUDIO_PROVIDER_MEMBERS);
 inline std::string ToString(AudioProvider value) {
     return EnumToString(kAudioProviderNames, value);
 }
@@ -320,9 +296,12 @@ inline bool TryParse(std::string_view name, AudioProvider& value) {
 }
 
 // The time-scale module.
-enum class TimeScaleProvider : std::int32_t { Engine = 0 };
-inline constexpr EnumNameTable<TimeScaleProvider, 1> kTimeScaleProviderNames{
-    {{TimeScaleProvider::Engine, "Engine"}}};
+#define QUORVI_TIME_SCALE_PROVIDER_MEMBERS(X) X(Engine, 0)
+enum class TimeScaleProvider : std::int32_t {
+    QUORVI_TIME_SCALE_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER)
+};
+inline constexpr auto kTimeScaleProviderNames =
+    QUORVI_ENUM_NAMES(TimeScaleProvider, QUORVI_TIME_SCALE_PROVIDER_MEMBERS);
 inline std::string ToString(TimeScaleProvider value) {
     return EnumToString(kTimeScaleProviderNames, value);
 }
@@ -331,9 +310,12 @@ inline bool TryParse(std::string_view name, TimeScaleProvider& value) {
 }
 
 // The date-time module.
-enum class DateTimeProvider : std::int32_t { Engine = 0 };
-inline constexpr EnumNameTable<DateTimeProvider, 1> kDateTimeProviderNames{
-    {{DateTimeProvider::Engine, "Engine"}}};
+#define QUORVI_DATE_TIME_PROVIDER_MEMBERS(X) X(Engine, 0)
+enum class DateTimeProvider : std::int32_t {
+    QUORVI_DATE_TIME_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER)
+};
+inline constexpr auto kDateTimeProviderNames =
+    QUORVI_ENUM_NAMES(DateTimeProvider, QUORVI_DATE_TIME_PROVIDER_MEMBERS);
 inline std::string ToString(DateTimeProvider value) {
     return EnumToString(kDateTimeProviderNames, value);
 }
@@ -342,9 +324,12 @@ inline bool TryParse(std::string_view name, DateTimeProvider& value) {
 }
 
 // The device info module.
-enum class DeviceInfoProvider : std::int32_t { Engine = 0 };
-inline constexpr EnumNameTable<DeviceInfoProvider, 1> kDeviceInfoProviderNames{
-    {{DeviceInfoProvider::Engine, "Engine"}}};
+#define QUORVI_DEVICE_INFO_PROVIDER_MEMBERS(X) X(Engine, 0)
+enum class DeviceInfoProvider : std::int32_t {
+    QUORVI_DEVICE_INFO_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER)
+};
+inline constexpr auto kDeviceInfoProviderNames =
+    QUORVI_ENUM_NAMES(DeviceInfoProvider, QUORVI_DEVICE_INFO_PROVIDER_MEMBERS);
 inline std::string ToString(DeviceInfoProvider value) {
     return EnumToString(kDeviceInfoProviderNames, value);
 }
@@ -353,9 +338,12 @@ inline bool TryParse(std::string_view name, DeviceInfoProvider& value) {
 }
 
 // The device cursor module.
-enum class DeviceCursorProvider : std::int32_t { Engine = 0 };
-inline constexpr EnumNameTable<DeviceCursorProvider, 1> kDeviceCursorProviderNames{
-    {{DeviceCursorProvider::Engine, "Engine"}}};
+#define QUORVI_DEVICE_CURSOR_PROVIDER_MEMBERS(X) X(Engine, 0)
+enum class DeviceCursorProvider : std::int32_t {
+    QUORVI_DEVICE_CURSOR_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER)
+};
+inline constexpr auto kDeviceCursorProviderNames =
+    QUORVI_ENUM_NAMES(DeviceCursorProvider, QUORVI_DEVICE_CURSOR_PROVIDER_MEMBERS);
 inline std::string ToString(DeviceCursorProvider value) {
     return EnumToString(kDeviceCursorProviderNames, value);
 }
@@ -364,9 +352,12 @@ inline bool TryParse(std::string_view name, DeviceCursorProvider& value) {
 }
 
 // The device browser module.
-enum class DeviceBrowserProvider : std::int32_t { Engine = 0 };
-inline constexpr EnumNameTable<DeviceBrowserProvider, 1> kDeviceBrowserProviderNames{
-    {{DeviceBrowserProvider::Engine, "Engine"}}};
+#define QUORVI_DEVICE_BROWSER_PROVIDER_MEMBERS(X) X(Engine, 0)
+enum class DeviceBrowserProvider : std::int32_t {
+    QUORVI_DEVICE_BROWSER_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER)
+};
+inline constexpr auto kDeviceBrowserProviderNames =
+    QUORVI_ENUM_NAMES(DeviceBrowserProvider, QUORVI_DEVICE_BROWSER_PROVIDER_MEMBERS);
 inline std::string ToString(DeviceBrowserProvider value) {
     return EnumToString(kDeviceBrowserProviderNames, value);
 }
@@ -375,9 +366,12 @@ inline bool TryParse(std::string_view name, DeviceBrowserProvider& value) {
 }
 
 // The logger module.
-enum class LoggerProvider : std::int32_t { None = 0, Engine = 1 };
-inline constexpr EnumNameTable<LoggerProvider, 2> kLoggerProviderNames{
-    {{LoggerProvider::None, "None"}, {LoggerProvider::Engine, "Engine"}}};
+#define QUORVI_LOGGER_PROVIDER_MEMBERS(X) \
+    X(None, 0)                            \
+    X(Engine, 1)
+enum class LoggerProvider : std::int32_t { QUORVI_LOGGER_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER) };
+inline constexpr auto kLoggerProviderNames =
+    QUORVI_ENUM_NAMES(LoggerProvider, QUORVI_LOGGER_PROVIDER_MEMBERS);
 inline std::string ToString(LoggerProvider value) {
     return EnumToString(kLoggerProviderNames, value);
 }
@@ -386,9 +380,14 @@ inline bool TryParse(std::string_view name, LoggerProvider& value) {
 }
 
 // The focus and application-pause events module.
-enum class PauseEventsProvider : std::int32_t { None = 0, Engine = 1 };
-inline constexpr EnumNameTable<PauseEventsProvider, 2> kPauseEventsProviderNames{
-    {{PauseEventsProvider::None, "None"}, {PauseEventsProvider::Engine, "Engine"}}};
+#define QUORVI_PAUSE_EVENTS_PROVIDER_MEMBERS(X) \
+    X(None, 0)                                  \
+    X(Engine, 1)
+enum class PauseEventsProvider : std::int32_t {
+    QUORVI_PAUSE_EVENTS_PROVIDER_MEMBERS(QUORVI_ENUM_MEMBER)
+};
+inline constexpr auto kPauseEventsProviderNames =
+    QUORVI_ENUM_NAMES(PauseEventsProvider, QUORVI_PAUSE_EVENTS_PROVIDER_MEMBERS);
 inline std::string ToString(PauseEventsProvider value) {
     return EnumToString(kPauseEventsProviderNames, value);
 }

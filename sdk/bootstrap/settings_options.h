@@ -11,9 +11,12 @@
 namespace vendrik::QuorviGames::CoreInterfaces {
 
 // The how much the overlay draws.
-enum class OverlayMode : std::int32_t { Minimal = 0, Everything = 1 };
-inline constexpr EnumNameTable<OverlayMode, 2> kOverlayModeNames{
-    {{OverlayMode::Minimal, "Minimal"}, {OverlayMode::Everything, "Everything"}}};
+#define QUORVI_OVERLAY_MODE_MEMBERS(X) \
+    X(Minimal, 0)                      \
+    X(Everything, 1)
+enum class OverlayMode : std::int32_t { QUORVI_OVERLAY_MODE_MEMBERS(QUORVI_ENUM_MEMBER) };
+inline constexpr auto kOverlayModeNames =
+    QUORVI_ENUM_NAMES(OverlayMode, QUORVI_OVERLAY_MODE_MEMBERS);
 inline std::string ToString(OverlayMode value) {
     return EnumToString(kOverlayModeNames, value);
 }
@@ -22,17 +25,16 @@ inline bool TryParse(std::string_view name, OverlayMode& value) {
 }
 
 // The web build decompression fallback.
+#define QUORVI_DECOMPRESSION_FALLBACK_TYPE_MEMBERS(X) \
+    X(Automatic, 0)                                   \
+    X(FromProject, 1)                                 \
+    X(ForceOn, 2)                                     \
+    X(ForceOff, 3)
 enum class DecompressionFallbackType : std::int32_t {
-    Automatic = 0,
-    FromProject = 1,
-    ForceOn = 2,
-    ForceOff = 3
+    QUORVI_DECOMPRESSION_FALLBACK_TYPE_MEMBERS(QUORVI_ENUM_MEMBER)
 };
-inline constexpr EnumNameTable<DecompressionFallbackType, 4> kDecompressionFallbackTypeNames{
-    {{DecompressionFallbackType::Automatic, "Automatic"},
-     {DecompressionFallbackType::FromProject, "FromProject"},
-     {DecompressionFallbackType::ForceOn, "ForceOn"},
-     {DecompressionFallbackType::ForceOff, "ForceOff"}}};
+inline constexpr auto kDecompressionFallbackTypeNames =
+    QUORVI_ENUM_NAMES(DecompressionFallbackType, QUORVI_DECOMPRESSION_FALLBACK_TYPE_MEMBERS);
 inline std::string ToString(DecompressionFallbackType value) {
     return EnumToString(kDecompressionFallbackTypeNames, value);
 }
@@ -41,9 +43,12 @@ inline bool TryParse(std::string_view name, DecompressionFallbackType& value) {
 }
 
 // The logo of a web build's loading page.
-enum class WebLogoType : std::int32_t { None = 0, ThreeJs = 1 };
-inline constexpr EnumNameTable<WebLogoType, 2> kWebLogoTypeNames{
-    {{WebLogoType::None, "None"}, {WebLogoType::ThreeJs, "ThreeJs"}}};
+#define QUORVI_WEB_LOGO_TYPE_MEMBERS(X) \
+    X(None, 0)                          \
+    X(ThreeJs, 1)
+enum class WebLogoType : std::int32_t { QUORVI_WEB_LOGO_TYPE_MEMBERS(QUORVI_ENUM_MEMBER) };
+inline constexpr auto kWebLogoTypeNames =
+    QUORVI_ENUM_NAMES(WebLogoType, QUORVI_WEB_LOGO_TYPE_MEMBERS);
 inline std::string ToString(WebLogoType value) {
     return EnumToString(kWebLogoTypeNames, value);
 }
@@ -52,11 +57,15 @@ inline bool TryParse(std::string_view name, WebLogoType& value) {
 }
 
 // The screen orientation lock.
-enum class RotationLockType : std::int32_t { None = 0, PortraitOnly = 1, LandscapeOnly = 2 };
-inline constexpr EnumNameTable<RotationLockType, 3> kRotationLockTypeNames{
-    {{RotationLockType::None, "None"},
-     {RotationLockType::PortraitOnly, "PortraitOnly"},
-     {RotationLockType::LandscapeOnly, "LandscapeOnly"}}};
+#define QUORVI_ROTATION_LOCK_TYPE_MEMBERS(X) \
+    X(None, 0)                               \
+    X(PortraitOnly, 1)                       \
+    X(LandscapeOnly, 2)
+enum class RotationLockType : std::int32_t {
+    QUORVI_ROTATION_LOCK_TYPE_MEMBERS(QUORVI_ENUM_MEMBER)
+};
+inline constexpr auto kRotationLockTypeNames =
+    QUORVI_ENUM_NAMES(RotationLockType, QUORVI_ROTATION_LOCK_TYPE_MEMBERS);
 inline std::string ToString(RotationLockType value) {
     return EnumToString(kRotationLockTypeNames, value);
 }

@@ -2,13 +2,16 @@
 // Name tables for enumerations: every SDK enumeration prints by its member name
 // ("Web_VKontakte") and, where settings store it by name, parses from it.
 //
-// An enumeration's header declares a table of its members and implements its
-// ToString/TryParse with the two helpers below:
+// Each member is written once, in one list per enumeration; the enumeration and its
+// name table both come from that list, so no member can miss its name:
 //
-//     inline constexpr CoreInterfaces::EnumNameTable<DeviceType, 7> kDeviceTypeNames{{
-//         {DeviceType::Unknown, "Unknown"}, {DeviceType::Mobile_Android, "Mobile_Android"}, ...}};
-//     inline std::string ToString(DeviceType v) { return
-//     CoreInterfaces::EnumToString(kDeviceTypeNames, v); }
+//     #define QUORVI_DEVICE_TYPE_MEMBERS(X) X(Unknown, 0) X(Mobile_Android, 1) ...
+//     enum class DeviceType : std::int32_t { QUORVI_DEVICE_TYPE_MEMBERS(QUORVI_ENUM_MEMBER) };
+//     inline constexpr auto kDeviceTypeNames =
+//         QUORVI_ENUM_NAMES(DeviceType, QUORVI_DEVICE_TYPE_MEMBERS);
+//     inline std::string ToString(DeviceType v) {
+//         return CoreInterfaces::EnumToString(kDeviceTypeNames, v);
+//     }
 //
 // A value outside the table prints as its decimal number, as a cast integer would.
 // Parsing is by exact, case-sensitive member name only.
@@ -18,6 +21,18 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+// A member of the list: `Name = value,`.
+#define QUORVI_ENUM_MEMBER(name, value) name = value,
+// The name table of an enumeration made from `LIST`.
+#define QUORVI_ENUM_NAMES(Enum, LIST)                                               \
+    [] {                                                                            \
+        using QuorviListedEnum = Enum;                                              \
+        return ::vendrik::QuorviGames::CoreInterfaces::EnumNameTable<               \
+            Enum, 0 LIST(QUORVI_ENUM_COUNT_ONE_)>{{LIST(QUORVI_ENUM_NAME_ENTRY_)}}; \
+    }()
+#define QUORVI_ENUM_COUNT_ONE_(name, value) +1
+#define QUORVI_ENUM_NAME_ENTRY_(name, value) {QuorviListedEnum::name, #name},
 
 namespace vendrik::QuorviGames::CoreInterfaces {
 

@@ -8,37 +8,24 @@
 
 namespace vendrik::QuorviGames::CoreInterfaces {
 
-enum class EventSource : std::int32_t {
-    Interstitial = 0,
-    Rewarded = 1,
-    ResolvePrefs = 5,
-    WritePrefs = 6,
-    Countdown = 7,
-    Constructor = 8,
-    Preroll = 9,
-    ApplicationFocus = 10,
-    ApplicationPause = 11,
-    WebDocumentPause = 12,
-    ExternalPause = 13,
-    ScoreTable = 14,
-    Count = 15,  // number of sources; never carried by an event
-};
+#define QUORVI_EVENT_SOURCE_MEMBERS(X) \
+    X(Interstitial, 0)                 \
+    X(Rewarded, 1)                     \
+    X(ResolvePrefs, 5)                 \
+    X(WritePrefs, 6)                   \
+    X(Countdown, 7)                    \
+    X(Constructor, 8)                  \
+    X(Preroll, 9)                      \
+    X(ApplicationFocus, 10)            \
+    X(ApplicationPause, 11)            \
+    X(WebDocumentPause, 12)            \
+    X(ExternalPause, 13)               \
+    X(ScoreTable, 14)                  \
+    X(Count, 15) /* number of sources; never carried by an event */
+enum class EventSource : std::int32_t { QUORVI_EVENT_SOURCE_MEMBERS(QUORVI_ENUM_MEMBER) };
 
-inline constexpr EnumNameTable<EventSource, 13> kEventSourceNames{{
-    {EventSource::Interstitial, "Interstitial"},
-    {EventSource::Rewarded, "Rewarded"},
-    {EventSource::ResolvePrefs, "ResolvePrefs"},
-    {EventSource::WritePrefs, "WritePrefs"},
-    {EventSource::Countdown, "Countdown"},
-    {EventSource::Constructor, "Constructor"},
-    {EventSource::Preroll, "Preroll"},
-    {EventSource::ApplicationFocus, "ApplicationFocus"},
-    {EventSource::ApplicationPause, "ApplicationPause"},
-    {EventSource::WebDocumentPause, "WebDocumentPause"},
-    {EventSource::ExternalPause, "ExternalPause"},
-    {EventSource::ScoreTable, "ScoreTable"},
-    {EventSource::Count, "Count"},
-}};
+inline constexpr auto kEventSourceNames =
+    QUORVI_ENUM_NAMES(EventSource, QUORVI_EVENT_SOURCE_MEMBERS);
 
 inline std::string ToString(EventSource value) {
     return EnumToString(kEventSourceNames, value);

@@ -9,37 +9,23 @@
 
 namespace vendrik::QuorviGames::CoreInterfaces {
 
-enum class EventType : std::int32_t {
-    Begin = 0,
-    Close = 1,
-    Success = 2,
-    Invoke = 3,
-    Message = 4,
-    Warning = 5,
-    Error = 6,
-    Request = 7,
-    Loading = 8,
-    Interrupt = 9,
-    BeforePause = 11,
-    AfterPause = 12,
-    Count = 13,  // number of types; never carried by an event
-};
+#define QUORVI_EVENT_TYPE_MEMBERS(X) \
+    X(Begin, 0)                      \
+    X(Close, 1)                      \
+    X(Success, 2)                    \
+    X(Invoke, 3)                     \
+    X(Message, 4)                    \
+    X(Warning, 5)                    \
+    X(Error, 6)                      \
+    X(Request, 7)                    \
+    X(Loading, 8)                    \
+    X(Interrupt, 9)                  \
+    X(BeforePause, 11)               \
+    X(AfterPause, 12)                \
+    X(Count, 13) /* number of types; never carried by an event */
+enum class EventType : std::int32_t { QUORVI_EVENT_TYPE_MEMBERS(QUORVI_ENUM_MEMBER) };
 
-inline constexpr EnumNameTable<EventType, 13> kEventTypeNames{{
-    {EventType::Begin, "Begin"},
-    {EventType::Close, "Close"},
-    {EventType::Success, "Success"},
-    {EventType::Invoke, "Invoke"},
-    {EventType::Message, "Message"},
-    {EventType::Warning, "Warning"},
-    {EventType::Error, "Error"},
-    {EventType::Request, "Request"},
-    {EventType::Loading, "Loading"},
-    {EventType::Interrupt, "Interrupt"},
-    {EventType::BeforePause, "BeforePause"},
-    {EventType::AfterPause, "AfterPause"},
-    {EventType::Count, "Count"},
-}};
+inline constexpr auto kEventTypeNames = QUORVI_ENUM_NAMES(EventType, QUORVI_EVENT_TYPE_MEMBERS);
 
 inline std::string ToString(EventType value) {
     return EnumToString(kEventTypeNames, value);

@@ -9,41 +9,26 @@
 
 namespace vendrik::QuorviGames::Interfaces {
 
-enum class LanguageType : std::int32_t {
-    English = 0,
-    Russian = 1,
-    Japanese = 2,
-    Chinese = 3,
-    Turkish = 4,
-    Hindi = 5,
-    Korean = 6,
-    Portuguese = 7,
-    Indonesian = 8,
-    German = 9,
-    Spanish = 10,
-    Italian = 11,
-    Ukrainian = 12,
-    Polish = 13,
-    French = 14,
-};
+#define QUORVI_LANGUAGE_TYPE_MEMBERS(X) \
+    X(English, 0)                       \
+    X(Russian, 1)                       \
+    X(Japanese, 2)                      \
+    X(Chinese, 3)                       \
+    X(Turkish, 4)                       \
+    X(Hindi, 5)                         \
+    X(Korean, 6)                        \
+    X(Portuguese, 7)                    \
+    X(Indonesian, 8)                    \
+    X(German, 9)                        \
+    X(Spanish, 10)                      \
+    X(Italian, 11)                      \
+    X(Ukrainian, 12)                    \
+    X(Polish, 13)                       \
+    X(French, 14)
+enum class LanguageType : std::int32_t { QUORVI_LANGUAGE_TYPE_MEMBERS(QUORVI_ENUM_MEMBER) };
 
-inline constexpr CoreInterfaces::EnumNameTable<LanguageType, 15> kLanguageTypeNames{{
-    {LanguageType::English, "English"},
-    {LanguageType::Russian, "Russian"},
-    {LanguageType::Japanese, "Japanese"},
-    {LanguageType::Chinese, "Chinese"},
-    {LanguageType::Turkish, "Turkish"},
-    {LanguageType::Hindi, "Hindi"},
-    {LanguageType::Korean, "Korean"},
-    {LanguageType::Portuguese, "Portuguese"},
-    {LanguageType::Indonesian, "Indonesian"},
-    {LanguageType::German, "German"},
-    {LanguageType::Spanish, "Spanish"},
-    {LanguageType::Italian, "Italian"},
-    {LanguageType::Ukrainian, "Ukrainian"},
-    {LanguageType::Polish, "Polish"},
-    {LanguageType::French, "French"},
-}};
+inline constexpr auto kLanguageTypeNames =
+    QUORVI_ENUM_NAMES(LanguageType, QUORVI_LANGUAGE_TYPE_MEMBERS);
 
 inline std::string ToString(LanguageType value) {
     return CoreInterfaces::EnumToString(kLanguageTypeNames, value);

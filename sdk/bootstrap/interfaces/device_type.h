@@ -9,25 +9,17 @@
 
 namespace vendrik::QuorviGames::Interfaces {
 
-enum class DeviceType : std::int32_t {
-    Unknown = 0,
-    Mobile_Android = 1,
-    Mobile_IPhone = 2,
-    Mobile_IPad = 3,
-    Computer_Windows = 4,
-    Computer_Linux = 5,
-    Computer_Mac = 6,
-};
+#define QUORVI_DEVICE_TYPE_MEMBERS(X) \
+    X(Unknown, 0)                     \
+    X(Mobile_Android, 1)              \
+    X(Mobile_IPhone, 2)               \
+    X(Mobile_IPad, 3)                 \
+    X(Computer_Windows, 4)            \
+    X(Computer_Linux, 5)              \
+    X(Computer_Mac, 6)
+enum class DeviceType : std::int32_t { QUORVI_DEVICE_TYPE_MEMBERS(QUORVI_ENUM_MEMBER) };
 
-inline constexpr CoreInterfaces::EnumNameTable<DeviceType, 7> kDeviceTypeNames{{
-    {DeviceType::Unknown, "Unknown"},
-    {DeviceType::Mobile_Android, "Mobile_Android"},
-    {DeviceType::Mobile_IPhone, "Mobile_IPhone"},
-    {DeviceType::Mobile_IPad, "Mobile_IPad"},
-    {DeviceType::Computer_Windows, "Computer_Windows"},
-    {DeviceType::Computer_Linux, "Computer_Linux"},
-    {DeviceType::Computer_Mac, "Computer_Mac"},
-}};
+inline constexpr auto kDeviceTypeNames = QUORVI_ENUM_NAMES(DeviceType, QUORVI_DEVICE_TYPE_MEMBERS);
 
 inline std::string ToString(DeviceType value) {
     return CoreInterfaces::EnumToString(kDeviceTypeNames, value);

@@ -7,8 +7,8 @@
 // under a key, already unpacked from its stored form); GetObject<T> parses that text
 // as a T with the JSON library, so any type with a JSON conversion can be read.
 
-#include <nlohmann/json.hpp>
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
