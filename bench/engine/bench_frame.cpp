@@ -2,15 +2,21 @@
 //
 //   build/bin/bench_engine
 //
-// BM_FrameDispatch reports ns per component per frame for objects with one updating
-// component each, and the heap allocations per frame in steady state (goal: none).
+// BM_FrameDispatch/hooked/hookless: a frame of `hooked` objects whose component has an
+// update hook and `hookless` objects whose component has no frame hook. Counters:
+// ns_per_hooked, the frame's time per hooked component (goal: at most 3 ns);
+// ns_per_hookless, the frame's extra time per hook-less component, against the run
+// with the same hooked count and none hook-less (goal: about 0, a component without
+// a hook costs nothing per frame); allocs_per_frame in steady state (goal: none).
 // BM_SpawnAndDestroy reports the cost per copy of spawning and destroying copies of
 // a ten-object template.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -48,23 +54,65 @@ engine::EngineOptions quiet() {
     return o;
 }
 
-void BM_FrameDispatch(benchmark::State& state) {
-    const auto count = static_cast<int>(state.range(0));
-    engine::Engine engine(quiet());
-    for (int i = 0; i < count; ++i) engine.createObject("Spinner").addComponent<Spinner>();
+class Idle : public engine::Cloneable<Idle> {
+  public:
+    float angle = 0;
+};
+
+// ns per frame of an engine with the given counts, and allocations per frame.
+struct FrameCost {
+    double ns = 0;
+    double allocations = 0;
+};
+
+template <class Loop>
+FrameCost measureFrames(engine::Engine& engine, Loop&& loop) {
     for (int i = 0; i < 3; ++i) engine.step();  // starts done, vectors at their size
     long long before = gAllocations.load();
     auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) engine.step();
+    std::int64_t frames = loop();
     double ns =
         std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     long long allocations = gAllocations.load() - before;
-    state.counters["ns_per_component"] =
-        ns / (static_cast<double>(count) * static_cast<double>(state.iterations()));
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    return {ns / static_cast<double>(frames),
+            static_cast<double>(allocations) / static_cast<double>(frames)};
 }
-BENCHMARK(BM_FrameDispatch)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void populate(engine::Engine& engine, int hooked, int hookless) {
+    for (int i = 0; i < hooked; ++i) engine.createObject("Spinner").addComponent<Spinner>();
+    for (int i = 0; i < hookless; ++i) engine.createObject("Idle").addComponent<Idle>();
+}
+
+void BM_FrameDispatch(benchmark::State& state) {
+    const auto hooked = static_cast<int>(state.range(0));
+    const auto hookless = static_cast<int>(state.range(1));
+    engine::Engine engine(quiet());
+    populate(engine, hooked, hookless);
+    FrameCost cost = measureFrames(engine, [&] {
+        for (auto _ : state) engine.step();
+        return static_cast<std::int64_t>(state.iterations());
+    });
+    // The same hooked count alone, for the hook-less components' share.
+    FrameCost alone;
+    if (hookless > 0) {
+        engine::Engine reference(quiet());
+        populate(reference, hooked, 0);
+        alone = measureFrames(reference, [&] {
+            const std::int64_t frames = std::max<std::int64_t>(state.iterations(), 100);
+            for (std::int64_t i = 0; i < frames; ++i) reference.step();
+            return frames;
+        });
+    }
+    if (hooked > 0) state.counters["ns_per_hooked"] = (hookless > 0 ? alone.ns : cost.ns) / hooked;
+    if (hookless > 0) state.counters["ns_per_hookless"] = (cost.ns - alone.ns) / hookless;
+    state.counters["allocs_per_frame"] = cost.allocations;
+}
+BENCHMARK(BM_FrameDispatch)
+    ->Args({10000, 0})
+    ->Args({10000, 10000})
+    ->Args({0, 10000})
+    ->ArgNames({"hooked", "hookless"})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_SpawnAndDestroy(benchmark::State& state) {
     engine::Engine engine(quiet());

@@ -4,9 +4,12 @@
 //
 // BM_FrozenBuildingAtRest/N   a building of N frozen (kinematic) 1 m boxes on the
 //     ground, asleep: time per fixed step through PhysicsWorld and through a plain
-//     btDiscreteDynamicsWorld holding the same bodies (Bullet's default settings), in
-//     alternating blocks of ten steps of the same run. Counters: ours_us, bullet_us, ratio (goal:
-//     at most 1.10).
+//     btDiscreteDynamicsWorld holding the same bodies, in alternating blocks of ten
+//     steps of the same run. Both worlds have the same settings: Bullet's defaults
+//     except that neither refreshes the bounding box of every body on every step (ours
+//     refreshes only moving bodies', and so is the plain world told to). Counters:
+//     ours_us, bullet_us, ratio = ours_us / bullet_us (goal: at most 1.10); the label
+//     says so in the output.
 // BM_FreedBuildingFirstSteps/N   the same building after every box was made dynamic and
 //     pushed by an explosion: the first 120 steps, both ways. Counters as above.
 // BM_Blast/where   one blast over a building of 1,000 frozen boxes: overlap sphere,
@@ -127,6 +130,8 @@ struct PlainBuilding {
 
     explicit PlainBuilding(const std::vector<Vec3>& layout) {
         world.setGravity(btVector3(0, -9.81f, 0));
+        // The same setting as PhysicsWorld: resting bodies keep their bounding boxes.
+        world.setForceUpdateAllAabbs(false);
         btRigidBody::btRigidBodyConstructionInfo groundInfo(0, nullptr, &groundShape);
         groundInfo.m_startWorldTransform.setOrigin(btVector3(0, -0.5f, 0));
         ground = std::make_unique<btRigidBody>(groundInfo);
@@ -203,6 +208,8 @@ struct StepTimes {
         state.counters["ours_us"] = oursUs;
         state.counters["bullet_us"] = plainUs;
         state.counters["ratio"] = plainUs > 0 ? oursUs / plainUs : 0;
+        state.SetLabel(
+            "ratio = PhysicsWorld / plain Bullet, same settings (no forced AABB refresh)");
     }
 };
 

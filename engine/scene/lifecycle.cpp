@@ -157,32 +157,42 @@ void Lifecycle::runStarts() {
     }
 }
 
-void Lifecycle::callFrameHook(FrameHook hook, Component& c) {
-    switch (hook) {
-        case FrameHook::FixedUpdate:
-            c.fixedUpdate();
-            break;
-        case FrameHook::Update:
-            c.update();
-            break;
-        case FrameHook::LateUpdate:
-            c.lateUpdate();
-            break;
-        case FrameHook::Gui:
-            c.onGui();
-            break;
-    }
-}
-
-void Lifecycle::runHook(FrameHook hook) {
-    const auto h = static_cast<std::size_t>(hook);
+template <Lifecycle::FrameHook hook>
+void Lifecycle::runHook() {
+    constexpr auto h = static_cast<std::size_t>(hook);
     std::vector<Component*>& list = hooked_[h];
     // By index: hooks may bring components to life (appended, run this pass).
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if (c == nullptr || !c->started_ || !c->activeAndEnabled_) continue;
-        callHook(log_, *c, kHookNames[h], [&] { callFrameHook(hook, *c); });
+        callHook(log_, *c, kHookNames[h], [c] {
+            if constexpr (hook == FrameHook::FixedUpdate) {
+                c->fixedUpdate();
+            } else if constexpr (hook == FrameHook::Update) {
+                c->update();
+            } else if constexpr (hook == FrameHook::LateUpdate) {
+                c->lateUpdate();
+            } else {
+                c->onGui();
+            }
+        });
     }
+}
+
+void Lifecycle::fixedUpdate() {
+    runHook<FrameHook::FixedUpdate>();
+}
+
+void Lifecycle::update() {
+    runHook<FrameHook::Update>();
+}
+
+void Lifecycle::lateUpdate() {
+    runHook<FrameHook::LateUpdate>();
+}
+
+void Lifecycle::gui() {
+    runHook<FrameHook::Gui>();
 }
 
 void Lifecycle::notifyFocus(bool focused) {

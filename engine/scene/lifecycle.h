@@ -55,10 +55,10 @@ class Lifecycle {
 
     // ---- the frame
     void runStarts();
-    void fixedUpdate() { runHook(FrameHook::FixedUpdate); }
-    void update() { runHook(FrameHook::Update); }
-    void lateUpdate() { runHook(FrameHook::LateUpdate); }
-    void gui() { runHook(FrameHook::Gui); }
+    void fixedUpdate();
+    void update();
+    void lateUpdate();
+    void gui();
     void notifyFocus(bool focused);
     void notifyPause(bool paused);
     void deliverCollision(GameObject& target, const Collision& collision);
@@ -80,8 +80,8 @@ class Lifecycle {
     static constexpr std::size_t kHookCount = Component::kFrameHookCount;
 
     void awaken(Component& component);
-    void runHook(FrameHook hook);
-    void callFrameHook(FrameHook hook, Component& component);
+    template <FrameHook hook>
+    void runHook();
     // The two steps of every teardown.
     void disable(Component& component);
     void finish(Component& component);

@@ -18,7 +18,7 @@ std::size_t MainThreadTasks::pendingCount() const {
 }
 
 void MainThreadTasks::runPosted(Log& log) {
-    std::deque<Task> due;
+    std::vector<Task> due;  // allocates nothing when nothing was posted
     {
         std::lock_guard<std::mutex> lock(mutex_);
         due.swap(tasks_);

@@ -10,9 +10,9 @@
 // Network callbacks (the advertising network's threads), the web bridge and game code
 // use it to say "run this on the main thread next frame".
 
-#include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 
@@ -30,7 +30,7 @@ class MainThreadTasks {
 
   private:
     mutable std::mutex mutex_;
-    std::deque<Task> tasks_;
+    std::vector<Task> tasks_;
 };
 
 }  // namespace engine
