@@ -207,6 +207,219 @@ void CharacterController::lateUpdate() {
     placeCapsule(capsuleCentre(), false);
 }
 
+namespace {
+
+// Below these lengths a motion, a sweep or a slide does not count.
+constexpr float kMinMotion = 1e-6f;
+constexpr float kMinSweep = 1e-7f;
+constexpr float kMinWallNormal = 1e-4f;
+// Rounds of pushing out of overlaps, and of sliding along walls, per move.
+constexpr int kOverlapPasses = 4;
+constexpr int kSlides = 4;
+// A surface this much steeper than the slope limit still counts as walkable.
+constexpr float kWalkableTolerance = 1e-4f;
+// The short rays that find the surfaces on either side of a ledge's edge: this far
+// out from the edge, from this high above it to as far below.
+constexpr float kEdgeProbeOut = 0.02f;
+constexpr float kEdgeProbeHalfHeight = 0.05f;
+constexpr float kMinEdgeOutward = 1e-5f;
+
+// Where one try at up, across and down ends.
+struct Outcome {
+    Vec3 pos{0};
+    unsigned flags = CharacterController::CollidedNone;
+    bool grounded = false;
+    const btCollisionObject* ground = nullptr;
+};
+
+// What one move asks for, split into its parts.
+struct Motion {
+    Vec3 horizontal{0};
+    float rise = 0;  // upward part (m)
+    float fall = 0;  // downward part (m)
+    bool walking = false;
+    bool wasGrounded = false;
+    bool snapsDown = false;  // stays on the ground it stood on
+};
+
+// The capsule's queries against the world during one move.
+class CapsuleProbe {
+  public:
+    CapsuleProbe(btCollisionWorld& world, btRigidBody& self, const btConvexShape& shape,
+                 const LayerCollisionMatrix& matrix, int layer)
+        : world_(world), self_(self), shape_(shape) {
+        filter_.self = &self;
+        filter_.matrix = &matrix;
+        filter_.layer = layer;
+        filter_.ignored = &ignored_;
+    }
+
+    // The first surface the capsule meets going from `from` by `delta`.
+    std::optional<SweepHit> sweep(Vec3 from, Vec3 delta) const {
+        if (glm::length(delta) < kMinSweep) return std::nullopt;
+        btTransform a(btQuaternion::getIdentity(), toBt(from));
+        btTransform b(btQuaternion::getIdentity(), toBt(from + delta));
+        SweepCallback callback(a.getOrigin(), b.getOrigin(), filter_);
+        world_.convexSweepTest(&shape_, a, b, callback);
+        if (!callback.hasHit()) return std::nullopt;
+        SweepHit hit;
+        hit.fraction = callback.m_closestHitFraction;
+        hit.normal = toVec3(callback.m_hitNormalWorld);
+        hit.point = toVec3(callback.m_hitPointWorld);
+        hit.object = callback.m_hitCollisionObject;
+        return hit;
+    }
+
+    // The capsule's round bottom meets a ledge's edge with a steep normal; what
+    // counts is the surface on either side of the edge, found by short rays.
+    bool standsOnEdge(const SweepHit& hit, Vec3 centre, float walkableY) const {
+        Vec3 outward(hit.point.x - centre.x, 0, hit.point.z - centre.z);
+        if (glm::length(outward) < kMinEdgeOutward) return false;
+        outward = glm::normalize(outward) * kEdgeProbeOut;
+        for (Vec3 side : {outward, -outward}) {
+            Vec3 from = hit.point + side + Vec3(0, kEdgeProbeHalfHeight, 0);
+            Vec3 to = hit.point + side - Vec3(0, kEdgeProbeHalfHeight, 0);
+            SurfaceRayCallback ray(toBt(from), toBt(to), filter_);
+            world_.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+            if (ray.hasHit() && ray.m_hitNormalWorld.normalized().y() >= walkableY) return true;
+        }
+        return false;
+    }
+
+    // Steps out of static geometry (and kinematic bodies moving into it) that the
+    // capsule at `pos` overlaps; what else it is inside of is ignored by the sweeps of
+    // this move.
+    Vec3 stepOutOfOverlaps(Vec3 pos, float skin) {
+        for (int i = 0; i < kOverlapPasses; ++i) {
+            self_.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(pos)));
+            CapsuleFilter overlapFilter = filter_;
+            overlapFilter.ignored = nullptr;
+            OverlapCallback callback(overlapFilter);
+            world_.contactTest(&self_, callback);
+            for (const btCollisionObject* o : callback.inside) {
+                if (std::find(ignored_.begin(), ignored_.end(), o) == ignored_.end())
+                    ignored_.push_back(o);
+            }
+            if (callback.deepest <= 0 || callback.push.length2() == 0) break;
+            pos += toVec3(callback.push.normalized()) *
+                   (static_cast<float>(callback.deepest) + skin * 0.5f);
+        }
+        return pos;
+    }
+
+  private:
+    btCollisionWorld& world_;
+    btRigidBody& self_;
+    const btConvexShape& shape_;
+    CapsuleFilter filter_;
+    std::vector<const btCollisionObject*> ignored_;
+};
+
+// The numbers of one move that every step reads.
+struct MoveRules {
+    float skin = 0;
+    float stepOffset = 0;
+    float walkableY = 1;  // the lowest normal.y it can stand on
+    float feet = 0;       // height of the capsule's bottom at the start of the move
+};
+
+// Rises by `up` (less when something is above); returns how far it rose.
+float rise(const CapsuleProbe& probe, Vec3& p, float up, float skin, Outcome& out) {
+    if (up <= 0) return 0;
+    float risen = up;
+    if (auto hit = probe.sweep(p, Vec3(0, up + skin, 0))) {
+        risen = std::max(0.0f, hit->fraction * (up + skin) - skin);
+        out.flags |= CharacterController::CollidedAbove;
+    }
+    p.y += risen;
+    return risen;
+}
+
+// Moves across by `horizontal`, sliding along the walls it meets.
+void slideAcross(const CapsuleProbe& probe, Vec3& p, Vec3 horizontal, float skin, Outcome& out) {
+    Vec3 remaining = horizontal;
+    for (int i = 0; i < kSlides; ++i) {
+        float length = glm::length(remaining);
+        if (length < kMinMotion) break;
+        Vec3 dir = remaining / length;
+        auto hit = probe.sweep(p, dir * (length + skin));
+        if (!hit) {
+            p += remaining;
+            break;
+        }
+        float travel = std::max(0.0f, hit->fraction * (length + skin) - skin);
+        p += dir * travel;
+        out.flags |= CharacterController::CollidedSides;
+        Vec3 left = dir * (length - travel);
+        Vec3 wall(hit->normal.x, 0, hit->normal.z);
+        if (glm::length(wall) < kMinWallNormal) break;
+        wall = glm::normalize(wall);
+        remaining = left - wall * glm::dot(left, wall);
+    }
+}
+
+// Comes down by `drop`, and further by `snap` onto ground it can stand on.
+void comeDown(const CapsuleProbe& probe, Vec3& p, float drop, float snap, float riseLimit,
+              const MoveRules& rules, Outcome& out) {
+    float reach = drop + snap + rules.skin;
+    auto hit = probe.sweep(p, Vec3(0, -reach, 0));
+    if (!hit) {
+        p.y -= drop;
+        return;
+    }
+    float distance = hit->fraction * reach;
+    // Ground it can stand on: walkable, and no higher above the feet than a step.
+    bool walkable = hit->normal.y >= rules.walkableY - kWalkableTolerance ||
+                    probe.standsOnEdge(*hit, p, rules.walkableY);
+    if (walkable && hit->point.y <= rules.feet + riseLimit + 2 * rules.skin) {
+        p.y -= std::max(0.0f, distance - rules.skin);
+        out.grounded = true;
+        out.ground = hit->object;
+        out.flags |= CharacterController::CollidedBelow;
+    } else {
+        // Too steep to stand on: it only comes down as far as it was moving.
+        p.y -= std::clamp(distance - rules.skin, 0.0f, drop);
+        out.flags |= CharacterController::CollidedSides;
+    }
+}
+
+// Up (by the rise, plus a step when `stepUp`), across, down.
+Outcome upAcrossDown(const CapsuleProbe& probe, Vec3 pos, const Motion& motion,
+                     const MoveRules& rules, bool stepUp) {
+    Outcome out;
+    Vec3 p = pos;
+    float up = motion.rise + (stepUp ? rules.stepOffset + rules.skin : 0.0f);
+    float risen = rise(probe, p, up, rules.skin, out);
+    float stepped = std::max(0.0f, risen - motion.rise);
+    slideAcross(probe, p, motion.horizontal, rules.skin, out);
+    float snap = motion.snapsDown ? rules.stepOffset : 0.0f;
+    comeDown(probe, p, stepped + motion.fall, snap, std::max(motion.rise, rules.stepOffset), rules,
+             out);
+    out.pos = p;
+    return out;
+}
+
+}  // namespace
+
+Vec3 CharacterController::rideGround(Vec3 pos) const {
+    if (!grounded_) return pos;
+    GameObject* ground = ground_.get();
+    if (ground == nullptr) return pos;
+    Vec3 p = ground->transform().position();
+    Quat q = ground->transform().rotation();
+    return p + q * (glm::inverse(groundRotation_) * (pos - groundPosition_));
+}
+
+void CharacterController::rememberGround(const btCollisionObject* ground) {
+    ground_.reset();
+    if (!grounded_ || ground == nullptr) return;
+    const auto* record = static_cast<const PhysicsObject*>(ground->getUserPointer());
+    if (record == nullptr || record->owner == nullptr) return;
+    ground_ = Ref<GameObject>(record->owner);
+    groundPosition_ = record->owner->transform().position();
+    groundRotation_ = record->owner->transform().rotation();
+}
+
 unsigned CharacterController::move(Vec3 motion) {
     if (!isFinite(motion)) {
         reject("move: the motion must be a finite vector");
@@ -215,173 +428,41 @@ unsigned CharacterController::move(Vec3 motion) {
     if (!state_) return CollidedNone;
     PhysicsWorld& physics = engine().system<PhysicsWorld>();
     physics.flush();
-    btRigidBody* selfPointer = state_->standalone.get();
-    if (selfPointer == nullptr) return CollidedNone;
-    btRigidBody& self = *selfPointer;
+    btRigidBody* self = state_->standalone.get();
+    if (self == nullptr) return CollidedNone;
     const auto* shape = static_cast<const btConvexShape*>(state_->shape.get());
-    btCollisionWorld& world = physics.bulletWorld();
-    std::vector<const btCollisionObject*> ignored;
-    CapsuleFilter filter;
-    filter.self = &self;
-    filter.matrix = &physics.collisionMatrix();
-    filter.layer = gameObject().layer();
-    filter.ignored = &ignored;
-    const float skin = skinWidth_;
+    CapsuleProbe probe(physics.bulletWorld(), *self, *shape, physics.collisionMatrix(),
+                       gameObject().layer());
 
     const Vec3 offset = capsuleCentre() - transform().position();
-    Vec3 pos = capsuleCentre();
-    const Vec3 start = pos;
+    const Vec3 start = capsuleCentre();
+    // 1. Ride the ground it stood on. 2. Step out of what it overlaps.
+    Vec3 pos = probe.stepOutOfOverlaps(rideGround(start), skinWidth_);
 
-    // 1. Ride the ground it stood on.
-    if (grounded_) {
-        if (GameObject* ground = ground_.get()) {
-            Vec3 p = ground->transform().position();
-            Quat q = ground->transform().rotation();
-            pos = p + q * (glm::inverse(groundRotation_) * (pos - groundPosition_));
-        }
-    }
+    Motion wanted;
+    wanted.horizontal = Vec3(motion.x, 0, motion.z);
+    wanted.walking = glm::length(wanted.horizontal) > kMinMotion;
+    wanted.rise = std::max(motion.y, 0.0f);
+    wanted.fall = std::max(-motion.y, 0.0f);
+    wanted.wasGrounded = grounded_;
+    wanted.snapsDown = grounded_ && motion.y <= 0;
 
-    auto sweep = [&](Vec3 from, Vec3 delta) -> std::optional<SweepHit> {
-        if (glm::length(delta) < 1e-7f) return std::nullopt;
-        btTransform a(btQuaternion::getIdentity(), toBt(from));
-        btTransform b(btQuaternion::getIdentity(), toBt(from + delta));
-        SweepCallback callback(a.getOrigin(), b.getOrigin(), filter);
-        world.convexSweepTest(shape, a, b, callback);
-        if (!callback.hasHit()) return std::nullopt;
-        SweepHit hit;
-        hit.fraction = callback.m_closestHitFraction;
-        hit.normal = toVec3(callback.m_hitNormalWorld);
-        hit.point = toVec3(callback.m_hitPointWorld);
-        hit.object = callback.m_hitCollisionObject;
-        return hit;
-    };
-
-    // The capsule's round bottom meets a ledge's edge with a steep normal; what
-    // counts is the surface on either side of the edge, found by short rays.
-    auto standsOnEdge = [&](const SweepHit& hit, Vec3 centre, float walkableY) {
-        Vec3 outward(hit.point.x - centre.x, 0, hit.point.z - centre.z);
-        if (glm::length(outward) < 1e-5f) return false;
-        outward = glm::normalize(outward) * 0.02f;
-        for (Vec3 side : {outward, -outward}) {
-            Vec3 from = hit.point + side + Vec3(0, 0.05f, 0);
-            Vec3 to = hit.point + side - Vec3(0, 0.05f, 0);
-            SurfaceRayCallback ray(toBt(from), toBt(to), filter);
-            world.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
-            if (ray.hasHit() && ray.m_hitNormalWorld.normalized().y() >= walkableY) return true;
-        }
-        return false;
-    };
-
-    // 2. Step out of static geometry it overlaps; pass through anything else it is in.
-    for (int i = 0; i < 4; ++i) {
-        self.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(pos)));
-        CapsuleFilter overlapFilter = filter;
-        overlapFilter.ignored = nullptr;
-        OverlapCallback callback(overlapFilter);
-        world.contactTest(&self, callback);
-        for (const btCollisionObject* o : callback.inside) {
-            if (std::find(ignored.begin(), ignored.end(), o) == ignored.end()) ignored.push_back(o);
-        }
-        if (callback.deepest <= 0 || callback.push.length2() == 0) break;
-        pos += toVec3(callback.push.normalized()) *
-               (static_cast<float>(callback.deepest) + skin * 0.5f);
-    }
-
-    const float walkableY = std::cos(glm::radians(slopeLimit_));
-    const Vec3 horizontal(motion.x, 0, motion.z);
-    const bool walking = glm::length(horizontal) > 1e-6f;
-    const float rise = std::max(motion.y, 0.0f);
-    const float fall = std::max(-motion.y, 0.0f);
-    const bool wasGrounded = grounded_;
-
-    struct Outcome {
-        Vec3 pos{0};
-        unsigned flags = CollidedNone;
-        bool grounded = false;
-        const btCollisionObject* ground = nullptr;
-    };
-
-    // 3. Up, across, down.
     const auto* capsule = static_cast<const btCapsuleShape*>(shape);
-    const float feet = pos.y - static_cast<float>(capsule->getHalfHeight() + capsule->getRadius());
+    MoveRules rules;
+    rules.skin = skinWidth_;
+    rules.stepOffset = stepOffset_;
+    rules.walkableY = std::cos(glm::radians(slopeLimit_));
+    rules.feet = pos.y - static_cast<float>(capsule->getHalfHeight() + capsule->getRadius());
 
-    auto attempt = [&](bool stepUp) {
-        Outcome out;
-        Vec3 p = pos;
-        float up = rise + (stepUp ? stepOffset_ + skin : 0.0f);
-        float risen = 0;
-        if (up > 0) {
-            if (auto hit = sweep(p, Vec3(0, up + skin, 0))) {
-                risen = std::max(0.0f, hit->fraction * (up + skin) - skin);
-                out.flags |= CollidedAbove;
-            } else {
-                risen = up;
-            }
-            p.y += risen;
-        }
-        float stepped = std::max(0.0f, risen - rise);
-
-        Vec3 remaining = horizontal;
-        for (int i = 0; i < 4; ++i) {
-            float length = glm::length(remaining);
-            if (length < 1e-6f) break;
-            Vec3 dir = remaining / length;
-            auto hit = sweep(p, dir * (length + skin));
-            if (!hit) {
-                p += remaining;
-                break;
-            }
-            float travel = std::max(0.0f, hit->fraction * (length + skin) - skin);
-            p += dir * travel;
-            out.flags |= CollidedSides;
-            Vec3 left = dir * (length - travel);
-            Vec3 wall(hit->normal.x, 0, hit->normal.z);
-            if (glm::length(wall) < 1e-4f) break;
-            wall = glm::normalize(wall);
-            remaining = left - wall * glm::dot(left, wall);
-        }
-
-        float drop = stepped + fall;
-        float snap = (wasGrounded && motion.y <= 0) ? stepOffset_ : 0.0f;
-        float reach = drop + snap + skin;
-        if (auto hit = sweep(p, Vec3(0, -reach, 0))) {
-            float distance = hit->fraction * reach;
-            // Ground it can stand on: walkable, and no higher above the feet than a step.
-            bool walkable = hit->normal.y >= walkableY - 1e-4f || standsOnEdge(*hit, p, walkableY);
-            if (walkable && hit->point.y <= feet + std::max(rise, stepOffset_) + 2 * skin) {
-                p.y -= std::max(0.0f, distance - skin);
-                out.grounded = true;
-                out.ground = hit->object;
-                out.flags |= CollidedBelow;
-            } else {
-                // Too steep to stand on: it only comes down as far as it was moving.
-                p.y -= std::clamp(distance - skin, 0.0f, drop);
-                out.flags |= CollidedSides;
-            }
-        } else {
-            p.y -= drop;
-        }
-        out.pos = p;
-        return out;
-    };
-
-    Outcome outcome = attempt(wasGrounded && walking);
-    if (!outcome.grounded && wasGrounded && walking) outcome = attempt(false);
+    // 3. Up, across, down: with a step up when walking on the ground, and without one
+    // when the step up found no ground.
+    const bool stepUp = wanted.wasGrounded && wanted.walking;
+    Outcome outcome = upAcrossDown(probe, pos, wanted, rules, stepUp);
+    if (!outcome.grounded && stepUp) outcome = upAcrossDown(probe, pos, wanted, rules, false);
 
     pos = outcome.pos;
     grounded_ = outcome.grounded;
-    ground_.reset();
-    if (grounded_) {
-        const auto* record =
-            outcome.ground != nullptr
-                ? static_cast<const PhysicsObject*>(outcome.ground->getUserPointer())
-                : nullptr;
-        if (record != nullptr && record->owner != nullptr) {
-            ground_ = Ref<GameObject>(record->owner);
-            groundPosition_ = record->owner->transform().position();
-            groundRotation_ = record->owner->transform().rotation();
-        }
-    }
+    rememberGround(outcome.ground);
 
     float dt = engine().time().deltaTime;
     velocity_ = dt > 0 ? (pos - start) / dt : Vec3(0);

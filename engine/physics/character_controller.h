@@ -27,6 +27,8 @@
 // scales it. Moving the object by hand teleports the controller.
 
 #include "engine/physics/collider.h"
+
+class btCollisionObject;
 #include "engine/scene/ref.h"
 
 namespace engine {
@@ -75,6 +77,10 @@ class CharacterController : public Cloneable<CharacterController, Collider> {
     Vec3 capsuleCentre() const;
     // Puts the kinematic capsule at `centre` (only if it moved, unless `always`).
     void placeCapsule(Vec3 centre, bool always);
+    // Step 1 of a move: `pos` carried along by the ground it stood on.
+    Vec3 rideGround(Vec3 pos) const;
+    // Keeps what it now stands on (and where that is) for the next move's ride.
+    void rememberGround(const btCollisionObject* ground);
 
     float radius_ = 0.5f;
     float height_ = 2.0f;
