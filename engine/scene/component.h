@@ -14,7 +14,9 @@
 //   };
 //
 // A spawned copy's registered fields then point into the copy wherever the template's
-// pointed into the template, and stay where they were otherwise.
+// pointed into the template, and stay where they were otherwise. The types such a
+// field names must be complete where the component is constructed (include their
+// headers; a forward declaration is not enough).
 //
 // Override only the hooks you need:
 //

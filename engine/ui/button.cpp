@@ -9,9 +9,4 @@ void Button::press() {
     onClick.invoke(engine().log(), objectName());
 }
 
-void Button::remapRefs(const RefRemapper& remap) {
-    Selectable::remapRefs(remap);
-    onClick.remapRefs(remap);
-}
-
 }  // namespace engine

@@ -13,14 +13,13 @@ namespace engine {
 
 class Button : public Cloneable<Button, Selectable> {
   public:
-    UiEvent onClick;
+    UiEvent onClick = refField(onClick);
 
     // What a click does: raises onClick when the button is interactable, enabled and
     // active; otherwise nothing. Code may call it to click without a pointer.
     void press();
 
     void pointerClick() override { press(); }
-    void remapRefs(const RefRemapper& remap) override;
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/engine.h"
-#include "engine/scene/ref_remapper.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -54,10 +53,6 @@ SelectionState Selectable::currentState() const {
 Graphic* Selectable::resolvedTargetGraphic() const {
     if (Graphic* g = targetGraphic.get()) return g;
     return gameObject().getComponent<Graphic>();
-}
-
-void Selectable::remapRefs(const RefRemapper& remap) {
-    remap(targetGraphic);
 }
 
 void Selectable::awake() {

@@ -41,7 +41,7 @@ class Selectable : public Component {
   public:
     bool interactable = true;
     ColorBlock colors;
-    Ref<Graphic> targetGraphic;
+    Ref<Graphic> targetGraphic = refField(targetGraphic);
 
     Selectable() = default;
     Selectable(const Selectable&) = default;
@@ -52,8 +52,6 @@ class Selectable : public Component {
     Color currentTint() const { return colors.tint(currentState()); }
     // `targetGraphic`, or the Graphic on this object when that is unset.
     Graphic* resolvedTargetGraphic() const;
-
-    void remapRefs(const RefRemapper& remap) override;
 
     // Pointer events, called by the UiSystem only while this selectable is
     // interactable (pointerClick only when the release is over the pressed selectable).

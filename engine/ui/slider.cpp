@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/scene/engine.h"
-#include "engine/scene/ref_remapper.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -99,13 +98,6 @@ void Slider::followPointer(Vec2 screenPoint) {
     float f = across ? (screenPoint.x - rect->x) / length : (screenPoint.y - rect->y) / length;
     f = std::clamp(f, 0.0f, 1.0f);
     setNormalizedValue(reversed(direction) ? 1 - f : f);
-}
-
-void Slider::remapRefs(const RefRemapper& remap) {
-    Selectable::remapRefs(remap);
-    remap(fillRect);
-    remap(handleRect);
-    onValueChanged.remapRefs(remap);
 }
 
 void Slider::awake() {

@@ -27,9 +27,9 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 
 class Slider : public Cloneable<Slider, Selectable> {
   public:
-    UiEvent1<float> onValueChanged;
-    Ref<UiRect> fillRect;
-    Ref<UiRect> handleRect;
+    UiEvent1<float> onValueChanged = refField(onValueChanged);
+    Ref<UiRect> fillRect = refField(fillRect);
+    Ref<UiRect> handleRect = refField(handleRect);
     SliderDirection direction = SliderDirection::LeftToRight;
 
     Slider() = default;
@@ -50,7 +50,6 @@ class Slider : public Cloneable<Slider, Selectable> {
 
     void pointerDown(Vec2 screenPoint) override { followPointer(screenPoint); }
     void pointerDrag(Vec2 screenPoint) override { followPointer(screenPoint); }
-    void remapRefs(const RefRemapper& remap) override;
 
   protected:
     void awake() override;

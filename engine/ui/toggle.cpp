@@ -15,12 +15,6 @@ void Toggle::updateGraphic() {
     if (Graphic* g = graphic.get()) g->setEnabled(isOn_);
 }
 
-void Toggle::remapRefs(const RefRemapper& remap) {
-    Selectable::remapRefs(remap);
-    remap(graphic);
-    onValueChanged.remapRefs(remap);
-}
-
 void Toggle::awake() {
     Selectable::awake();
     updateGraphic();

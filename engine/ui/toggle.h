@@ -12,8 +12,8 @@ namespace engine {
 
 class Toggle : public Cloneable<Toggle, Selectable> {
   public:
-    UiEvent1<bool> onValueChanged;
-    Ref<Graphic> graphic;
+    UiEvent1<bool> onValueChanged = refField(onValueChanged);
+    Ref<Graphic> graphic = refField(graphic);
 
     Toggle() = default;
     explicit Toggle(bool on) : isOn_(on) {}
@@ -23,7 +23,6 @@ class Toggle : public Cloneable<Toggle, Selectable> {
     void setIsOnWithoutNotify(bool on) { set(on, false); }
 
     void pointerClick() override { setIsOn(!isOn_); }
-    void remapRefs(const RefRemapper& remap) override;
 
   protected:
     void awake() override;

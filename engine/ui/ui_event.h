@@ -5,10 +5,10 @@
 //
 //   bound actions   wired in the scene: a target (a component or a scene object, kept
 //                   as a Ref) and a call on it. They are part of the event's value, so
-//                   they are copied with it when a template is spawned, and
-//                   Component::remapRefs of the owner passes them to the remapper: a
-//                   copied button bound to a component inside the template calls the
-//                   copy's component.
+//                   they are copied with it when a template is spawned, and the owner
+//                   registers the event with refField (see component.h) so that they
+//                   are remapped: a copied button bound to a component inside the
+//                   template calls the copy's component.
 //   listeners       std::function added by code at run time (addListener). They belong
 //                   to the one event they were added to and are never copied.
 //

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
-#include "engine/scene/ref_remapper.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -23,12 +22,6 @@ void DemoScoreButton::AddPoints() {
 
 void DemoScoreButton::showScore() {
     if (auto* text = scoreText.get()) text->text = "Очков " + std::to_string(score);
-}
-
-void DemoScoreButton::remapRefs(const engine::RefRemapper& remap) {
-    remap(scoreText);
-    remap(buttonImage);
-    remap(clickSound);
 }
 
 }  // namespace demo
