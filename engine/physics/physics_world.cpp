@@ -616,7 +616,11 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistanc
     return raycast(ray.origin, ray.direction, maxDistance, layerMask);
 }
 
-std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 centre, float radius) {
+FrameList<Collider> PhysicsWorld::overlapSphere(Vec3 centre, float radius) {
+    return FrameList<Collider>(collidersInSphere(centre, radius));
+}
+
+std::vector<Collider*> PhysicsWorld::collidersInSphere(Vec3 centre, float radius) {
     std::vector<Collider*> found;
     if (!isFinite(centre) || !(radius >= 0) || !isFinite(radius)) {
         error(

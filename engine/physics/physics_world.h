@@ -42,6 +42,7 @@
 #include "engine/physics/layer_collision_matrix.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/scene/engine_system.h"
+#include "engine/scene/frame_ptr.h"
 #include "engine/scene/layers.h"
 
 class btDefaultCollisionConfiguration;
@@ -95,7 +96,8 @@ class PhysicsWorld : public EngineSystem {
     // Every collider whose shape intersects the sphere, on all layers, in the order
     // the colliders came to life (stable from run to run). A negative or NaN radius or
     // a NaN centre is an error line and an empty result.
-    std::vector<Collider*> overlapSphere(Vec3 centre, float radius);
+    // The list is valid for this frame (see frame_ptr.h).
+    FrameList<Collider> overlapSphere(Vec3 centre, float radius);
 
     // Moves every static collider and kinematic body to its object's current position
     // and rotation (after objects were moved by hand, e.g. while building a scene; a
@@ -114,6 +116,7 @@ class PhysicsWorld : public EngineSystem {
     btDiscreteDynamicsWorld& bulletWorld();
 
   private:
+    std::vector<Collider*> collidersInSphere(Vec3 centre, float radius);
     friend class Collider;
     friend class Rigidbody;
     friend class CharacterController;

@@ -186,10 +186,10 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
     forEachInTree(root, [](GameObject& o) { o.persistent_ = true; });
 }
 
-GameObject* Engine::find(std::string_view name) const {
+FramePtr<GameObject> Engine::find(std::string_view name) const {
     for (const auto& object : objects_) {
         if (object->activeInHierarchy_ && !object->destroying_ && object->name_ == name) {
-            return object.get();
+            return FramePtr<GameObject>(object.get());
         }
     }
     return nullptr;

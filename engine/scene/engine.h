@@ -35,6 +35,7 @@
 #include "engine/input/input.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/engine_system.h"
+#include "engine/scene/frame_ptr.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
@@ -118,8 +119,9 @@ class Engine {
     // The object's root survives scene loads.
     void dontDestroyOnLoad(GameObject& object);
 
-    // The first active object with that name, or nullptr.
-    GameObject* find(std::string_view name) const;
+    // The first active object with that name, or nullptr; valid for this frame (keep
+    // a Ref for longer, see frame_ptr.h).
+    FramePtr<GameObject> find(std::string_view name) const;
     // Like find, but also inactive objects (not templates).
     GameObject* findIncludingInactive(std::string_view name) const;
     std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;

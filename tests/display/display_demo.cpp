@@ -128,7 +128,7 @@ json buttonState(engine::Engine& engine) {
         j["clicks"] = logic->clicks;
         j["score"] = logic->score;
     }
-    if (auto* text = engine.find(demo::kScoreTextObject)) {
+    if (engine::GameObject* text = engine.find(demo::kScoreTextObject)) {
         if (auto* t = text->getComponent<engine::Text>()) j["text"] = t->text;
     }
     return j;

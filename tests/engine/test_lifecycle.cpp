@@ -250,3 +250,17 @@ TEST(Lifecycle, ReparentingOrReactivatingInsideABatchWaitsForTheWholeBatch) {
 }
 
 }  // namespace
+
+TEST(Lifecycle, AFoundObjectStaysUsableToTheEndOfTheFrameAndItsRefEmptiesAfter) {
+    Engine engine(quietOptions());
+    engine.createObject("Crate");
+    engine::FramePtr<GameObject> found = engine.find("Crate");
+    ASSERT_TRUE(found);
+    engine::ObjectRef kept = found.ref();
+    engine.destroy(*found);
+    EXPECT_EQ(found->name(), "Crate");  // destruction waits for the end of the frame
+    EXPECT_TRUE(kept);
+    engine.step();
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(engine.find("Crate"), nullptr);
+}
