@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/json_reader.h"
+
 namespace engine {
 
 namespace {
@@ -120,12 +122,11 @@ std::string encodePreferences(const PreferenceEntries& entries) {
 }
 
 PreferenceDecodeResult decodePreferences(std::string_view text) {
-    json document;
-    try {
-        document = json::parse(text.begin(), text.end());
-    } catch (const json::exception& error) {
-        return {{}, std::string("malformed JSON: ") + error.what()};
+    JsonRead read = readJson(text);
+    if (!read.value) {
+        return {{}, "malformed JSON: " + read.error};
     }
+    const json& document = *read.value;
     if (!document.is_object()) {
         return {{}, "the document is not a JSON object"};
     }

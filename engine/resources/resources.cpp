@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/json_reader.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -67,13 +69,13 @@ std::string Resources::loadText(std::string_view resourcePath, std::string_view 
 
 nlohmann::json Resources::loadJson(std::string_view resourcePath) const {
     std::string text = loadText(resourcePath, ".json");
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    JsonRead read = readJson(text);
+    if (!read.value) {
         std::string name(resourcePath);
         throw ResourceError(name, "Resource \"" + name + "\" is not valid JSON (" +
-                                      locate(resourcePath)->string() + "): " + e.what());
+                                      locate(resourcePath)->string() + "): " + read.error);
     }
+    return std::move(*read.value);
 }
 
 std::vector<std::string> Resources::list(std::string_view folder) const {

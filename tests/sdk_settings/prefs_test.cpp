@@ -27,6 +27,12 @@ using sdk_settings_test::QuietLog;
 
 constexpr const char* kLanguageKey = "Unknown-language-current";
 
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 TEST(DecodeBase64, StandardAlphabetWithPadding) {
     const struct {
         const char* text;
@@ -136,9 +142,15 @@ TEST_F(PrefsContainers, EmptyContainersGiveTheDefault) {
         std::optional<std::string> entry;  // nothing: no entry at all
         std::size_t logLines;
     } cases[] = {
-        {"NoEntry", std::nullopt, 0},       {"EmptyEntry", "", 0},
-        {"EmptyObject", "{}", 0},           {"JsonNull", "null", 0},
+        {"NoEntry", std::nullopt, 0},
+        {"EmptyEntry", "", 0},
+        {"EmptyObject", "{}", 0},
+        {"JsonNull", "null", 0},
         {"NotJson", "this is not json", 1},
+        // Copying or printing a value this deep would overflow the stack.
+        {"NestedTooDeep", std::string(100000, '[') + std::string(100000, ']'), 1},
+        {"MemberNestedTooDeep",
+         R"({"a": )" + std::string(100000, '[') + std::string(100000, ']') + "}", 1},
     };
     for (const auto& c : cases) {
         QuietLog caseLog;
@@ -181,7 +193,7 @@ TEST_F(PrefsContainers, Base64MemberDecodesToTheSavedLanguage) {
 TEST_F(PrefsContainers, UnreadableValueGivesTheDefaultAndOneWarning) {
     const struct {
         const char* name;
-        const char* member;  // the JSON of the member under the key
+        std::string member;  // the JSON of the member under the key
     } cases[] = {
         {"InvalidBase64", R"("MzA")"},
         {"NotBase64Text", R"("%%%%")"},
@@ -190,6 +202,7 @@ TEST_F(PrefsContainers, UnreadableValueGivesTheDefaultAndOneWarning) {
         {"InnerNameNotALanguage", R"("IktsaW5nb24i")"},  // "Klingon"
         {"InnerTextNotUtf8", R"("Iv8i")"},               // a quote, byte 0xFF, a quote
         {"MemberNotAText", "30"},                        // its text form "30" is not Base64
+        {"InnerJsonNestedTooDeep", "\"W1tb" + Repeat("W1tb", 200) + Repeat("XV1d", 201) + "\""},
     };
     for (const auto& c : cases) {
         QuietLog caseLog;

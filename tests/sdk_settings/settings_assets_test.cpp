@@ -8,6 +8,7 @@
 
 #include "sdk/bootstrap/bootstrap_settings.h"
 #include "sdk/bootstrap/runtime_settings.h"
+#include "sdk/overlay/localization.h"
 #include "tests/sdk_settings/temp_resources.h"
 
 namespace {
@@ -361,6 +362,26 @@ TEST(SettingsErrors, MalformedFileErrorNamesTheFile) {
         FAIL() << "loaded without an error";
     } catch (const SettingsAssetError& error) {
         EXPECT_NE(std::string(error.what()).find("RuntimeSettings.json"), std::string::npos)
+            << error.what();
+    }
+}
+
+TEST(SettingsErrors, DeeplyNestedAssetIsRefusedBeforeItIsCopied) {
+    // A text table nested 50,000 deep: copying it into the table reader recursed per
+    // level and overflowed the stack.
+    TempResources resources;
+    std::string deep;
+    for (int i = 0; i < 50000; ++i) deep += R"({"a":)";
+    deep += "1" + std::string(50000, '}');
+    resources.Write("QuorviSDK/SdkTexts",
+                    R"({"assetType": "Localization", "Table": )" + deep + "}");
+    try {
+        CoreModules::Localization::Load(resources.Resources(), "QuorviSDK/SdkTexts",
+                                        [](const std::string&) {});
+        FAIL() << "loaded without an error";
+    } catch (const SettingsAssetError& error) {
+        EXPECT_EQ(error.Asset(), "QuorviSDK/SdkTexts");
+        EXPECT_NE(std::string(error.what()).find("nested deeper than"), std::string::npos)
             << error.what();
     }
 }
