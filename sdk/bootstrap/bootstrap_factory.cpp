@@ -89,6 +89,12 @@ BootstrapFactory::BootstrapFactory(engine::Engine& engine, const IPlatformMappin
 }
 
 BootstrapFactory::~BootstrapFactory() {
+    // The web page's receiver outlives the factory as a scene object; without the bus
+    // it must neither publish nor stay findable by the page.
+    if (CoreModules::JSCallbacks* callbacks = jsCallbacks_.get()) {
+        callbacks->Detach();
+        engine_.destroy(callbacks->gameObject());
+    }
     // Later objects subscribe to, or hold, earlier ones (the bus first of all).
     while (!owned_.empty()) owned_.pop_back();
 }
@@ -276,7 +282,9 @@ void BootstrapFactory::CreateOverlayFactory(OverlayMode) {
 }
 
 void BootstrapFactory::CreateJSCallbacksFactory() {
-    jsCallbacksFactory = [this]() { CoreModules::JSCallbacks::CreatePersistent(engine_, Bus()); };
+    jsCallbacksFactory = [this]() {
+        jsCallbacks_ = CoreModules::JSCallbacks::CreatePersistent(engine_, Bus());
+    };
 }
 
 // ---- public operations

@@ -35,6 +35,7 @@ void JSCallbacks::PublishFor(std::string_view method, std::string_view eventValu
 }
 
 CoreInterfaces::IEventAggregator& JSCallbacks::Bus() const {
+    if (detached_) throw std::logic_error("QuorviSDK must be initialized before use.");
     if (eventAggregator_ == nullptr) {
         throw std::logic_error("JSCallbacks must be initialized before use.");
     }

@@ -35,6 +35,14 @@ class JSCallbacks final : public engine::Cloneable<JSCallbacks> {
 
     void Initialize(CoreInterfaces::IEventAggregator& eventAggregator) {
         eventAggregator_ = &eventAggregator;
+        detached_ = false;
+    }
+    // Forgets the bus, which is about to be destroyed (a start-up that failed after
+    // this object was made). From then on every call throws std::logic_error
+    // "QuorviSDK must be initialized before use." and publishes nothing.
+    void Detach() {
+        eventAggregator_ = nullptr;
+        detached_ = true;
     }
 
     // "True" / "False": the page was hidden / shown (pause source WebDocumentPause).
@@ -71,6 +79,7 @@ class JSCallbacks final : public engine::Cloneable<JSCallbacks> {
 
     // Not owned: the SDK's bus, which outlives every scene object.
     CoreInterfaces::IEventAggregator* eventAggregator_ = nullptr;
+    bool detached_ = false;
 };
 
 }  // namespace vendrik::QuorviGames::CoreModules
