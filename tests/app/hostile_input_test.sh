@@ -48,6 +48,40 @@ check "starting after a deeply nested value was saved" 0 $?
 count "one line about the deep value" "$work/deep.log" "IsValidJSON catched an exception" 1
 contains "the line says why" "$work/deep.log" "nested deeper than 256 levels fallback for default."
 
+# Blank lines of any whitespace are skipped; words split at any whitespace.
+printf 'frames 1\n\f\n\v\npref set k int\v5\nframes 1\n' >"$work/ws.script"
+run 60 --headless --data-dir "$work/data" --script "$work/ws.script"
+check "form feed and vertical tab lines" 0 $?
+printf 'expect pref k 5\n' >"$work/ws-read.script"
+run 60 --headless --data-dir "$work/data" --script "$work/ws-read.script"
+check "a value split off by a vertical tab" 0 $?
+
+# Numbers out of range and NUL bytes are script errors naming the file and line.
+n=0
+for line in 'frames 99999999999999999999999' 'seconds 1e308' 'pref set k float 1e39' \
+    'pref set k\0ey int 1'; do
+    n=$((n + 1))
+    printf "frames 1\n$line\n" >"$work/range$n.script"
+    run 60 --headless --data-dir "$work/data" --script "$work/range$n.script"
+    check "script line '$line'" 2 $?
+    contains "error names file and line for '$line'" "$work/out" "range$n.script:2: "
+done
+run 60 --headless --data-dir "$work/data" --frames 99999999999999999999999
+check "--frames out of range" 2 $?
+contains "--frames error says the range" "$work/out" "--frames needs a whole number of frames from 0 to 5184000"
+
+# Only regular files of bounded size are run as scripts.
+run 60 --headless --data-dir "$work/data" --script "$work"
+check "a directory as the script" 2 $?
+contains "a directory is named as such" "$work/out" "the script is a directory, not a file"
+run 60 --headless --data-dir "$work/data" --script /dev/zero
+check "/dev/zero as the script" 2 $?
+contains "/dev/zero is refused" "$work/out" "/dev/zero:0: the script is not a regular file"
+head -c 5000000 /dev/zero | tr '\0' '\n' >"$work/huge.script"
+run 60 --headless --data-dir "$work/data" --script "$work/huge.script"
+check "a script over the size limit" 2 $?
+contains "the size limit is named" "$work/out" "the script is larger than 4194304 bytes"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures hostile-input checks failed"
     exit 1
