@@ -44,6 +44,11 @@ TEST(TestNetworkSettingsAsset, RejectsBadValuesNamingTheKey) {
         {R"({"FailBannerLoads":1})", "FailBannerLoads"},
         {R"({"BannerHeight":2.5})", "BannerHeight"},
         {R"({"RewardCurrency":3})", "RewardCurrency"},
+        // A failed load retried, or an advert expiring, this often hung the frame loop.
+        {R"({"LoadRetrySeconds":0})", "LoadRetrySeconds"},
+        {R"({"LoadRetrySeconds":0.05})", "LoadRetrySeconds"},
+        {R"({"ExpireSeconds":1e-9})", "ExpireSeconds"},
+        {R"({"ExpireSeconds":-1})", "ExpireSeconds"},
     };
     for (const auto& c : cases) {
         try {
@@ -54,6 +59,10 @@ TEST(TestNetworkSettingsAsset, RejectsBadValuesNamingTheKey) {
         }
     }
     EXPECT_THROW(TestNetworkSettings::fromJson(nlohmann::json::array()), std::invalid_argument);
+    const auto s = TestNetworkSettings::fromJson(
+        nlohmann::json::parse(R"({"LoadRetrySeconds":0.1, "ExpireSeconds":0})"));
+    EXPECT_EQ(s.loadRetrySeconds, 0.1);
+    EXPECT_EQ(s.expireSeconds, 0);
 }
 
 }  // namespace
