@@ -82,6 +82,28 @@ run 60 --headless --data-dir "$work/data" --script "$work/huge.script"
 check "a script over the size limit" 2 $?
 contains "the size limit is named" "$work/out" "the script is larger than 4194304 bytes"
 
+# A preference file with one entry out of range keeps the others (the player's points
+# among them) and keeps the file as it was; a FIFO in its place does not block start-up.
+mkdir -p "$work/range-prefs"
+printf '{"version":1,"entries":{"score":{"int":4200},"big":{"int":2147483648}}}' \
+    >"$work/range-prefs/prefs.json"
+cp "$work/range-prefs/prefs.json" "$work/range-original.json"
+printf 'expect pref score 4200\nframes 1\n' >"$work/range-prefs.script"
+run 60 --headless --data-dir "$work/range-prefs" --script "$work/range-prefs.script"
+check "an entry out of range keeps the others" 0 $?
+count "one warning for the entry" "$work/out" "[warning] The preference" 1
+contains "the warning names the entry" "$work/out" 'The preference "big" in '
+kept="$(ls "$work/range-prefs"/prefs.json.*.corrupt 2>/dev/null | head -1)"
+if [ -z "$kept" ] || ! cmp -s "$kept" "$work/range-original.json"; then
+    echo "FAIL: the preference file with an entry out of range is not kept byte for byte"
+    failures=$((failures + 1))
+fi
+mkdir -p "$work/fifo-prefs"
+mkfifo "$work/fifo-prefs/prefs.json"
+run 60 --headless --data-dir "$work/fifo-prefs" --frames 1
+check "a FIFO as the preference file" 0 $?
+contains "the FIFO is refused like a broken file" "$work/out" "(it is not a regular file); it was moved to"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures hostile-input checks failed"
     exit 1
