@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "apps/app/run_limits.h"
+#include "engine/core/log_text.h"
 
 namespace boomtown {
 
@@ -94,14 +95,15 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
         if (auto e = need(2, "frames N"); !e.empty()) return e;
         if (!toCount(w[1], c.count) || c.count > maxRunFrames) {
             return "frames needs a whole number from 0 to " + std::to_string(maxRunFrames) +
-                   ", not '" + w[1] + "'";
+                   ", not '" + engine::logEscaped(w[1]) + "'";
         }
     } else if (verb == "seconds") {
         c.kind = Kind::Seconds;
         if (auto e = need(2, "seconds S"); !e.empty()) return e;
         if (!toNumber(w[1], c.number) || c.number < 0 || c.number > maxRunSeconds) {
             return "seconds needs a number from 0 to " +
-                   std::to_string(static_cast<long long>(maxRunSeconds)) + ", not '" + w[1] + "'";
+                   std::to_string(static_cast<long long>(maxRunSeconds)) + ", not '" +
+                   engine::logEscaped(w[1]) + "'";
         }
     } else if (verb == "key") {
         if (auto e = need(3, "key down|up NAME"); !e.empty()) return e;
@@ -113,13 +115,13 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
             return "expected: key down|up NAME";
         }
         auto key = engine::keyFromName(w[2]);
-        if (!key) return "unknown key '" + w[2] + "'";
+        if (!key) return "unknown key '" + engine::logEscaped(w[2]) + "'";
         c.key = *key;
     } else if (verb == "press") {
         c.kind = Kind::Press;
         if (auto e = need(2, "press NAME"); !e.empty()) return e;
         auto key = engine::keyFromName(w[1]);
-        if (!key) return "unknown key '" + w[1] + "'";
+        if (!key) return "unknown key '" + engine::logEscaped(w[1]) + "'";
         c.key = *key;
     } else if (verb == "mouse") {
         if (w.size() < 2) return "expected: mouse at X Y | mouse move DX DY | mouse down|up BUTTON";
@@ -135,7 +137,7 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
             c.kind = w[1] == "down" ? Kind::MouseDown : Kind::MouseUp;
             if (w.size() != 3) return "expected: mouse " + w[1] + " left|right|middle";
             auto b = engine::mouseButtonFromName(w[2]);
-            if (!b) return "unknown mouse button '" + w[2] + "'";
+            if (!b) return "unknown mouse button '" + engine::logEscaped(w[2]) + "'";
             c.button = *b;
         } else {
             return "expected: mouse at X Y | mouse move DX DY | mouse down|up BUTTON";
@@ -221,7 +223,7 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
         c.kind = Kind::Quit;
         if (auto e = need(1, "quit"); !e.empty()) return e;
     } else {
-        return "unknown command '" + verb + "'";
+        return "unknown command '" + engine::logEscaped(verb) + "'";
     }
     return "";
 }

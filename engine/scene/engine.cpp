@@ -4,6 +4,7 @@
 #include <exception>
 #include <unordered_set>
 
+#include "engine/core/log_text.h"
 #include "engine/gui/headless_gui.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/ref_remapper.h"
@@ -496,8 +497,8 @@ bool Engine::sendMessage(std::string_view objectName, std::string_view method,
                          const std::string& argument) {
     GameObject* object = find(objectName);
     if (object == nullptr) {
-        log_.error("SendMessage: no active object named '" + std::string(objectName) + "' for " +
-                   std::string(method) + ".");
+        log_.error("SendMessage: no active object named '" + logEscaped(objectName) + "' for " +
+                   logEscaped(method) + ".");
         return false;
     }
     bool handled = false;
@@ -510,18 +511,18 @@ bool Engine::sendMessage(std::string_view objectName, std::string_view method,
         } catch (const std::exception& e) {
             failed = true;
             handled = true;
-            log_.error("Exception in " + std::string(objectName) + "." + std::string(method) +
-                       "(\"" + argument + "\"): " + e.what());
+            log_.error("Exception in " + logEscaped(objectName) + "." + logEscaped(method) + "(" +
+                       logQuoted(argument) + "): " + e.what());
         } catch (...) {
             failed = true;
             handled = true;
-            log_.error("Exception in " + std::string(objectName) + "." + std::string(method) +
-                       "(\"" + argument + "\"): unknown error");
+            log_.error("Exception in " + logEscaped(objectName) + "." + logEscaped(method) + "(" +
+                       logQuoted(argument) + "): unknown error");
         }
     }
     if (!handled) {
-        log_.error("SendMessage " + std::string(method) + " has no receiver on '" +
-                   std::string(objectName) + "'.");
+        log_.error("SendMessage " + logEscaped(method) + " has no receiver on '" +
+                   logEscaped(objectName) + "'.");
     }
     return handled && !failed;
 }

@@ -104,6 +104,36 @@ run 60 --headless --data-dir "$work/fifo-prefs" --frames 1
 check "a FIFO as the preference file" 0 $?
 contains "the FIFO is refused like a broken file" "$work/out" "(it is not a regular file); it was moved to"
 
+# Outside values reach the log escaped and cut: a 3 MB bridge value, control bytes and
+# bytes that are not UTF-8 in bridge values, object names and preference keys.
+python3 -c '
+import sys
+out = sys.stdout.buffer
+out.write(b"frames 1\n")
+out.write(b"send JSCallbacks OnInterstitialEvent " + b"v" * 3000000 + b"\n")
+out.write(b"send JSCallbacks OnRewardedEvent a\x01b\x1b[2J\xff\rforged\n")
+out.write(b"send No\x02body Hi\nframes 1\n")
+' >"$work/bridge.script"
+mkdir -p "$work/bridge"
+printf '{"version":1,"entries":{"k\\u0007\\nforged":{"int":1e99}}}' >"$work/bridge/prefs.json"
+run 60 --headless --data-dir "$work/bridge" --script "$work/bridge.script" --log "$work/bridge.log"
+check "outside values in log lines" 0 $?
+longest="$(awk '{ if (length($0) > n) n = length($0) } END { print n + 0 }' "$work/bridge.log")"
+if [ "$longest" -gt 2000 ]; then
+    echo "FAIL: a log line of $longest bytes"
+    failures=$((failures + 1))
+fi
+controls="$(printf '[\001-\010\013-\037\177]')"
+if LC_ALL=C grep -q "$controls" "$work/bridge.log"; then
+    echo "FAIL: control bytes in the log:"
+    LC_ALL=C grep -n "$controls" "$work/bridge.log" | cat -v | cut -c1-200
+    failures=$((failures + 1))
+fi
+contains "the cut is said" "$work/bridge.log" "(2999800 more bytes cut)"
+contains "bridge control bytes are escaped" "$work/bridge.log" 'a\x01b\x1b[2J\xff\rforged'
+contains "object names are escaped" "$work/bridge.log" "no active object named 'No\x02body'"
+contains "preference keys are escaped" "$work/bridge.log" 'The preference "k\x07\nforged"'
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures hostile-input checks failed"
     exit 1

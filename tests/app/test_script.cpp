@@ -9,6 +9,7 @@
 #include "apps/app/script_runner.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/engine.h"
+#include "tests/support/log_line_checks.h"
 
 namespace {
 
@@ -154,6 +155,22 @@ TEST(ScriptRunner, ExpectationsPassAndFailWithMessages) {
             EXPECT_NE(failure.find("test.script:"), std::string::npos);
         }
     }
+}
+
+TEST(ScriptRunner, FailuresShowOutsideValuesEscapedAndCut) {
+    // A stored text may be huge or hold control bytes; a script word may hold them too.
+    ScriptedRun r;
+    r.engine.prefs().setString("n", "x\x1b[2J" + std::string(1000000, 'x'));
+    std::string failure;
+    EXPECT_EQ(r.run("expect pref n x\n", &failure), ScriptRunner::State::Failed);
+    const std::string message = failure.substr(0, failure.find('\n'));
+    EXPECT_TRUE(log_line_checks::IsSafeLogLine(message));
+    EXPECT_NE(message.find("found x\\x1b[2Jxxx"), std::string::npos) << message;
+    EXPECT_NE(message.find(" more bytes cut)"), std::string::npos) << message;
+
+    auto parsed = parseScript("launch\x1b[2J rockets\n", "bad.script");
+    ASSERT_FALSE(parsed.script);
+    EXPECT_EQ(parsed.error, "bad.script:1: unknown command 'launch\\x1b[2J'");
 }
 
 TEST(ScriptRunner, ExpectLogOnlySeesLinesSinceThePreviousExpectLog) {

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <chrono>
 #include <future>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/prefs/atomic_file.h"
 #include "engine/prefs/preference_store.h"
 #include "prefs_test_support.h"
+#include "tests/support/log_line_checks.h"
 
 namespace {
 
@@ -232,6 +234,19 @@ TEST_F(PreferenceFile, EachUnreadableEntryHasItsWarningAndTheFileIsKeptOnce) {
     EXPECT_TRUE(contains(warnings[1], "\"b\"")) << warnings[1];
     ASSERT_EQ(otherFiles().size(), 1u);
     EXPECT_EQ(readText(otherFiles().front()), original);
+}
+
+TEST_F(PreferenceFile, KeyOfAnUnreadableEntryIsEscapedAndCutInItsWarning) {
+    const std::string key = "a\nforged [error] \x1b[2J" + std::string(100000, 'k');
+    nlohmann::json document = {{"version", 1}, {"entries", {{key, {{"int", 1.5}}}}}};
+    writeText(storeFile(), document.dump());
+    PreferenceStore store(log_, storeFile());
+    const auto warnings = linesOf(LogSeverity::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(log_line_checks::IsSafeLogLine(warnings[0]));
+    EXPECT_TRUE(contains(warnings[0], "The preference \"a\\nforged [error] \\x1b[2Jkkk"))
+        << warnings[0];
+    EXPECT_TRUE(contains(warnings[0], " more bytes cut) in ")) << warnings[0];
 }
 
 TEST_F(PreferenceFile, UnreadableEntryInAFileThatCannotBeCopiedAsideIsNeverSavedOver) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "sdk/modules/prefs/engine_prefs.h"
 #include "sdk/modules/prefs/serialization_tools.h"
 #include "tests/sdk_settings/log_capture.h"
+#include "tests/support/log_line_checks.h"
 
 namespace {
 
@@ -221,6 +223,20 @@ TEST_F(PrefsContainers, UnreadableValueGivesTheDefaultAndOneWarning) {
         EXPECT_NE(lines[0].text.find(kLanguageKey), std::string::npos) << lines[0].text;
         EXPECT_NE(lines[0].text.find("json-data"), std::string::npos) << lines[0].text;
     }
+}
+
+TEST_F(PrefsContainers, KeyAndContainerInTheWarningAreEscaped) {
+    const std::string container = "tag\n[error] forged";
+    const std::string key = "key\x1b[2J" + std::string(5000, 'k');
+    store.setString(container, nlohmann::json{{key, "%%%%"}}.dump());
+    EnginePrefs prefs(store, log);
+    EXPECT_EQ(prefs[container].GetObject<int>(key, 7), 7);
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(log_line_checks::IsSafeLogLine(lines[0].text));
+    EXPECT_NE(lines[0].text.find("\"key\\x1b[2Jkkk"), std::string::npos) << lines[0].text;
+    EXPECT_NE(lines[0].text.find(" in \"tag\\n[error] forged\" cannot be read"), std::string::npos)
+        << lines[0].text;
 }
 
 TEST_F(PrefsContainers, EntryIsReadOnceAndContainersAreReused) {

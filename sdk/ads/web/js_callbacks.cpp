@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/core/log_text.h"
 #include "engine/scene/engine.h"
 #include "sdk/core/events/ads_platform_event.h"
 #include "sdk/core/events/pause_shared_event.h"
@@ -30,8 +31,9 @@ void JSCallbacks::PublishFor(std::string_view method, std::string_view eventValu
             return;
         }
     }
-    throw std::invalid_argument(std::string(method) +
-                                " received unknown eventValue: " + std::string(eventValue) + ".");
+    // The value comes from the web page: escaped and cut, since it ends up in a log line.
+    throw std::invalid_argument(std::string(method) + " received unknown eventValue: " +
+                                engine::logEscaped(eventValue) + ".");
 }
 
 CoreInterfaces::IEventAggregator& JSCallbacks::Bus() const {

@@ -6,7 +6,8 @@
 //
 // Values are compared exactly (case-sensitive). A value a method does not know
 // publishes nothing and throws std::invalid_argument "<Method> received unknown
-// eventValue: <value>."; the engine's message delivery turns that into an error line
+// eventValue: <value>." (the value escaped and cut as in every log line,
+// engine/core/log_text.h); the engine's message delivery turns that into an error line
 // and the component stays usable. It keeps no state besides the bus.
 
 #include <initializer_list>
