@@ -1,6 +1,9 @@
 #include "apps/app/options.h"
 
+#include <cerrno>
 #include <cstdlib>
+
+#include "apps/app/run_limits.h"
 
 namespace boomtown {
 
@@ -8,8 +11,9 @@ namespace {
 bool parseInt(const std::string& text, std::int64_t& value) {
     if (text.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     long long v = std::strtoll(text.c_str(), &end, 10);
-    if (end == nullptr || *end != '\0') return false;
+    if (end == nullptr || *end != '\0' || errno == ERANGE) return false;
     value = v;
     return true;
 }
@@ -50,8 +54,10 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
             options.help = true;
         } else if (arg == "--frames") {
             std::int64_t n = 0;
-            if (!value(v) || !parseInt(v, n) || n < 0)
-                return fail("--frames needs a whole number of frames");
+            if (!value(v) || !parseInt(v, n) || n < 0 || n > maxRunFrames) {
+                return fail("--frames needs a whole number of frames from 0 to " +
+                            std::to_string(maxRunFrames));
+            }
             options.frames = n;
         } else if (arg == "--script") {
             if (!value(v) || v.empty()) return fail("--script needs a file");

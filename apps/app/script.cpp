@@ -1,9 +1,18 @@
 #include "apps/app/script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <limits>
 #include <sstream>
+
+#include "apps/app/run_limits.h"
+#include "engine/core/log_text.h"
 
 namespace boomtown {
 
@@ -11,11 +20,17 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
+// Every byte that separates words, and that a blank line may hold.
+constexpr const char* spaces = " \t\n\v\f\r";
+
 std::vector<std::string> words(const std::string& line) {
     std::vector<std::string> out;
-    std::istringstream in(line);
-    std::string w;
-    while (in >> w) out.push_back(w);
+    std::size_t pos = line.find_first_not_of(spaces);
+    while (pos != std::string::npos) {
+        const std::size_t end = line.find_first_of(spaces, pos);
+        out.push_back(line.substr(pos, end - pos));
+        pos = end == std::string::npos ? end : line.find_first_not_of(spaces, end);
+    }
     return out;
 }
 
@@ -23,30 +38,36 @@ std::vector<std::string> words(const std::string& line) {
 std::string restAfter(const std::string& line, std::size_t skip) {
     std::size_t pos = 0;
     for (std::size_t i = 0; i < skip; ++i) {
-        pos = line.find_first_not_of(" \t", pos);
-        pos = line.find_first_of(" \t", pos);
+        pos = line.find_first_not_of(spaces, pos);
+        pos = line.find_first_of(spaces, pos);
         if (pos == std::string::npos) return {};
     }
-    pos = line.find_first_not_of(" \t", pos);
+    pos = line.find_first_not_of(spaces, pos);
     if (pos == std::string::npos) return {};
-    std::string rest = line.substr(pos);
-    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r'))
-        rest.pop_back();
-    return rest;
+    return line.substr(pos, line.find_last_not_of(spaces) + 1 - pos);
 }
 
+// A finite number (no overflow to infinity, no "nan" or "inf").
 bool toNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     out = std::strtod(s.c_str(), &end);
-    return end != nullptr && *end == '\0' && std::isfinite(out);
+    return end != nullptr && *end == '\0' && errno != ERANGE && std::isfinite(out);
+}
+
+// A number that a 32-bit float holds without becoming infinite.
+bool toFloat(const std::string& s, double& out) {
+    return toNumber(s, out) &&
+           std::fabs(out) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
 bool toCount(const std::string& s, long long& out) {
     if (s.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     out = std::strtoll(s.c_str(), &end, 10);
-    return end != nullptr && *end == '\0' && out >= 0;
+    return end != nullptr && *end == '\0' && errno != ERANGE && out >= 0;
 }
 
 bool toOnOff(const std::string& s, bool& out, const char* on, const char* off) {
@@ -72,12 +93,18 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
     if (verb == "frames") {
         c.kind = Kind::Frames;
         if (auto e = need(2, "frames N"); !e.empty()) return e;
-        if (!toCount(w[1], c.count)) return "frames needs a whole number, not '" + w[1] + "'";
+        if (!toCount(w[1], c.count) || c.count > maxRunFrames) {
+            return "frames needs a whole number from 0 to " + std::to_string(maxRunFrames) +
+                   ", not '" + engine::logEscaped(w[1]) + "'";
+        }
     } else if (verb == "seconds") {
         c.kind = Kind::Seconds;
         if (auto e = need(2, "seconds S"); !e.empty()) return e;
-        if (!toNumber(w[1], c.number) || c.number < 0)
-            return "seconds needs a number, not '" + w[1] + "'";
+        if (!toNumber(w[1], c.number) || c.number < 0 || c.number > maxRunSeconds) {
+            return "seconds needs a number from 0 to " +
+                   std::to_string(static_cast<long long>(maxRunSeconds)) + ", not '" +
+                   engine::logEscaped(w[1]) + "'";
+        }
     } else if (verb == "key") {
         if (auto e = need(3, "key down|up NAME"); !e.empty()) return e;
         if (w[1] == "down") {
@@ -88,20 +115,20 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
             return "expected: key down|up NAME";
         }
         auto key = engine::keyFromName(w[2]);
-        if (!key) return "unknown key '" + w[2] + "'";
+        if (!key) return "unknown key '" + engine::logEscaped(w[2]) + "'";
         c.key = *key;
     } else if (verb == "press") {
         c.kind = Kind::Press;
         if (auto e = need(2, "press NAME"); !e.empty()) return e;
         auto key = engine::keyFromName(w[1]);
-        if (!key) return "unknown key '" + w[1] + "'";
+        if (!key) return "unknown key '" + engine::logEscaped(w[1]) + "'";
         c.key = *key;
     } else if (verb == "mouse") {
         if (w.size() < 2) return "expected: mouse at X Y | mouse move DX DY | mouse down|up BUTTON";
         if (w[1] == "at" || w[1] == "move") {
             c.kind = w[1] == "at" ? Kind::MouseAt : Kind::MouseMove;
             double x = 0, y = 0;
-            if (w.size() != 4 || !toNumber(w[2], x) || !toNumber(w[3], y)) {
+            if (w.size() != 4 || !toFloat(w[2], x) || !toFloat(w[3], y)) {
                 return "expected: mouse " + w[1] + " X Y with numbers";
             }
             c.x = static_cast<float>(x);
@@ -110,7 +137,7 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
             c.kind = w[1] == "down" ? Kind::MouseDown : Kind::MouseUp;
             if (w.size() != 3) return "expected: mouse " + w[1] + " left|right|middle";
             auto b = engine::mouseButtonFromName(w[2]);
-            if (!b) return "unknown mouse button '" + w[2] + "'";
+            if (!b) return "unknown mouse button '" + engine::logEscaped(w[2]) + "'";
             c.button = *b;
         } else {
             return "expected: mouse at X Y | mouse move DX DY | mouse down|up BUTTON";
@@ -118,7 +145,7 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
     } else if (verb == "click") {
         c.kind = Kind::Click;
         double x = 0, y = 0;
-        if (w.size() != 4 || !toNumber(w[2], x) || !toNumber(w[3], y))
+        if (w.size() != 4 || !toFloat(w[2], x) || !toFloat(w[3], y))
             return "expected: click left|right X Y";
         auto b = engine::mouseButtonFromName(w[1]);
         if (!b || *b == engine::MouseButton::Middle) return "expected: click left|right X Y";
@@ -127,7 +154,7 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
         c.y = static_cast<float>(y);
     } else if (verb == "scroll") {
         c.kind = Kind::Scroll;
-        if (w.size() != 2 || !toNumber(w[1], number)) return "expected: scroll DY";
+        if (w.size() != 2 || !toFloat(w[1], number)) return "expected: scroll DY";
         c.number = number;
     } else if (verb == "tap") {
         c.kind = Kind::Tap;
@@ -152,12 +179,16 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
             if (c.method == "int") {
                 long long v = 0;
                 char* end = nullptr;
+                errno = 0;
                 v = std::strtoll(c.text.c_str(), &end, 10);
-                if (end == nullptr || *end != '\0' || v < INT32_MIN || v > INT32_MAX) {
+                if (c.text.empty() || end == nullptr || *end != '\0' || errno == ERANGE ||
+                    v < INT32_MIN || v > INT32_MAX) {
                     return "pref set int needs a 32-bit whole number";
                 }
             } else if (c.method == "float") {
-                if (!toNumber(c.text, number)) return "pref set float needs a number";
+                if (!toFloat(c.text, number)) {
+                    return "pref set float needs a finite number within the 32-bit float range";
+                }
             } else if (c.method != "text") {
                 return "expected: pref set KEY int|float|text VALUE";
             }
@@ -192,7 +223,7 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
         c.kind = Kind::Quit;
         if (auto e = need(1, "quit"); !e.empty()) return e;
     } else {
-        return "unknown command '" + verb + "'";
+        return "unknown command '" + engine::logEscaped(verb) + "'";
     }
     return "";
 }
@@ -207,8 +238,12 @@ ScriptParse parseScript(const std::string& text, const std::filesystem::path& fi
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
+        if (line.find('\0') != std::string::npos) {
+            return {std::nullopt,
+                    file.string() + ":" + std::to_string(number) + ": the line holds a NUL byte"};
+        }
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (line.find_first_not_of(spaces) == std::string::npos) continue;
         ScriptCommand command;
         command.line = number;
         std::string error = parseLine(line, command);
@@ -221,11 +256,37 @@ ScriptParse parseScript(const std::string& text, const std::filesystem::path& fi
 }
 
 ScriptParse loadScript(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {std::nullopt, file.string() + ":0: cannot read the script file"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseScript(text.str(), file);
+    auto fail = [&](const std::string& problem) {
+        return ScriptParse{std::nullopt, file.string() + ":0: " + problem};
+    };
+    // Non-blocking, so that a FIFO cannot hold the start-up; it is refused below.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail(std::string("cannot read the script file: ") + std::strerror(errno));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return fail(S_ISDIR(status.st_mode) ? "the script is a directory, not a file"
+                                            : "the script is not a regular file");
+    }
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            const int error = errno;
+            ::close(fd);
+            return fail(std::string("cannot read the script file: ") + std::strerror(error));
+        }
+        if (count == 0) break;
+        text.append(buffer, static_cast<std::size_t>(count));
+        if (text.size() > maxScriptBytes) {
+            ::close(fd);
+            return fail("the script is larger than " + std::to_string(maxScriptBytes) + " bytes");
+        }
+    }
+    ::close(fd);
+    return parseScript(text, file);
 }
 
 }  // namespace boomtown

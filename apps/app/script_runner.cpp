@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/core/log_text.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/engine.h"
 
@@ -114,7 +115,7 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         case Kind::Tap: {
             std::string error =
                 tap_ ? tap_(engine_, c.name) : std::string("this build cannot tap buttons");
-            if (!error.empty()) fail(c, "tap " + c.name + ": " + error);
+            if (!error.empty()) fail(c, "tap " + engine::logQuoted(c.name) + ": " + error);
             return true;
         }
         case Kind::Send:
@@ -147,8 +148,8 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
             }
             logMark_ = engine_.log().counter();
             if (!found)
-                fail(c, "expected a log line containing \"" + c.text +
-                            "\" since the previous expect log");
+                fail(c, "expected a log line containing " + engine::logQuoted(c.text) +
+                            " since the previous expect log");
             return true;
         }
         case Kind::ExpectPref: {
@@ -172,7 +173,10 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
                 actual = std::get<std::string>(*value);
                 match = actual == c.text;
             }
-            if (!match) fail(c, "expected pref " + c.name + " = " + c.text + ", found " + actual);
+            if (!match) {
+                fail(c, "expected pref " + engine::logEscaped(c.name) + " = " +
+                            engine::logEscaped(c.text) + ", found " + engine::logEscaped(actual));
+            }
             return true;
         }
         case Kind::ExpectActive: {
@@ -180,8 +184,8 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
             if (object == nullptr) object = engine_.findIncludingInactive(c.name);
             bool active = object != nullptr && object->activeInHierarchy();
             if (active != c.flag) {
-                fail(c, "expected " + c.name + " to be " + (c.flag ? "active" : "inactive") +
-                            ", but it is " +
+                fail(c, "expected " + engine::logQuoted(c.name) + " to be " +
+                            (c.flag ? "active" : "inactive") + ", but it is " +
                             (object == nullptr ? "missing" : (active ? "active" : "inactive")));
             }
             return true;

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/backends/gl_api.h"
+#include "engine/core/log_text.h"
 #include "engine/scene/engine.h"
 
 namespace engine::desktop {
@@ -124,7 +125,7 @@ void ImGuiLayer::rebuildAtlas(Engine& engine) {
         if (fonts_.count(key) != 0) continue;
         if (unreadable_.count(key.first) == 0 && !readable(key.first)) {
             unreadable_.insert(key.first);
-            engine.log().warning("Cannot read the font " + key.first +
+            engine.log().warning("Cannot read the font " + logEscaped(key.first) +
                                  "; the default font is used instead.");
         }
         if (unreadable_.count(key.first) != 0) continue;

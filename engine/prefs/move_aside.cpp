@@ -1,6 +1,7 @@
 #include "engine/prefs/move_aside.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -51,10 +52,35 @@ RenameOutcome renameNoReplace(const fs::path& from, const fs::path& to, int& err
     return RenameOutcome::Done;
 }
 
-}  // namespace
+// Links `from` to `to` without replacing an existing target; copies it where the file
+// system has no hard links.
+RenameOutcome linkOrCopyNoReplace(const fs::path& from, const fs::path& to, int& error) {
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        return RenameOutcome::Done;
+    }
+    if (errno == EEXIST) {
+        return RenameOutcome::Taken;
+    }
+    if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP &&
+        errno != EOPNOTSUPP) {
+        error = errno;
+        return RenameOutcome::Failed;
+    }
+    std::error_code ec;
+    if (fs::copy_file(from, to, fs::copy_options::none, ec)) {
+        return RenameOutcome::Done;
+    }
+    if (ec == std::errc::file_exists) {
+        return RenameOutcome::Taken;
+    }
+    error = ec.value();
+    return RenameOutcome::Failed;
+}
 
-MoveAsideResult moveAside(const fs::path& path, std::string_view suffix,
-                          std::chrono::system_clock::time_point when) {
+template <typename Keep>
+AsideResult keepUnderAsideName(const fs::path& path, std::string_view suffix,
+                               std::chrono::system_clock::time_point when, const char* verb,
+                               Keep keep) {
     const std::string stamp = timestamp(when);
     constexpr int maxAttempts = 1000;
     for (int attempt = 0; attempt < maxAttempts; ++attempt) {
@@ -67,16 +93,30 @@ MoveAsideResult moveAside(const fs::path& path, std::string_view suffix,
         }
         target += suffix;
         int error = 0;
-        switch (renameNoReplace(path, target, error)) {
+        switch (keep(path, target, error)) {
             case RenameOutcome::Done:
                 return {target, {}};
             case RenameOutcome::Taken:
                 continue;
             case RenameOutcome::Failed:
-                return {{}, "cannot rename it to " + target.string() + ": " + std::strerror(error)};
+                return {{},
+                        std::string("cannot ") + verb + " it to " + target.string() + ": " +
+                            std::strerror(error)};
         }
     }
     return {{}, "every name for it is taken"};
+}
+
+}  // namespace
+
+AsideResult moveAside(const fs::path& path, std::string_view suffix,
+                      std::chrono::system_clock::time_point when) {
+    return keepUnderAsideName(path, suffix, when, "rename", renameNoReplace);
+}
+
+AsideResult copyAside(const fs::path& path, std::string_view suffix,
+                      std::chrono::system_clock::time_point when) {
+    return keepUnderAsideName(path, suffix, when, "copy", linkOrCopyNoReplace);
 }
 
 }  // namespace engine

@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/json_reader.h"
+#include "engine/core/log_text.h"
+
 namespace engine {
 
 namespace {
@@ -75,27 +78,53 @@ std::optional<std::int32_t> decodeInt(const json& value) {
     return std::nullopt;
 }
 
-std::optional<PreferenceValue> decodeEntry(const json& entry) {
+// The value of one entry, or why it cannot be read.
+struct DecodedEntry {
+    std::optional<PreferenceValue> value;
+    std::string problem;
+};
+
+DecodedEntry decodeEntry(const json& entry) {
     if (!entry.is_object() || entry.size() != 1) {
-        return std::nullopt;
+        return {std::nullopt, "it is not one typed value such as {\"int\": 1}"};
     }
     const auto member = entry.begin();
     const std::string& tag = member.key();
     const json& value = member.value();
     if (tag == intTag) {
         if (auto number = decodeInt(value)) {
-            return *number;
+            return {*number, {}};
         }
-    } else if (tag == floatTag) {
-        if (auto number = decodeFloat(value)) {
-            return *number;
+        if (!value.is_number()) {
+            return {std::nullopt, "the int is not a number"};
         }
-    } else if (tag == textTag) {
-        if (value.is_string()) {
-            return value.get<std::string>();
+        // Integers too long for 64 bits are read as floating-point numbers.
+        constexpr double highest = std::numeric_limits<std::int32_t>::max();
+        constexpr double lowest = std::numeric_limits<std::int32_t>::min();
+        const double number = value.get<double>();
+        if (value.is_number_integer() || number > highest || number < lowest) {
+            return {std::nullopt, "the int is outside the 32-bit range"};
         }
+        return {std::nullopt, "the int is not written as a whole number"};
     }
-    return std::nullopt;
+    if (tag == floatTag) {
+        if (auto number = decodeFloat(value)) {
+            return {*number, {}};
+        }
+        if (value.is_number()) {
+            return {std::nullopt, "the float is outside the 32-bit float range"};
+        }
+        return {std::nullopt,
+                "the float is neither a number nor \"NaN\", \"Infinity\" or "
+                "\"-Infinity\""};
+    }
+    if (tag == textTag) {
+        if (value.is_string()) {
+            return {value.get<std::string>(), {}};
+        }
+        return {std::nullopt, "the text is not a JSON string"};
+    }
+    return {std::nullopt, "the type " + logQuoted(tag) + " is not int, float or text"};
 }
 
 }  // namespace
@@ -120,12 +149,11 @@ std::string encodePreferences(const PreferenceEntries& entries) {
 }
 
 PreferenceDecodeResult decodePreferences(std::string_view text) {
-    json document;
-    try {
-        document = json::parse(text.begin(), text.end());
-    } catch (const json::exception& error) {
-        return {{}, std::string("malformed JSON: ") + error.what()};
+    JsonRead read = readJson(text);
+    if (!read.value) {
+        return {{}, "malformed JSON: " + read.error};
     }
+    const json& document = *read.value;
     if (!document.is_object()) {
         return {{}, "the document is not a JSON object"};
     }
@@ -140,11 +168,12 @@ PreferenceDecodeResult decodePreferences(std::string_view text) {
     }
     PreferenceDecodeResult result;
     for (const auto& [key, entry] : entries->items()) {
-        auto value = decodeEntry(entry);
-        if (!value) {
-            return {{}, "the entry \"" + key + "\" has no valid typed value"};
+        auto decoded = decodeEntry(entry);
+        if (!decoded.value) {
+            result.dropped.push_back({key, std::move(decoded.problem)});
+            continue;
         }
-        result.entries.emplace(key, std::move(*value));
+        result.entries.emplace(key, std::move(*decoded.value));
     }
     return result;
 }

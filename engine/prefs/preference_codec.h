@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -26,9 +27,17 @@ inline constexpr int preferenceFileVersion = 1;
 // Bytes that are not valid UTF-8 in keys or texts are written as U+FFFD.
 std::string encodePreferences(const PreferenceEntries& entries);
 
+struct DroppedPreference {
+    std::string key;
+    std::string problem;
+};
+
 struct PreferenceDecodeResult {
-    PreferenceEntries entries;
-    std::string error;  // empty when the text was a valid preference file
+    PreferenceEntries entries;  // the readable entries
+    std::string error;          // empty when the text was a valid preference file
+    // Entries of a valid file that hold no valid typed value (a wrong shape, an
+    // unknown type, a number out of range); the others are still read.
+    std::vector<DroppedPreference> dropped;
 };
 
 PreferenceDecodeResult decodePreferences(std::string_view text);

@@ -1,6 +1,7 @@
 #include "engine/prefs/preference_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/log_text.h"
 #include "engine/prefs/atomic_file.h"
 #include "engine/prefs/move_aside.h"
 #include "engine/prefs/preference_codec.h"
@@ -21,11 +23,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Reads the whole file; returns an error text when it cannot be read.
+// Reads the whole file; returns an error text when it cannot be read or is not a
+// regular file (a FIFO would block the start-up, a device might never end).
 std::optional<std::string> readWholeFile(const fs::path& path, std::string& contents) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         return std::string("cannot open it: ") + std::strerror(errno);
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return std::string("it is not a regular file");
     }
     char buffer[16384];
     for (;;) {
@@ -88,15 +96,37 @@ void PreferenceStore::load() {
             return;
         }
         entries_ = std::move(decoded.entries);
+        if (!decoded.dropped.empty()) {
+            dropUnreadableEntries(decoded.dropped);
+        }
     } catch (const std::exception& error) {
         setAside(error.what());
+    }
+}
+
+void PreferenceStore::dropUnreadableEntries(const std::vector<DroppedPreference>& dropped) {
+    // The file stays in place until the next save replaces it with the readable
+    // entries, so a crash before then loses nothing; the copy keeps it as it was.
+    const auto kept = copyAside(file_, ".corrupt", std::chrono::system_clock::now());
+    std::string outcome;
+    if (kept.keptAs.empty()) {
+        keepUnreadableFile_ = true;
+        outcome =
+            "; the file cannot be copied aside (" + kept.error + ") and will not be saved over";
+    } else {
+        dirty_ = true;
+        outcome = "; the file as it was is kept as " + kept.keptAs.string();
+    }
+    for (const auto& entry : dropped) {
+        log_.warning("The preference " + logQuoted(entry.key) + " in " + file_.string() +
+                     " cannot be read (" + entry.problem + ") and is dropped" + outcome + ".");
     }
 }
 
 void PreferenceStore::setAside(const std::string& reason) {
     entries_.clear();
     const auto moved = moveAside(file_, ".corrupt", std::chrono::system_clock::now());
-    if (moved.movedTo.empty()) {
+    if (moved.keptAs.empty()) {
         keepUnreadableFile_ = true;
         log_.warning("The preference file " + file_.string() + " cannot be read (" + reason +
                      ") and cannot be moved aside (" + moved.error +
@@ -104,7 +134,7 @@ void PreferenceStore::setAside(const std::string& reason) {
         return;
     }
     log_.warning("The preference file " + file_.string() + " cannot be read (" + reason +
-                 "); it was moved to " + moved.movedTo.string() + " and preferences start empty.");
+                 "); it was moved to " + moved.keptAs.string() + " and preferences start empty.");
 }
 
 std::int32_t PreferenceStore::getInt(std::string_view key, std::int32_t defaultValue) const {

@@ -6,8 +6,12 @@
 // end of every frame in which something changed, and on quit. Writing is atomic
 // (temporary file, flush, fsync, rename, fsync of the folder), so a crash at any
 // moment leaves either the previous or the new content on disk, never a broken file.
-// A store file that cannot be read is moved aside under a timestamped ".corrupt"
-// name, a warning line names both paths, and the store starts empty.
+// A store file that cannot be read (or is not a regular file) is moved aside under a
+// timestamped ".corrupt" name, a warning line names both paths, and the store starts
+// empty. A readable file with some unreadable entries (a wrong shape, an unknown type,
+// a number out of range) keeps the others: the file as it was is copied aside under
+// the same kind of name, each dropped entry gets a warning line naming the key and
+// the copy, and the next save writes the entries that were kept.
 //
 // Reading a key with the wrong type returns the caller's default, as if absent.
 //
@@ -22,6 +26,9 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
+
+#include "engine/prefs/preference_codec.h"
 
 namespace engine {
 
@@ -61,6 +68,7 @@ class PreferenceStore {
   private:
     void load();
     void setAside(const std::string& reason);
+    void dropUnreadableEntries(const std::vector<DroppedPreference>& dropped);
     void set(std::string_view key, Value value);
     bool failSave(const std::string& reason);
 

@@ -6,6 +6,9 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/json_reader.h"
+#include "engine/core/log_text.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -50,17 +53,19 @@ std::optional<fs::path> Resources::locate(std::string_view resourcePath,
 std::string Resources::loadText(std::string_view resourcePath, std::string_view extension) const {
     std::string name(resourcePath);
     if (!isSafeResourcePath(resourcePath)) {
-        throw ResourceError(name,
-                            "Resource path \"" + name + "\" is not a relative resource path.");
+        throw ResourceError(
+            name, "Resource path " + logQuoted(name) + " is not a relative resource path.");
     }
     auto file = locate(resourcePath, extension);
     if (!file) {
-        throw ResourceError(name, "Resource \"" + name + "\" not found (no " + name +
-                                      std::string(extension) + " in the resources folders).");
+        throw ResourceError(name, "Resource " + logQuoted(name) + " not found (no " +
+                                      logEscaped(name + std::string(extension)) +
+                                      " in the resources folders).");
     }
     std::ifstream in(*file, std::ios::binary);
     if (!in)
-        throw ResourceError(name, "Resource \"" + name + "\" cannot be read: " + file->string());
+        throw ResourceError(name,
+                            "Resource " + logQuoted(name) + " cannot be read: " + file->string());
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -68,13 +73,13 @@ std::string Resources::loadText(std::string_view resourcePath, std::string_view 
 
 nlohmann::json Resources::loadJson(std::string_view resourcePath) const {
     std::string text = loadText(resourcePath, ".json");
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    JsonRead read = readJson(text);
+    if (!read.value) {
         std::string name(resourcePath);
-        throw ResourceError(name, "Resource \"" + name + "\" is not valid JSON (" +
-                                      locate(resourcePath)->string() + "): " + e.what());
+        throw ResourceError(name, "Resource " + logQuoted(name) + " is not valid JSON (" +
+                                      locate(resourcePath)->string() + "): " + read.error);
     }
+    return std::move(*read.value);
 }
 
 std::vector<std::string> Resources::list(std::string_view folder) const {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <unordered_set>
 
+#include "engine/core/log_text.h"
 #include "engine/core/logged_call.h"
 #include "engine/gui/headless_gui.h"
 #include "engine/prefs/preference_store.h"
@@ -271,16 +272,16 @@ bool Engine::sendMessage(std::string_view objectName, std::string_view method,
                          const std::string& argument) {
     GameObject* object = find(objectName);
     if (object == nullptr) {
-        log_.error("SendMessage: no active object named '" + std::string(objectName) + "' for " +
-                   std::string(method) + ".");
+        log_.error("SendMessage: no active object named '" + logEscaped(objectName) + "' for " +
+                   logEscaped(method) + ".");
         return false;
     }
     bool handled = false;
     bool failed = false;
     auto components = object->components_;
     auto describe = [&] {
-        return "Exception in " + std::string(objectName) + "." + std::string(method) + "(\"" +
-               argument + "\")";
+        return "Exception in " + logEscaped(objectName) + "." + logEscaped(method) + "(" +
+               logQuoted(argument) + ")";
     };
     for (const auto& c : components) {
         if (c->destroyed_ || !c->awoken_) continue;
@@ -291,8 +292,8 @@ bool Engine::sendMessage(std::string_view objectName, std::string_view method,
         }
     }
     if (!handled) {
-        log_.error("SendMessage " + std::string(method) + " has no receiver on '" +
-                   std::string(objectName) + "'.");
+        log_.error("SendMessage " + logEscaped(method) + " has no receiver on '" +
+                   logEscaped(objectName) + "'.");
     }
     return handled && !failed;
 }

@@ -1,6 +1,7 @@
 #include "sdk/bootstrap/bootstrap_factory.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/scene/engine.h"
@@ -9,6 +10,7 @@
 #include "sdk/ads/rewards/default_rewards_template.h"
 #include "sdk/ads/web/js_callbacks.h"
 #include "sdk/bootstrap/asset_type_registry.h"
+#include "sdk/bootstrap/settings_asset_error.h"
 #include "sdk/core/dependency_container.h"
 #include "sdk/core/engine_logger.h"
 #include "sdk/core/event_aggregator.h"
@@ -91,6 +93,12 @@ BootstrapFactory::BootstrapFactory(engine::Engine& engine, const IPlatformMappin
 }
 
 BootstrapFactory::~BootstrapFactory() {
+    // The web page's receiver outlives the factory as a scene object; without the bus
+    // it must neither publish nor stay findable by the page.
+    if (CoreModules::JSCallbacks* callbacks = jsCallbacks_.get()) {
+        callbacks->Detach();
+        engine_.destroy(callbacks->gameObject());
+    }
     // Later objects subscribe to, or hold, earlier ones (the bus first of all).
     while (!owned_.empty()) owned_.pop_back();
 }
@@ -284,7 +292,9 @@ void BootstrapFactory::CreateOverlayFactory(OverlayMode) {
 }
 
 void BootstrapFactory::CreateJSCallbacksFactory() {
-    jsCallbacksFactory = [this]() { CoreModules::JSCallbacks::CreatePersistent(engine_, Bus()); };
+    jsCallbacksFactory = [this]() {
+        jsCallbacks_ = CoreModules::JSCallbacks::CreatePersistent(engine_, Bus());
+    };
 }
 
 // ---- public operations
@@ -375,11 +385,29 @@ ITime& BootstrapFactory::CreateTime() {
 
 // ---- templates: a custom one under the resource folder, else the default
 
+namespace {
+
+// The resource path of the default template of a kind. The runtime assets must name
+// one: template resolution starts from it, and a custom template only replaces it.
+const std::string& DefaultTemplatePath(const RuntimeAssets& assets,
+                                       const CoreModules::AssetReference& reference,
+                                       const std::string& field, const std::string& kind) {
+    if (!reference.IsSet()) {
+        throw CoreModules::SettingsAssetError(
+            assets.Asset(), field,
+            "no asset is referenced; the default " + kind + " template is required");
+    }
+    return reference.Path();
+}
+
+}  // namespace
+
 IPauseTemplate& BootstrapFactory::ResolvePauseTemplate() {
     IEventAggregator& bus = Bus();
     const RuntimeAssets& assets = Assets();
     std::unique_ptr<BasePauseTemplate> chosen = CoreModules::LoadAsset<BasePauseTemplate>(
-        engine_, assets.DefaultPauseTemplate().Path(),
+        engine_,
+        DefaultTemplatePath(assets, assets.DefaultPauseTemplate(), "DefaultPauseTemplate", "pause"),
         CoreModules::DefaultPauseTemplate::DefaultAssetTypes());
     std::vector<std::unique_ptr<BasePauseTemplate>> custom =
         CoreModules::LoadAllAssets<BasePauseTemplate>(engine_, customTemplatesFolder);
@@ -399,7 +427,9 @@ IRewardsTemplate& BootstrapFactory::ResolveRewardsTemplate() {
     IEventAggregator& bus = Bus();
     const RuntimeAssets& assets = Assets();
     std::unique_ptr<BaseRewardsTemplate> chosen = CoreModules::LoadAsset<BaseRewardsTemplate>(
-        engine_, assets.DefaultRewardsTemplate().Path(),
+        engine_,
+        DefaultTemplatePath(assets, assets.DefaultRewardsTemplate(), "DefaultRewardsTemplate",
+                            "rewards"),
         CoreModules::DefaultRewardsTemplate::DefaultAssetTypes());
     std::vector<std::unique_ptr<BaseRewardsTemplate>> custom =
         CoreModules::LoadAllAssets<BaseRewardsTemplate>(engine_, customTemplatesFolder);

@@ -18,7 +18,8 @@
 //
 // Ownership: the factory owns everything it builds and destroys it in reverse order
 // of creation. The web-callback object is a persistent scene object and belongs to
-// the engine.
+// the engine; should the factory be destroyed (a failed start-up), it detaches that
+// object from the bus and destroys it.
 
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/ref.h"
 #include "kits/adnetwork/ad_network.h"
 #include "sdk/bootstrap/ibootstrap_factory.h"
 #include "sdk/bootstrap/iplatform_mapping.h"
@@ -36,6 +38,10 @@
 
 namespace engine {
 class Engine;
+}
+
+namespace vendrik::QuorviGames::CoreModules {
+class JSCallbacks;
 }
 
 namespace vendrik::QuorviGames::Interfaces {
@@ -142,6 +148,8 @@ class BootstrapFactory final : public Interfaces::IBootstrapFactory, public Core
     std::vector<std::shared_ptr<void>> owned_;
 
     CoreInterfaces::IDependencyContainer* dependencyContainer = nullptr;
+    // The web page's receiver, once made; detached when the factory goes.
+    engine::Ref<CoreModules::JSCallbacks> jsCallbacks_;
     Action jsCallbacksFactory;
     Factory<CoreInterfaces::ILogger> loggerFactory;
     Action overlayFactory;

@@ -1,13 +1,16 @@
 #include "sdk/bootstrap/settings_asset_error.h"
 
+#include "engine/core/log_text.h"
+
 namespace vendrik::QuorviGames::CoreModules {
 
 namespace {
 
 std::string Describe(const std::string& asset, const std::string& field,
                      const std::string& problem) {
-    std::string text = "Settings asset \"" + asset + "\"";
-    if (!field.empty()) text += ", field \"" + field + "\"";
+    // Asset paths can be file names found on disk, and field names keys of the asset.
+    std::string text = "Settings asset " + engine::logQuoted(asset);
+    if (!field.empty()) text += ", field " + engine::logQuoted(field);
     return text + ": " + problem;
 }
 

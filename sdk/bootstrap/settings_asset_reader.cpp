@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log_text.h"
 #include "engine/resources/resources.h"
 
 namespace vendrik::QuorviGames::CoreModules {
@@ -42,8 +43,8 @@ std::string SettingsAssetReader::AssetType() const {
 void SettingsAssetReader::RequireAssetType(std::string_view typeName) const {
     const std::string type = AssetType();
     if (!type.empty() && type != typeName) {
-        Fail(assetTypeField,
-             "the asset is a \"" + type + "\", expected a \"" + std::string(typeName) + "\"");
+        Fail(assetTypeField, "the asset is a " + engine::logQuoted(type) + ", expected a \"" +
+                                 std::string(typeName) + "\"");
     }
 }
 
@@ -104,7 +105,8 @@ std::string SettingsAssetReader::CheckedPath(std::string_view field,
     if (!value.is_string()) Fail(field, "expected a resource path (text), found " + Kind(value));
     const auto& path = value.get_ref<const std::string&>();
     if (!engine::Resources::isSafeResourcePath(path)) {
-        Fail(field, "\"" + path + "\" is not a relative resource path inside the resources");
+        Fail(field,
+             engine::logQuoted(path) + " is not a relative resource path inside the resources");
     }
     return path;
 }
@@ -135,7 +137,8 @@ SettingsAssetReader SettingsAssetReader::LoadReferenced(const engine::Resources&
     try {
         return SettingsAssetReader(path, resources.loadJson(path));
     } catch (const engine::ResourceError& error) {
-        Fail(field, "cannot load the referenced asset \"" + path + "\": " + error.what());
+        Fail(field,
+             "cannot load the referenced asset " + engine::logQuoted(path) + ": " + error.what());
     }
 }
 
@@ -143,7 +146,7 @@ void SettingsAssetReader::RequireReferencedAsset(const engine::Resources& resour
                                                  std::string_view field,
                                                  const std::string& path) const {
     if (!path.empty() && !resources.exists(path)) {
-        Fail(field, "the referenced asset \"" + path + "\" does not exist");
+        Fail(field, "the referenced asset " + engine::logQuoted(path) + " does not exist");
     }
 }
 
@@ -154,7 +157,8 @@ void SettingsAssetReader::Fail(std::string_view field, const std::string& proble
 std::string SettingsAssetReader::Kind(const nlohmann::json& value) {
     if (value.is_number_float()) return "the number " + value.dump();
     if (value.is_number()) return "the integer " + value.dump();
-    if (value.is_string()) return "the text " + value.dump();
+    if (value.is_string())
+        return "the text " + engine::logQuoted(value.get_ref<const std::string&>());
     if (value.is_boolean() || value.is_null()) return value.dump();
     return std::string("an ") + value.type_name();
 }

@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/log_text.h"
 #include "sdk/bootstrap/settings_asset_error.h"
 
 namespace engine {
@@ -68,7 +69,7 @@ class SettingsAssetReader {
         const auto& name = member->get_ref<const std::string&>();
         E parsed{};
         if (!TryParse(name, parsed)) {
-            Fail(field, "\"" + name + "\" is not a member name of this enumeration");
+            Fail(field, engine::logQuoted(name) + " is not a member name of this enumeration");
         }
         value = parsed;
     }

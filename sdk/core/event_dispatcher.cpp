@@ -23,6 +23,13 @@ EventDispatcher::EventDispatcher(engine::Engine& engine) {
     engine.dontDestroyOnLoad(object);
 }
 
+EventDispatcher::~EventDispatcher() {
+    if (FrameEventsProxy* target = proxy.get()) {
+        target->Disconnect();
+        target->engine().destroy(target->gameObject());
+    }
+}
+
 template <class... Args>
 CoreInterfaces::HandlerId EventDispatcher::Add(HandlerList<Args...> FrameEventsProxy::*event,
                                                std::function<void(Args...)> handler) {

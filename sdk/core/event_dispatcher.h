@@ -4,7 +4,9 @@
 // sequences run on that component, so scene loads do not end them.
 //
 // The proxy is held by a checked handle: should its object ever be destroyed, adds
-// return an empty id, starts an empty handle, and nothing runs.
+// return an empty id, starts an empty handle, and nothing runs. The dispatcher lives as
+// long as the SDK; it is destroyed only when start-up fails, and then takes its proxy
+// object with it.
 
 #include <string_view>
 
@@ -25,6 +27,11 @@ class EventDispatcher final : public CoreInterfaces::IEventDispatcher {
     }
 
     explicit EventDispatcher(engine::Engine& engine);
+    // Disconnects the proxy and destroys its object: the handlers and sequences on it
+    // belong to modules that go with the dispatcher.
+    ~EventDispatcher() override;
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
 
     engine::RoutineHandle StartRoutine(engine::Routine routine) override;
     CoreInterfaces::HandlerId AddGuiPass(Handler handler) override;

@@ -27,6 +27,15 @@ class FrameEventsProxy final : public engine::Cloneable<FrameEventsProxy> {
     HandlerList<> GuiPass;
     HandlerList<> LateTick;
 
+    // Drops every handler and stops every timed sequence: the modules they call into
+    // are gone (a start-up that failed half-way).
+    void Disconnect() {
+        for (HandlerList<>* list : {&Started, &Tick, &GuiPass, &LateTick}) list->Clear();
+        FocusChanged.Clear();
+        PauseChanged.Clear();
+        stopAllRoutines();
+    }
+
   protected:
     void start() override { Started.Raise(); }
     void onApplicationFocus(bool focused) override { FocusChanged.Raise(focused); }

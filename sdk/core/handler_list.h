@@ -44,6 +44,16 @@ class HandlerList {
         }
     }
 
+    // Removes every handler (those running finish first).
+    void Clear() {
+        if (raising_ > 0) {
+            for (Entry& entry : entries_) entry.id = {};
+            hasRemoved_ = true;
+        } else {
+            entries_.clear();
+        }
+    }
+
     void Raise(Args... args) {
         const RaisingScope scope(*this);
         // A deque keeps its elements in place on push_back, so a handler that adds

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/log_text.h"
 #include "sdk/core/enum_names.h"
 #include "sdk/overlay/nested_asset_reader.h"
 
@@ -66,7 +67,7 @@ ElementStyle ElementStyle::FromAsset(const SettingsAssetReader& asset) {
         std::string alignment;
         asset.Read("alignment", alignment);
         if (!CoreInterfaces::EnumTryParse(kTextAnchorNames, alignment, style.alignment)) {
-            asset.Fail("alignment", "\"" + alignment + "\" is not a text alignment");
+            asset.Fail("alignment", engine::logQuoted(alignment) + " is not a text alignment");
         }
     }
     asset.Read("wordWrap", style.wordWrap);

@@ -253,5 +253,26 @@ TEST(ShownAdvertCountdown, RoundsTheSecondsLeftUp) {
     }
 }
 
+TEST(DesktopNetworkModelLimits, OneAdvanceDoesBoundedWorkWhateverTheSettings) {
+    // Settings made in code skip the asset's minimums: a zero retry with failing loads,
+    // or a tiny expiry with no load delay, once made advance() loop forever.
+    DesktopNetworkSettings retry = quickSettings();
+    retry.loadRetrySeconds = 0;
+    retry.failInterstitialLoads = true;
+    DesktopNetworkSettings expire = quickSettings();
+    expire.loadDelaySeconds = 0;
+    expire.expireSeconds = 1e-12;
+    for (const DesktopNetworkSettings& settings : {retry, expire}) {
+        DesktopNetworkModel model(settings, false);
+        model.initialize(AdType::Interstitial, 0.0);
+        for (double now = 1.0; now < 4.0; now += 1.0) {
+            const auto records = model.advance(now);
+            EXPECT_LE(records.size(),
+                      static_cast<std::size_t>(DesktopNetworkModel::maxStepsPerAdvance));
+            EXPECT_FALSE(records.empty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace adnetwork

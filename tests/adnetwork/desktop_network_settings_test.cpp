@@ -45,6 +45,11 @@ TEST(DesktopNetworkSettingsAsset, RejectsBadValuesNamingTheKey) {
         {R"({"FailBannerLoads":1})", "FailBannerLoads"},
         {R"({"BannerHeight":2.5})", "BannerHeight"},
         {R"({"RewardCurrency":3})", "RewardCurrency"},
+        // A failed load retried, or an advert expiring, this often hung the frame loop.
+        {R"({"LoadRetrySeconds":0})", "LoadRetrySeconds"},
+        {R"({"LoadRetrySeconds":0.05})", "LoadRetrySeconds"},
+        {R"({"ExpireSeconds":1e-9})", "ExpireSeconds"},
+        {R"({"ExpireSeconds":-1})", "ExpireSeconds"},
     };
     for (const auto& c : cases) {
         try {
@@ -55,6 +60,10 @@ TEST(DesktopNetworkSettingsAsset, RejectsBadValuesNamingTheKey) {
         }
     }
     EXPECT_THROW(DesktopNetworkSettings::fromJson(nlohmann::json::array()), std::invalid_argument);
+    const auto s = DesktopNetworkSettings::fromJson(
+        nlohmann::json::parse(R"({"LoadRetrySeconds":0.1, "ExpireSeconds":0})"));
+    EXPECT_EQ(s.loadRetrySeconds, 0.1);
+    EXPECT_EQ(s.expireSeconds, 0);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ TEST(Options, RejectsBadOptions) {
                                                            {"--frames"},
                                                            {"--frames", "-1"},
                                                            {"--frames", "3x"},
+                                                           {"--frames", "99999999999999999999"},
+                                                           {"--frames", "5184001"},
                                                            {"--size", "0x0"},
                                                            {"--size", "800"},
                                                            {"--size", "x600"},

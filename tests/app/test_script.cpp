@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "apps/app/run_limits.h"
 #include "apps/app/script_runner.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/engine.h"
+#include "tests/support/log_line_checks.h"
 
 namespace {
 
@@ -150,6 +157,22 @@ TEST(ScriptRunner, ExpectationsPassAndFailWithMessages) {
     }
 }
 
+TEST(ScriptRunner, FailuresShowOutsideValuesEscapedAndCut) {
+    // A stored text may be huge or hold control bytes; a script word may hold them too.
+    ScriptedRun r;
+    r.engine.prefs().setString("n", "x\x1b[2J" + std::string(1000000, 'x'));
+    std::string failure;
+    EXPECT_EQ(r.run("expect pref n x\n", &failure), ScriptRunner::State::Failed);
+    const std::string message = failure.substr(0, failure.find('\n'));
+    EXPECT_TRUE(log_line_checks::IsSafeLogLine(message));
+    EXPECT_NE(message.find("found x\\x1b[2Jxxx"), std::string::npos) << message;
+    EXPECT_NE(message.find(" more bytes cut)"), std::string::npos) << message;
+
+    auto parsed = parseScript("launch\x1b[2J rockets\n", "bad.script");
+    ASSERT_FALSE(parsed.script);
+    EXPECT_EQ(parsed.error, "bad.script:1: unknown command 'launch\\x1b[2J'");
+}
+
 TEST(ScriptRunner, ExpectLogOnlySeesLinesSinceThePreviousExpectLog) {
     ScriptedRun r;
     std::string failure;
@@ -177,6 +200,87 @@ TEST(ScriptParser, ErrorsNameTheFileAndLine) {
         EXPECT_FALSE(parsed.script) << bad;
         EXPECT_EQ(parsed.error.rfind("bad.script:2: ", 0), 0u) << parsed.error;
     }
+}
+
+TEST(ScriptParser, NumbersOutOfRangeAndNulBytesAreErrors) {
+    // Each was once taken as the nearest value that fits (a run that never ends, an
+    // infinite float) or passed into a key or command.
+    const std::string bad[] = {
+        "frames 99999999999999999999999",
+        "frames 5184001",
+        "seconds 1e308",
+        "seconds 86400.5",
+        "seconds 1e999",
+        "pref set k float 1e39",
+        "pref set k float -1e39",
+        "pref set k float inf",
+        "pref set k float nan",
+        "pref set k int 99999999999999999999",
+        "pref set k int 2147483648",
+        "mouse at 1e39 0",
+        "click left 0 1e39",
+        "scroll 1e39",
+        std::string("pref set k\0ey int 1", 19),
+        std::string("send Obj Meth\0od", 16),
+        std::string("frames 1 # \0", 12),
+    };
+    for (const std::string& line : bad) {
+        auto parsed = parseScript("frames 1\n" + line + "\n", "bad.script");
+        EXPECT_FALSE(parsed.script) << line;
+        EXPECT_EQ(parsed.error.rfind("bad.script:2: ", 0), 0u) << parsed.error;
+    }
+    for (const char* good : {"frames 5184000", "seconds 86400", "pref set k float 3.4e38",
+                             "pref set k int -2147483648", "scroll -3.4e38"}) {
+        EXPECT_TRUE(parseScript(std::string(good) + "\n", "good.script").script) << good;
+    }
+}
+
+TEST(ScriptParser, EveryWhitespaceCharacterSeparatesWordsAndBlankLinesAreSkipped) {
+    // Form feed and vertical tab alone on a line once crashed the parser.
+    auto parsed =
+        parseScript("\f\n\v\n \t\r\f\v\nframes\v2\f\n\fpref\tset\vk\fint\v5\r\n", "ws.script");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ASSERT_EQ(parsed.script->commands.size(), 2u);
+    EXPECT_EQ(parsed.script->commands[0].count, 2);
+    EXPECT_EQ(parsed.script->commands[0].line, 4);
+    EXPECT_EQ(parsed.script->commands[1].name, "k");
+    EXPECT_EQ(parsed.script->commands[1].text, "5");
+    ScriptedRun r;
+    EXPECT_EQ(r.run("pref set k int\v5\f\npref set t text \va b\f\n"),
+              ScriptRunner::State::Finished);
+    EXPECT_EQ(r.engine.prefs().getInt("k"), 5);
+    EXPECT_EQ(r.engine.prefs().getString("t"), "a b");
+}
+
+TEST(ScriptFile, OnlyRegularFilesOfBoundedSizeAreRead) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("script_file_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto fifo = folder / "fifo.script";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto big = folder / "big.script";
+    std::ofstream(big) << std::string(boomtown::maxScriptBytes + 1, '\n');
+    const auto fine = folder / "fine.script";
+    std::ofstream(fine) << std::string(1000, '\n') << "frames 1\n";
+    const struct {
+        std::filesystem::path file;
+        const char* problem;
+    } cases[] = {
+        {folder, "the script is a directory, not a file"},
+        {"/dev/zero", "the script is not a regular file"},
+        {fifo, "the script is not a regular file"},
+        {big, "the script is larger than 4194304 bytes"},
+        {folder / "missing.script", "cannot read the script file"},
+    };
+    for (const auto& c : cases) {
+        auto loaded = boomtown::loadScript(c.file);
+        EXPECT_FALSE(loaded.script) << c.file;
+        EXPECT_EQ(loaded.error.rfind(c.file.string() + ":0: " + c.problem, 0), 0u) << loaded.error;
+    }
+    auto loaded = boomtown::loadScript(fine);
+    ASSERT_TRUE(loaded.script) << loaded.error;
+    EXPECT_EQ(loaded.script->commands.size(), 1u);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

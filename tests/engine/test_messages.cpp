@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/core/log_text.h"
 #include "recorder.h"
+#include "tests/support/log_line_checks.h"
 
 using namespace enginetest;
 using engine::Engine;
@@ -16,6 +20,7 @@ class Receiver : public engine::Cloneable<Receiver> {
             return true;
         }
         if (method == "Fail") throw std::invalid_argument("bad value " + argument);
+        if (method == "Refuse") throw std::invalid_argument("refused");
         return false;
     }
 };
@@ -43,6 +48,37 @@ TEST(Messages, UnknownTargetsAndHandlerErrorsBecomeErrorLines) {
         EXPECT_NE(last.text.find(c.expectedInLog), std::string::npos) << last.text;
     }
     engine.step();  // still running
+}
+
+TEST(Messages, OutsideNamesAndValuesInErrorLinesAreEscapedAndCut) {
+    // Object, method and argument come from the web page or a script.
+    using namespace std::string_literals;
+    Engine engine(quietOptions());
+    engine.createObject("JSCallbacks").addComponent<Receiver>();
+    const std::string big(5 * 1024 * 1024, 'v');
+    struct Case {
+        std::string object;
+        std::string method;
+        std::string argument;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"No\nbody\x1b[2J", "Say", "x",
+         "SendMessage: no active object named 'No\\nbody\\x1b[2J' for Say."},
+        {"JSCallbacks", "Si\0ng\r"s, "x",
+         "SendMessage Si\\x00ng\\r has no receiver on 'JSCallbacks'."},
+        {"JSCallbacks", "Refuse", "a\0b\n[error] forged \""s,
+         "Exception in JSCallbacks.Refuse(\"a\\x00b\\n[error] forged \\\"\"): refused"},
+        {"JSCallbacks", "Refuse", big,
+         "Exception in JSCallbacks.Refuse(\"" + std::string(engine::logValueLimit, 'v') + "\"… (" +
+             std::to_string(big.size() - engine::logValueLimit) + " more bytes cut)): refused"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(engine.sendMessage(c.object, c.method, c.argument));
+        const auto last = engine.log().recent().back();
+        EXPECT_EQ(last.text, c.line);
+        EXPECT_TRUE(log_line_checks::IsSafeLogLine(last.text));
+    }
 }
 
 TEST(Messages, FocusAndPauseReachComponents) {

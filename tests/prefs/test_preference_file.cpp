@@ -1,18 +1,24 @@
 // The store file: what a fresh store finds, what happens to a file that cannot be
 // read, and saves that fail.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <future>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/prefs/atomic_file.h"
 #include "engine/prefs/preference_store.h"
 #include "prefs_test_support.h"
+#include "tests/support/log_line_checks.h"
 
 namespace {
 
@@ -34,6 +40,17 @@ bool isCorruptName(const fs::path& path, const fs::path& storeFile) {
 }
 
 using PreferenceFile = PrefsTest;
+
+template <typename Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.what;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            c = '_';
+        }
+    }
+    return name;
+}
 
 TEST_F(PreferenceFile, FreshStoreReadsWhatAnotherStoreSaved) {
     PreferenceStore first(log_, storeFile());
@@ -115,37 +132,142 @@ TEST_P(UnreadableFile, IsMovedAsideWithAWarningAndTheStoreStartsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnreadableFile,
+    ::testing::Values(UnreadableCase{"empty file", ""},
+                      UnreadableCase{"truncated JSON",
+                                     R"({"version":1,"entries":{"score":{"int":3)"},
+                      UnreadableCase{"not JSON", "score=300"},
+                      UnreadableCase{"binary garbage", "\x01\x02\xff\xfe"},
+                      UnreadableCase{"array document", R"([1,2,3])"},
+                      UnreadableCase{"no version", R"({"entries":{}})"},
+                      UnreadableCase{"newer version", R"({"version":2,"entries":{}})"},
+                      UnreadableCase{"text version", R"({"version":"1","entries":{}})"},
+                      UnreadableCase{"no entries", R"({"version":1})"},
+                      UnreadableCase{"entries as array", R"({"version":1,"entries":[]})"}),
+    caseName<UnreadableCase>);
+
+// One entry that cannot be read, between two that can.
+struct UnreadableEntryCase {
+    const char* what;
+    const char* entry;    // the JSON of the entry "bad"
+    const char* problem;  // what its warning says about it
+};
+
+class UnreadableEntry : public PrefsTest,
+                        public ::testing::WithParamInterface<UnreadableEntryCase> {};
+
+TEST_P(UnreadableEntry, IsDroppedWithOneWarningWhileTheOthersAreKept) {
+    const std::string original = std::string(R"({"version":1,"entries":{"score":{"int":300},)") +
+                                 R"("bad":)" + GetParam().entry + R"(,"name":{"text":"x"}}})";
+    writeText(storeFile(), original);
+
+    PreferenceStore store(log_, storeFile());
+    EXPECT_EQ(store.getInt("score"), 300) << "the player's points survive";
+    EXPECT_EQ(store.getString("name"), "x");
+    EXPECT_FALSE(store.hasKey("bad"));
+    EXPECT_EQ(store.entries().size(), 2u);
+    EXPECT_EQ(readText(storeFile()), original) << "nothing is lost before the next save";
+
+    const auto others = otherFiles();
+    ASSERT_EQ(others.size(), 1u);
+    const fs::path kept = others.front();
+    EXPECT_TRUE(isCorruptName(kept, storeFile())) << kept;
+    EXPECT_EQ(readText(kept), original);
+
+    const auto warnings = linesOf(LogSeverity::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(contains(warnings[0], "The preference \"bad\" in " + storeFile().string() +
+                                          " cannot be read (" + GetParam().problem +
+                                          ") and is dropped; the file as it was is kept as " +
+                                          kept.string() + "."))
+        << warnings[0];
+
+    // The next save writes the readable entries; the kept copy stays as it was.
+    EXPECT_TRUE(store.dirty());
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(readText(kept), original);
+    lines_.clear();
+    PreferenceStore reread(log_, storeFile());
+    EXPECT_EQ(reread.entries(), store.entries());
+    EXPECT_TRUE(lines_.empty());
+    EXPECT_EQ(otherFiles().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableEntry,
     ::testing::Values(
-        UnreadableCase{"empty file", ""},
-        UnreadableCase{"truncated JSON", R"({"version":1,"entries":{"score":{"int":3)"},
-        UnreadableCase{"not JSON", "score=300"},
-        UnreadableCase{"binary garbage", "\x01\x02\xff\xfe"},
-        UnreadableCase{"array document", R"([1,2,3])"},
-        UnreadableCase{"no version", R"({"entries":{}})"},
-        UnreadableCase{"newer version", R"({"version":2,"entries":{}})"},
-        UnreadableCase{"text version", R"({"version":"1","entries":{}})"},
-        UnreadableCase{"no entries", R"({"version":1})"},
-        UnreadableCase{"entries as array", R"({"version":1,"entries":[]})"},
-        UnreadableCase{"untyped entry", R"({"version":1,"entries":{"score":300}})"},
-        UnreadableCase{"unknown type", R"({"version":1,"entries":{"score":{"long":300}}})"},
-        UnreadableCase{"two types", R"({"version":1,"entries":{"s":{"int":1,"text":"1"}}})"},
-        UnreadableCase{"empty entry", R"({"version":1,"entries":{"s":{}}})"},
-        UnreadableCase{"int with fraction", R"({"version":1,"entries":{"s":{"int":1.5}}})"},
-        UnreadableCase{"int too big", R"({"version":1,"entries":{"s":{"int":2147483648}}})"},
-        UnreadableCase{"int too small", R"({"version":1,"entries":{"s":{"int":-2147483649}}})"},
-        UnreadableCase{"float as text", R"({"version":1,"entries":{"s":{"float":"2.5"}}})"},
-        UnreadableCase{"float too big", R"({"version":1,"entries":{"s":{"float":1e39}}})"},
-        UnreadableCase{"float null", R"({"version":1,"entries":{"s":{"float":null}}})"},
-        UnreadableCase{"text as number", R"({"version":1,"entries":{"s":{"text":1}}})"}),
-    [](const ::testing::TestParamInfo<UnreadableCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) {
-                c = '_';
-            }
-        }
-        return name;
-    });
+        UnreadableEntryCase{"untyped", "300", "it is not one typed value such as {\"int\": 1}"},
+        UnreadableEntryCase{"unknown type", R"({"long":300})",
+                            "the type \"long\" is not int, float or text"},
+        UnreadableEntryCase{"two types", R"({"int":1,"text":"1"})",
+                            "it is not one typed value such as {\"int\": 1}"},
+        UnreadableEntryCase{"empty", "{}", "it is not one typed value such as {\"int\": 1}"},
+        UnreadableEntryCase{"int with fraction", R"({"int":1.5})",
+                            "the int is not written as a whole number"},
+        UnreadableEntryCase{"int too big", R"({"int":2147483648})",
+                            "the int is outside the 32-bit range"},
+        UnreadableEntryCase{"int too small", R"({"int":-2147483649})",
+                            "the int is outside the 32-bit range"},
+        UnreadableEntryCase{"int far too big", R"({"int":99999999999999999999999})",
+                            "the int is outside the 32-bit range"},
+        UnreadableEntryCase{"int as text", R"({"int":"1"})", "the int is not a number"},
+        UnreadableEntryCase{"float as text", R"({"float":"2.5"})",
+                            "the float is neither a number nor \"NaN\", \"Infinity\" or "
+                            "\"-Infinity\""},
+        UnreadableEntryCase{"float too big", R"({"float":1e39})",
+                            "the float is outside the 32-bit float range"},
+        UnreadableEntryCase{"float null", R"({"float":null})",
+                            "the float is neither a number nor \"NaN\", \"Infinity\" or "
+                            "\"-Infinity\""},
+        UnreadableEntryCase{"text as number", R"({"text":1})", "the text is not a JSON string"}),
+    caseName<UnreadableEntryCase>);
+
+TEST_F(PreferenceFile, EachUnreadableEntryHasItsWarningAndTheFileIsKeptOnce) {
+    const std::string original =
+        R"({"version":1,"entries":{"a":{"int":4294967296},"score":{"int":7},"b":{"float":1e300}}})";
+    writeText(storeFile(), original);
+    PreferenceStore store(log_, storeFile());
+    EXPECT_EQ(store.entries().size(), 1u);
+    EXPECT_EQ(store.getInt("score"), 7);
+    const auto warnings = linesOf(LogSeverity::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_TRUE(contains(warnings[0], "\"a\"")) << warnings[0];
+    EXPECT_TRUE(contains(warnings[1], "\"b\"")) << warnings[1];
+    ASSERT_EQ(otherFiles().size(), 1u);
+    EXPECT_EQ(readText(otherFiles().front()), original);
+}
+
+TEST_F(PreferenceFile, KeyOfAnUnreadableEntryIsEscapedAndCutInItsWarning) {
+    const std::string key = "a\nforged [error] \x1b[2J" + std::string(100000, 'k');
+    nlohmann::json document = {{"version", 1}, {"entries", {{key, {{"int", 1.5}}}}}};
+    writeText(storeFile(), document.dump());
+    PreferenceStore store(log_, storeFile());
+    const auto warnings = linesOf(LogSeverity::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(log_line_checks::IsSafeLogLine(warnings[0]));
+    EXPECT_TRUE(contains(warnings[0], "The preference \"a\\nforged [error] \\x1b[2Jkkk"))
+        << warnings[0];
+    EXPECT_TRUE(contains(warnings[0], " more bytes cut) in ")) << warnings[0];
+}
+
+TEST_F(PreferenceFile, UnreadableEntryInAFileThatCannotBeCopiedAsideIsNeverSavedOver) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root ignores folder permissions";
+    }
+    const std::string original = R"({"version":1,"entries":{"score":{"int":5},"bad":{"int":0.5}}})";
+    writeText(storeFile(), original);
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    PreferenceStore store(log_, storeFile());
+    fs::permissions(folder_, fs::perms::owner_all);
+    EXPECT_EQ(store.getInt("score"), 5);
+    const auto warnings = linesOf(LogSeverity::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(contains(warnings[0], "cannot be copied aside")) << warnings[0];
+
+    store.setInt("score", 6);
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(readText(storeFile()), original);
+    EXPECT_TRUE(otherFiles().empty());
+}
 
 TEST_F(PreferenceFile, FolderInPlaceOfTheFileIsMovedAside) {
     fs::create_directories(storeFile() / "inside");
@@ -155,6 +277,30 @@ TEST_F(PreferenceFile, FolderInPlaceOfTheFileIsMovedAside) {
     EXPECT_TRUE(isCorruptName(otherFiles().front(), storeFile()));
     EXPECT_TRUE(fs::exists(otherFiles().front() / "inside"));
     EXPECT_EQ(linesOf(LogSeverity::Warning).size(), 1u);
+}
+
+TEST_F(PreferenceFile, FifoInPlaceOfTheFileIsMovedAsideWithoutWaitingForAWriter) {
+    ASSERT_EQ(::mkfifo(storeFile().c_str(), 0600), 0);
+    std::promise<bool> loaded;
+    auto result = loaded.get_future();
+    std::thread loader([&] {
+        PreferenceStore store(log_, storeFile());
+        loaded.set_value(store.entries().empty());
+    });
+    if (result.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        ADD_FAILURE() << "loading the store waits for a writer on the FIFO";
+        // A writer that opens and closes at once lets the blocked load go on.
+        const int fd = ::open(storeFile().c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    }
+    loader.join();
+    EXPECT_TRUE(result.get());
+    ASSERT_EQ(otherFiles().size(), 1u);
+    EXPECT_TRUE(isCorruptName(otherFiles().front(), storeFile()));
+    EXPECT_TRUE(fs::is_fifo(otherFiles().front()));
+    const auto warnings = linesOf(LogSeverity::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(contains(warnings[0], "(it is not a regular file)")) << warnings[0];
 }
 
 TEST_F(PreferenceFile, UnreadableFilesInTheSameSecondGetDistinctNames) {

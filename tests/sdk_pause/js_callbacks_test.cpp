@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log_text.h"
 #include "pause_fixture.h"
 #include "sdk/core/events/ads_platform_event.h"
 #include "sdk/core/events/pause_shared_event.h"
 #include "sdk/core/events/prefs_platform_event.h"
 #include "sdk/core/events/socials_platform_event.h"
 #include "sdk/modules/pause/default_pause_template.h"
+#include "tests/support/log_line_checks.h"
 
 namespace sdk_pause_tests {
 namespace {
@@ -174,6 +176,35 @@ TEST_F(WebBridge, UnknownValueFailsWithItsMessageAndPublishesNothing) {
     // The component stays usable.
     EXPECT_TRUE(Send("OnRewardedEvent", "Success"));
     EXPECT_EQ(published.lines, std::vector<std::string>{"Ads Rewarded Success"});
+}
+
+TEST_F(WebBridge, UnknownValueFromThePageIsEscapedAndCutInItsErrorLine) {
+    using namespace std::string_literals;
+    const std::string huge(50 * 1024 * 1024, 'v');
+    const std::string cut = std::to_string(huge.size() - engine::logValueLimit);
+    const struct {
+        std::string value;
+        std::string message;  // what the error says after "received unknown eventValue: "
+    } cases[] = {
+        {huge, std::string(engine::logValueLimit, 'v') + "… (" + cut + " more bytes cut)."},
+        {"Begin\n[error] forged\0\x1b[2J\xff"s, "Begin\\n[error] forged\\x00\\x1b[2J\\xff."},
+    };
+    for (const auto& c : cases) {
+        const std::string message = "OnInterstitialEvent received unknown eventValue: " + c.message;
+        try {
+            callbacks->OnInterstitialEvent(c.value);
+            ADD_FAILURE() << "no error";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+        const std::size_t before = engine.log().counter();
+        EXPECT_FALSE(Send("OnInterstitialEvent", c.value));
+        const std::vector<engine::LogLine> lines = engine.log().since(before);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].text.find(message), std::string::npos) << lines[0].text.substr(0, 600);
+        EXPECT_TRUE(log_line_checks::IsSafeLogLine(lines[0].text));
+    }
+    EXPECT_TRUE(published.lines.empty());
 }
 
 TEST_F(WebBridge, UnknownMethodIsNotHandled) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "sdk/modules/prefs/engine_prefs.h"
 #include "sdk/modules/prefs/serialization_tools.h"
 #include "tests/sdk_settings/log_capture.h"
+#include "tests/support/log_line_checks.h"
 
 namespace {
 
@@ -26,6 +28,12 @@ using EngineModules::EnginePrefs;
 using sdk_settings_test::QuietLog;
 
 constexpr const char* kLanguageKey = "Unknown-language-current";
+
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
 
 TEST(DecodeBase64, StandardAlphabetWithPadding) {
     const struct {
@@ -136,9 +144,15 @@ TEST_F(PrefsContainers, EmptyContainersGiveTheDefault) {
         std::optional<std::string> entry;  // nothing: no entry at all
         std::size_t logLines;
     } cases[] = {
-        {"NoEntry", std::nullopt, 0},       {"EmptyEntry", "", 0},
-        {"EmptyObject", "{}", 0},           {"JsonNull", "null", 0},
+        {"NoEntry", std::nullopt, 0},
+        {"EmptyEntry", "", 0},
+        {"EmptyObject", "{}", 0},
+        {"JsonNull", "null", 0},
         {"NotJson", "this is not json", 1},
+        // Copying or printing a value this deep would overflow the stack.
+        {"NestedTooDeep", std::string(100000, '[') + std::string(100000, ']'), 1},
+        {"MemberNestedTooDeep",
+         R"({"a": )" + std::string(100000, '[') + std::string(100000, ']') + "}", 1},
     };
     for (const auto& c : cases) {
         QuietLog caseLog;
@@ -181,7 +195,7 @@ TEST_F(PrefsContainers, Base64MemberDecodesToTheSavedLanguage) {
 TEST_F(PrefsContainers, UnreadableValueGivesTheDefaultAndOneWarning) {
     const struct {
         const char* name;
-        const char* member;  // the JSON of the member under the key
+        std::string member;  // the JSON of the member under the key
     } cases[] = {
         {"InvalidBase64", R"("MzA")"},
         {"NotBase64Text", R"("%%%%")"},
@@ -190,6 +204,7 @@ TEST_F(PrefsContainers, UnreadableValueGivesTheDefaultAndOneWarning) {
         {"InnerNameNotALanguage", R"("IktsaW5nb24i")"},  // "Klingon"
         {"InnerTextNotUtf8", R"("Iv8i")"},               // a quote, byte 0xFF, a quote
         {"MemberNotAText", "30"},                        // its text form "30" is not Base64
+        {"InnerJsonNestedTooDeep", "\"W1tb" + Repeat("W1tb", 200) + Repeat("XV1d", 201) + "\""},
     };
     for (const auto& c : cases) {
         QuietLog caseLog;
@@ -208,6 +223,20 @@ TEST_F(PrefsContainers, UnreadableValueGivesTheDefaultAndOneWarning) {
         EXPECT_NE(lines[0].text.find(kLanguageKey), std::string::npos) << lines[0].text;
         EXPECT_NE(lines[0].text.find("json-data"), std::string::npos) << lines[0].text;
     }
+}
+
+TEST_F(PrefsContainers, KeyAndContainerInTheWarningAreEscaped) {
+    const std::string container = "tag\n[error] forged";
+    const std::string key = "key\x1b[2J" + std::string(5000, 'k');
+    store.setString(container, nlohmann::json{{key, "%%%%"}}.dump());
+    EnginePrefs prefs(store, log);
+    EXPECT_EQ(prefs[container].GetObject<int>(key, 7), 7);
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(log_line_checks::IsSafeLogLine(lines[0].text));
+    EXPECT_NE(lines[0].text.find("\"key\\x1b[2Jkkk"), std::string::npos) << lines[0].text;
+    EXPECT_NE(lines[0].text.find(" in \"tag\\n[error] forged\" cannot be read"), std::string::npos)
+        << lines[0].text;
 }
 
 TEST_F(PrefsContainers, EntryIsReadOnceAndContainersAreReused) {

@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/log_text.h"
 #include "sdk/bootstrap/bootstrap_settings.h"
 #include "sdk/bootstrap/runtime_settings.h"
+#include "sdk/overlay/localization.h"
 #include "tests/sdk_settings/temp_resources.h"
+#include "tests/support/log_line_checks.h"
 
 namespace {
 
@@ -362,6 +367,80 @@ TEST(SettingsErrors, MalformedFileErrorNamesTheFile) {
     } catch (const SettingsAssetError& error) {
         EXPECT_NE(std::string(error.what()).find("RuntimeSettings.json"), std::string::npos)
             << error.what();
+    }
+}
+
+TEST(SettingsErrors, DeeplyNestedAssetIsRefusedBeforeItIsCopied) {
+    // A text table nested 50,000 deep: copying it into the table reader recursed per
+    // level and overflowed the stack.
+    TempResources resources;
+    std::string deep;
+    for (int i = 0; i < 50000; ++i) deep += R"({"a":)";
+    deep += "1" + std::string(50000, '}');
+    resources.Write("QuorviSDK/SdkTexts",
+                    R"({"assetType": "Localization", "Table": )" + deep + "}");
+    try {
+        CoreModules::Localization::Load(resources.Resources(), "QuorviSDK/SdkTexts",
+                                        [](const std::string&) {});
+        FAIL() << "loaded without an error";
+    } catch (const SettingsAssetError& error) {
+        EXPECT_EQ(error.Asset(), "QuorviSDK/SdkTexts");
+        EXPECT_NE(std::string(error.what()).find("nested deeper than"), std::string::npos)
+            << error.what();
+    }
+}
+
+TEST(SettingsErrors, TextsOfTheAssetAreEscapedAndCutInTheError) {
+    const std::string big = "x\n" + std::string(1024 * 1024, 'x');
+    const std::string cut = std::to_string(big.size() - engine::logValueLimit);
+    const std::string shown = "x\\n" + std::string(engine::logValueLimit - 2, 'x');
+    const struct {
+        const char* name;
+        std::string_view asset;
+        nlohmann::json document;
+        std::string expected;  // the end of the error message
+    } cases[] = {
+        {"WrongTypeText",
+         RuntimeSettings::resourcePath,
+         {{"EditorLogger", big}},
+         "field \"EditorLogger\": expected true or false, found the text \"" + shown + "\"… (" +
+             cut + " more bytes cut)"},
+        {"UnknownMember",
+         RuntimeSettings::resourcePath,
+         {{"LanguageType", "Kling\x1b[2Jon\r"}},
+         "field \"LanguageType\": \"Kling\\x1b[2Jon\\r\" is not a member name of this "
+         "enumeration"},
+        {"OtherAssetType",
+         RuntimeSettings::resourcePath,
+         {{"assetType", big}},
+         "field \"assetType\": the asset is a \"" + shown + "\"… (" + cut +
+             " more bytes cut), expected a \"RuntimeSettings\""},
+        {"MissingReference",
+         BootstrapSettings::resourcePath,
+         {{"RuntimeAssets", "QuorviSDK/Gone\n[error] forged"}},
+         "field \"RuntimeAssets\": cannot load the referenced asset \"QuorviSDK/Gone\\n[error] "
+         "forged\": Resource \"QuorviSDK/Gone\\n[error] forged\" not found (no "
+         "QuorviSDK/Gone\\n[error] forged.json in the resources folders)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempResources resources;
+        resources.Write(c.asset, c.document.dump());
+        try {
+            if (c.asset == RuntimeSettings::resourcePath) {
+                RuntimeSettings::Load(resources.Resources());
+            } else {
+                BootstrapSettings::Load(resources.Resources());
+            }
+            ADD_FAILURE() << "loaded without an error";
+        } catch (const SettingsAssetError& error) {
+            const std::string message = error.what();
+            EXPECT_TRUE(log_line_checks::IsSafeLogLine(message));
+            EXPECT_TRUE(message.size() >= c.expected.size() &&
+                        message.compare(message.size() - c.expected.size(), c.expected.size(),
+                                        c.expected) == 0)
+                << message.substr(0, 600);
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -13,6 +15,9 @@
 #include "sdk/ads/rewards/default_rewards_template.h"
 #include "sdk/ads/web/js_callbacks.h"
 #include "sdk/bootstrap/asset_type_registry.h"
+#include "sdk/bootstrap/runtime_assets.h"
+#include "sdk/bootstrap/settings_asset_error.h"
+#include "sdk/bootstrap/settings_asset_reader.h"
 #include "sdk/core/engine_logger.h"
 #include "sdk/core/idependency_container.h"
 #include "sdk/modules/decoy/decoy_ads.h"
@@ -261,6 +266,56 @@ TEST_F(TemplateTest, ACustomRewardsTemplateReportsItsProductCount) {
     };
     EXPECT_EQ(lines, expected);
 }
+
+// Runtime assets without a default template: resolving that kind of template fails
+// with an error naming the runtime assets and the field.
+struct MissingDefaultCase {
+    const char* name;
+    const char* field;
+    nlohmann::json value;  // what the field holds; discarded means left out
+};
+
+class MissingDefaultTemplate : public TemplateTest,
+                               public ::testing::WithParamInterface<MissingDefaultCase> {};
+
+TEST_P(MissingDefaultTemplate, IsAnErrorNamingTheRuntimeAssetsAndTheField) {
+    const std::string assetPath = "QuorviSDK/RuntimeAssets";
+    nlohmann::json document = engine.resources().loadJson(assetPath);
+    if (GetParam().value.is_discarded()) {
+        document.erase(GetParam().field);
+    } else {
+        document[GetParam().field] = GetParam().value;
+    }
+    auto assets =
+        std::make_shared<CoreModules::RuntimeAssets>(CoreModules::RuntimeAssets::FromAsset(
+            CoreModules::SettingsAssetReader(assetPath, document), engine.resources()));
+    const CoreModules::PlatformMapping mapping(CoreModules::PlatformMapping::Fields{});
+    factory = std::make_unique<FactoryModules::BootstrapFactory>(
+        engine, mapping, assets, CoreModules::RuntimeSettings::Load(engine.resources()));
+    try {
+        BuildInFacadeOrder(*factory);
+        FAIL() << "built without a default template";
+    } catch (const CoreModules::SettingsAssetError& error) {
+        EXPECT_EQ(error.Asset(), assetPath);
+        EXPECT_EQ(error.Field(), GetParam().field);
+        EXPECT_EQ(
+            std::string(error.what()),
+            "Settings asset \"QuorviSDK/RuntimeAssets\", field \"" + std::string(GetParam().field) +
+                "\": no asset is referenced; the default " +
+                (std::string(GetParam().field) == "DefaultPauseTemplate" ? "pause" : "rewards") +
+                " template is required");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MissingDefaultTemplate,
+    ::testing::Values(MissingDefaultCase{"PauseLeftOut", "DefaultPauseTemplate",
+                                         nlohmann::json(nlohmann::json::value_t::discarded)},
+                      MissingDefaultCase{"PauseNull", "DefaultPauseTemplate", nullptr},
+                      MissingDefaultCase{"RewardsLeftOut", "DefaultRewardsTemplate",
+                                         nlohmann::json(nlohmann::json::value_t::discarded)},
+                      MissingDefaultCase{"RewardsNull", "DefaultRewardsTemplate", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace startup_test

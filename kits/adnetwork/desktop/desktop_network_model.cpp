@@ -70,7 +70,9 @@ std::vector<CallbackRecord> DesktopNetworkModel::initialize(int adTypes, double 
 
 std::vector<CallbackRecord> DesktopNetworkModel::advance(double now) {
     std::vector<CallbackRecord> out;
-    while (takeNextStep(now, out)) {
+    // Bounded, so that settings made in code with a zero retry or expiry time cannot
+    // hold the frame: steps left over are taken by the next call.
+    for (int steps = 0; steps < maxStepsPerAdvance && takeNextStep(now, out); ++steps) {
     }
     if (now > lastTime_) lastTime_ = now;
     return out;

@@ -53,7 +53,9 @@ class DesktopNetworkModel {
 
     // Starts initialising the ad types of the mask; ignored once started.
     std::vector<CallbackRecord> initialize(int adTypes, double now);
+    // Takes the steps due by `now` in time order, at most maxStepsPerAdvance of them.
     std::vector<CallbackRecord> advance(double now);
+    static constexpr int maxStepsPerAdvance = 1000;
     ShowResult show(int showStyle, double now);
     // The close button of the full-screen advert (nothing when none is up).
     std::vector<CallbackRecord> close(double now);

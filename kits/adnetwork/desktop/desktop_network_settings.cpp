@@ -56,6 +56,21 @@ void readSeconds(const nlohmann::json& json, const char* key, double& out) {
         "a number of seconds, 0 or more");
 }
 
+// Times that end a wait which restarts itself (a failed load retried, a loaded advert
+// expiring and loading again): a tiny one would repeat thousands of times a frame.
+void readRepeatSeconds(const nlohmann::json& json, const char* key, double& out, bool zeroIsOff,
+                       const char* expected) {
+    read(
+        json, key, out,
+        [zeroIsOff](const nlohmann::json& v) {
+            if (!v.is_number()) return false;
+            const double seconds = v.get<double>();
+            return (zeroIsOff && seconds == 0) ||
+                   seconds >= DesktopNetworkSettings::minimumRepeatSeconds;
+        },
+        expected);
+}
+
 void readNumber(const nlohmann::json& json, const char* key, double& out) {
     read(
         json, key, out, [](const nlohmann::json& v) { return v.is_number(); }, "a number");
@@ -85,8 +100,10 @@ DesktopNetworkSettings DesktopNetworkSettings::fromJson(const nlohmann::json& js
     DesktopNetworkSettings s;
     readSeconds(json, "InitializeDelaySeconds", s.initializeDelaySeconds);
     readSeconds(json, "LoadDelaySeconds", s.loadDelaySeconds);
-    readSeconds(json, "LoadRetrySeconds", s.loadRetrySeconds);
-    readSeconds(json, "ExpireSeconds", s.expireSeconds);
+    readRepeatSeconds(json, "LoadRetrySeconds", s.loadRetrySeconds, false,
+                      "a number of seconds, 0.1 or more");
+    readRepeatSeconds(json, "ExpireSeconds", s.expireSeconds, true,
+                      "0 (never) or a number of seconds, 0.1 or more");
     readSeconds(json, "InterstitialSeconds", s.interstitialSeconds);
     readSeconds(json, "RewardedSeconds", s.rewardedSeconds);
     readNumber(json, "RewardAmount", s.rewardAmount);

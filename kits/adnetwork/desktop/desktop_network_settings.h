@@ -6,8 +6,9 @@
 //   InitializeDelaySeconds        initialize() to sdk.onInitialized
 //   LoadDelaySeconds              initialised, closed, failed to show or expired, to
 //                                 the next advert of that type loaded
-//   LoadRetrySeconds              a failed load to the next attempt
-//   ExpireSeconds                 a loaded, unshown advert expires (0: never)
+//   LoadRetrySeconds              a failed load to the next attempt (0.1 or more)
+//   ExpireSeconds                 a loaded, unshown advert expires (0: never; else
+//                                 0.1 or more)
 //   InterstitialSeconds           length of an interstitial (its countdown)
 //   RewardedSeconds               length of a rewarded advert: finished when played
 //                                 to the end, no reward when closed before
@@ -39,6 +40,8 @@ bool tryParse(std::string_view name, AutoCloseMode& mode);
 
 struct DesktopNetworkSettings {
     static constexpr std::string_view resourcePath = "AdNetwork/TestNetwork";
+    // The shortest LoadRetrySeconds and (when not 0) ExpireSeconds the asset may give.
+    static constexpr double minimumRepeatSeconds = 0.1;
 
     double initializeDelaySeconds = 0.5;
     double loadDelaySeconds = 1.0;
@@ -66,8 +69,8 @@ struct DesktopNetworkSettings {
     bool autoCloses(bool headless) const;
 
     // Reads the keys present in `json` over the defaults. Throws std::invalid_argument
-    // naming the key for a value of the wrong kind, a negative time or an unknown
-    // AutoClose name.
+    // naming the key for a value of the wrong kind, a negative time, a repeat time
+    // below minimumRepeatSeconds or an unknown AutoClose name.
     static DesktopNetworkSettings fromJson(const nlohmann::json& json);
     // Loads the settings asset; throws engine::ResourceError when it is missing or
     // malformed, std::invalid_argument as fromJson.

@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/core/log_text.h"
 #include "engine/scene/engine.h"
 #include "sdk/core/events/ads_platform_event.h"
 #include "sdk/core/events/pause_shared_event.h"
@@ -30,11 +31,13 @@ void JSCallbacks::PublishFor(std::string_view method, std::string_view eventValu
             return;
         }
     }
-    throw std::invalid_argument(std::string(method) +
-                                " received unknown eventValue: " + std::string(eventValue) + ".");
+    // The value comes from the web page: escaped and cut, since it ends up in a log line.
+    throw std::invalid_argument(std::string(method) + " received unknown eventValue: " +
+                                engine::logEscaped(eventValue) + ".");
 }
 
 CoreInterfaces::IEventAggregator& JSCallbacks::Bus() const {
+    if (detached_) throw std::logic_error("QuorviSDK must be initialized before use.");
     if (eventAggregator_ == nullptr) {
         throw std::logic_error("JSCallbacks must be initialized before use.");
     }

@@ -6,7 +6,8 @@
 //
 // Values are compared exactly (case-sensitive). A value a method does not know
 // publishes nothing and throws std::invalid_argument "<Method> received unknown
-// eventValue: <value>."; the engine's message delivery turns that into an error line
+// eventValue: <value>." (the value escaped and cut as in every log line,
+// engine/core/log_text.h); the engine's message delivery turns that into an error line
 // and the component stays usable. It keeps no state besides the bus.
 
 #include <initializer_list>
@@ -35,6 +36,14 @@ class JSCallbacks final : public engine::Cloneable<JSCallbacks> {
 
     void Initialize(CoreInterfaces::IEventAggregator& eventAggregator) {
         eventAggregator_ = &eventAggregator;
+        detached_ = false;
+    }
+    // Forgets the bus, which is about to be destroyed (a start-up that failed after
+    // this object was made). From then on every call throws std::logic_error
+    // "QuorviSDK must be initialized before use." and publishes nothing.
+    void Detach() {
+        eventAggregator_ = nullptr;
+        detached_ = true;
     }
 
     // "True" / "False": the page was hidden / shown (pause source WebDocumentPause).
@@ -71,6 +80,7 @@ class JSCallbacks final : public engine::Cloneable<JSCallbacks> {
 
     // Not owned: the SDK's bus, which outlives every scene object.
     CoreInterfaces::IEventAggregator* eventAggregator_ = nullptr;
+    bool detached_ = false;
 };
 
 }  // namespace vendrik::QuorviGames::CoreModules

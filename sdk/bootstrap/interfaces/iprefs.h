@@ -4,8 +4,9 @@
 //
 // A prefs container maps keys to saved values, each stored as a JSON text. An
 // implementation supplies HasKey and SavedJson (the JSON text of the value saved
-// under a key, already unpacked from its stored form); GetObject<T> parses that text
-// as a T with the JSON library, so any type with a JSON conversion can be read.
+// under a key, already unpacked from its stored form); GetObject<T> reads that text
+// with the engine's JSON reader and converts it to a T, so any type with a JSON conversion can be
+// read.
 
 #include <exception>
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/json_reader.h"
 #include "sdk/core/type_name.h"
 
 namespace vendrik::QuorviGames::Interfaces {
@@ -37,8 +39,13 @@ class IPrefsContainer {
     TSerializable GetObject(std::string_view key, TSerializable defaultValue) const {
         const std::optional<std::string> json = SavedJson(key);
         if (!json) return defaultValue;
+        engine::JsonRead read = engine::readJson(*json);
+        if (!read.value) {
+            ReportUnreadable(key, read.error);
+            return defaultValue;
+        }
         try {
-            return nlohmann::json::parse(*json).get<TSerializable>();
+            return read.value->get<TSerializable>();
         } catch (const std::exception& error) {
             ReportUnreadable(key, error.what());
             return defaultValue;

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/log_text.h"
+
 namespace nlohmann {
 
 void adl_serializer<engine::SystemLanguage>::from_json(const json& value,
@@ -22,10 +24,10 @@ void adl_serializer<engine::SystemLanguage>::from_json(const json& value,
                 return;
             }
         }
-        throw std::invalid_argument("\"" + name + "\" is not a system language");
+        throw std::invalid_argument(engine::logQuoted(name) + " is not a system language");
     }
     throw std::invalid_argument("a system language is a number or a member name, not " +
-                                value.dump());
+                                engine::logEscaped(value.dump()));
 }
 
 void adl_serializer<engine::SystemLanguage>::to_json(json& value, engine::SystemLanguage language) {

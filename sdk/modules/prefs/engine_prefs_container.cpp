@@ -1,6 +1,7 @@
 #include "sdk/modules/prefs/engine_prefs_container.h"
 
 #include "engine/core/log.h"
+#include "engine/core/log_text.h"
 #include "engine/prefs/preference_store.h"
 #include "sdk/modules/prefs/serialization_tools.h"
 
@@ -35,8 +36,8 @@ void EnginePrefsContainer::ReportUnreadable(std::string_view key, std::string_vi
 
 void EnginePrefsContainer::WarnUnreadable(engine::Log& log, std::string_view container,
                                           std::string_view key, std::string_view problem) {
-    log.warning("EnginePrefs: the value saved under \"" + std::string(key) + "\" in \"" +
-                std::string(container) + "\" cannot be read (" + std::string(problem) +
+    log.warning("EnginePrefs: the value saved under " + engine::logQuoted(key) + " in " +
+                engine::logQuoted(container) + " cannot be read (" + std::string(problem) +
                 "); the default value is used.");
 }
 

@@ -9,10 +9,12 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 
 namespace vendrik::QuorviGames::CommonModules {
@@ -46,7 +48,9 @@ class SerializationTools {
     static std::optional<T> Parse(std::string_view json, engine::Log& log) {
         if (json.empty()) return std::nullopt;
         try {
-            const nlohmann::json document = nlohmann::json::parse(json);
+            engine::JsonRead read = engine::readJson(json);
+            if (!read.value) throw std::invalid_argument(read.error);
+            const nlohmann::json& document = *read.value;
             if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
                 T value = document.get<T>();
                 if (value == T{}) return std::nullopt;
@@ -56,7 +60,7 @@ class SerializationTools {
                 if (document.is_null()) return std::nullopt;
                 return document.get<T>();
             }
-        } catch (const nlohmann::json::exception& error) {
+        } catch (const std::exception& error) {
             log.info(std::string("IsValidJSON catched an exception: ") + error.what() +
                      " fallback for default.");
             return std::nullopt;

@@ -12,6 +12,7 @@
 #include "kits/adnetwork/desktop/desktop_network.h"
 #include "sdk/ads/appodeal/appodeal_ads.h"
 #include "sdk/bootstrap/bootstrap.h"
+#include "sdk/bootstrap/bootstrap_factory.h"
 #include "sdk/bootstrap/quorvi_sdk.h"
 #include "sdk/modules/decoy/decoy_ads.h"
 #include "tests/sdk_startup/startup_fixture.h"
@@ -132,6 +133,178 @@ TEST_F(FacadeStartupTest, AnAndroidOverrideOfNoneBuildsTheDecoyEvenIfTheProfileS
     EXPECT_NE(std::find(facade.begin(), facade.end(), "QuorviSDK: Ads by None."), facade.end());
     EXPECT_NE(dynamic_cast<DecoyModules::DecoyAds*>(&QuorviSDK::Ads()), nullptr);
     EXPECT_FALSE(QuorviSDK::Ads().IsRewardedReady());
+}
+
+// A real factory whose operation number `failAt` (counted from 0, in the order the
+// facade calls them) throws instead of building its module.
+class FailingFactory final : public Interfaces::IBootstrapFactory {
+  public:
+    FailingFactory(std::unique_ptr<Interfaces::IBootstrapFactory> real, int failAt)
+        : real_(std::move(real)), failAt_(failAt) {}
+
+    bool Failed() const { return failed_; }
+
+    Interfaces::IPauseTemplate& ResolvePauseTemplate() override {
+        return Step(&Interfaces::IBootstrapFactory::ResolvePauseTemplate);
+    }
+    Interfaces::IRewardsTemplate& ResolveRewardsTemplate() override {
+        return Step(&Interfaces::IBootstrapFactory::ResolveRewardsTemplate);
+    }
+    CoreInterfaces::IDependencyContainer& CreateDependencyContainer() override {
+        return Step(&Interfaces::IBootstrapFactory::CreateDependencyContainer);
+    }
+    CoreInterfaces::IEventAggregator& CreateEventAggregator() override {
+        return Step(&Interfaces::IBootstrapFactory::CreateEventAggregator);
+    }
+    CoreInterfaces::IEventDispatcher& CreateEventDispatcher() override {
+        return Step(&Interfaces::IBootstrapFactory::CreateEventDispatcher);
+    }
+    CoreInterfaces::ILogger& CreateLogger() override {
+        return Step(&Interfaces::IBootstrapFactory::CreateLogger);
+    }
+    Interfaces::IPauseEvents& CreatePauseEvents() override {
+        return Step(&Interfaces::IBootstrapFactory::CreatePauseEvents);
+    }
+    void CreateOverlay() override { Step(&Interfaces::IBootstrapFactory::CreateOverlay); }
+    void CreateJSCallbacks() override { Step(&Interfaces::IBootstrapFactory::CreateJSCallbacks); }
+    Interfaces::IAds& CreateAds() override {
+        return Step(&Interfaces::IBootstrapFactory::CreateAds);
+    }
+    Interfaces::IAnalytics& CreateAnalytics() override {
+        return Step(&Interfaces::IBootstrapFactory::CreateAnalytics);
+    }
+    Interfaces::IAudio& CreateAudio() override {
+        return Step(&Interfaces::IBootstrapFactory::CreateAudio);
+    }
+    Interfaces::IDevice& CreateDevice() override {
+        return Step(&Interfaces::IBootstrapFactory::CreateDevice);
+    }
+    Interfaces::IFlags& CreateFlags() override {
+        return Step(&Interfaces::IBootstrapFactory::CreateFlags);
+    }
+    Interfaces::ILanguage& CreateLanguage() override {
+        return Step(&Interfaces::IBootstrapFactory::CreateLanguage);
+    }
+    Interfaces::IPlatform& CreatePlatform() override {
+        return Step(&Interfaces::IBootstrapFactory::CreatePlatform);
+    }
+    Interfaces::IPlayer& CreatePlayer() override {
+        return Step(&Interfaces::IBootstrapFactory::CreatePlayer);
+    }
+    Interfaces::IPrefs& CreatePrefs() override {
+        return Step(&Interfaces::IBootstrapFactory::CreatePrefs);
+    }
+    Interfaces::IRemote& CreateRemote() override {
+        return Step(&Interfaces::IBootstrapFactory::CreateRemote);
+    }
+    Interfaces::ISocials& CreateSocials() override {
+        return Step(&Interfaces::IBootstrapFactory::CreateSocials);
+    }
+    Interfaces::ITime& CreateTime() override {
+        return Step(&Interfaces::IBootstrapFactory::CreateTime);
+    }
+
+  private:
+    template <class Result>
+    Result Step(Result (Interfaces::IBootstrapFactory::*operation)()) {
+        if (calls_++ == failAt_) {
+            failed_ = true;
+            throw std::runtime_error("start-up step failed");
+        }
+        return ((*real_).*operation)();
+    }
+
+    std::unique_ptr<Interfaces::IBootstrapFactory> real_;
+    int failAt_;
+    int calls_ = 0;
+    bool failed_ = false;
+};
+
+// After a failed start-up: a call from the web page, frames with focus changes, and a
+// facade call. None may reach the freed modules; each call gets an error line.
+void ExpectFailedStartUpIsHarmless(engine::Engine& engine, const std::vector<std::string>& lines,
+                                   const std::string& label) {
+    EXPECT_THROW(QuorviSDK::Ads(), std::logic_error) << label;
+    try {
+        QuorviSDK::Device();
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "QuorviSDK must be initialized before use.") << label;
+    }
+    const std::size_t before = lines.size();
+    EXPECT_FALSE(engine.sendMessage("JSCallbacks", "OnRewardedEvent", "Begin")) << label;
+    ASSERT_EQ(lines.size(), before + 1) << label;
+    const std::string& answer = lines.back();
+    EXPECT_TRUE(answer.find("QuorviSDK must be initialized before use.") != std::string::npos ||
+                answer.find("no active object named 'JSCallbacks'") != std::string::npos)
+        << label << ": " << answer;
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.notifyFocus(frame % 2 == 1);
+        engine.notifyPause(frame % 2 == 0);
+        engine.step();
+    }
+    EXPECT_FALSE(engine.sendMessage("JSCallbacks", "OnExternalPause", "True")) << label;
+    EXPECT_NE(lines.back().find("no active object named 'JSCallbacks'"), std::string::npos)
+        << label << ": " << lines.back();
+}
+
+TEST_F(FacadeStartupTest, AFailureAtAnyStartUpStepLeavesNoObjectThatReachesFreedModules) {
+    int step = 0;
+    for (;; ++step) {
+        ResourceFolder stepResources("sdk-startup-step");
+        std::vector<std::string> stepLines;  // outlives the engine that writes to it
+        engine::Engine stepEngine(HeadlessOptions(stepResources.Root()));
+        stepEngine.log().addSink(
+            [&stepLines](const engine::LogLine& line) { stepLines.push_back(line.text); });
+        CoreModules::BootstrapSettings settings =
+            CoreModules::BootstrapSettings::Load(stepEngine.resources());
+        CoreInterfaces::IPlatformMapping& mapping =
+            settings.GetPlatformMapping(Interfaces::PlatformType::Android_Generic);
+        FactoryModules::Bootstrap::ApplyAndroidOverrides(settings, mapping);
+        auto real = std::make_unique<FactoryModules::BootstrapFactory>(
+            stepEngine, mapping, settings.RuntimeAssets(),
+            CoreModules::RuntimeSettings::Load(stepEngine.resources()),
+            adnetwork::DesktopNetwork::fromResources);
+        auto failing = std::make_unique<FailingFactory>(std::move(real), step);
+        const FailingFactory& watch = *failing;
+        try {
+            QuorviSDK::Initialize(std::move(failing), mapping);
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "start-up step failed");
+            ExpectFailedStartUpIsHarmless(stepEngine, stepLines,
+                                          "failure at step " + std::to_string(step));
+            continue;
+        }
+        // Every step ran: the facade now exists and works.
+        EXPECT_FALSE(watch.Failed());
+        EXPECT_TRUE(stepEngine.sendMessage("JSCallbacks", "OnExternalPause", "False"));
+        EXPECT_NO_THROW(QuorviSDK::Ads());
+        break;
+    }
+    EXPECT_GE(step, 20);  // the facade's sequence has more steps than that
+}
+
+TEST_F(FacadeStartupTest, AnUnreadableAssetAtStartUpLeavesNoObjectThatReachesFreedModules) {
+    const struct {
+        const char* name;
+        const char* resourcePath;
+        const char* json;
+    } cases[] = {
+        {"MalformedCustomAsset", "QuorviSDK/Custom/Broken", "{\"assetType\": "},
+        {"FontSizeNotANumber", "QuorviSDK/Styles/MessageStyle",
+         R"({"assetType": "ElementStyle", "fontSize": "big"})"},
+    };
+    for (const auto& c : cases) {
+        ResourceFolder caseResources("sdk-startup-asset");
+        caseResources.Write(c.resourcePath, c.json);
+        std::vector<std::string> caseLines;
+        engine::Engine caseEngine(HeadlessOptions(caseResources.Root()));
+        caseEngine.log().addSink(
+            [&caseLines](const engine::LogLine& line) { caseLines.push_back(line.text); });
+        EXPECT_ANY_THROW(FactoryModules::Bootstrap::Initialize(
+            caseEngine, adnetwork::DesktopNetwork::fromResources))
+            << c.name;
+        ExpectFailedStartUpIsHarmless(caseEngine, caseLines, c.name);
+    }
 }
 
 }  // namespace
