@@ -7,6 +7,7 @@
 #include "apps/app/app_wiring.h"
 #include "apps/app/options.h"
 #include "apps/app/script_runner.h"
+#include "engine/app/data_directory_lock.h"
 #include "engine/scene/engine.h"
 
 namespace boomtown {
@@ -45,6 +46,13 @@ int runBoomtown(const std::vector<std::string>& arguments) {
                   << ec.message() << "\n";
         return 2;
     }
+    // Held until the engine has saved for the last time, so that no second process
+    // writes the same preferences meanwhile.
+    engine::DataDirectoryLockAttempt dataLock = engine::DataDirectoryLock::acquire(dataDir);
+    if (!dataLock.lock) {
+        std::cerr << "boomtown: " << dataLock.error << "\n";
+        return 2;
+    }
     std::optional<fs::path> logFile;
     if (options.logFile) logFile = fs::absolute(*options.logFile);
     std::optional<fs::path> screenshot;
@@ -69,6 +77,7 @@ int runBoomtown(const std::vector<std::string>& arguments) {
         return 2;
     }
     engine::Engine engine(engineOptions, std::move(backends.backends));
+    if (!dataLock.warning.empty()) engine.log().warning(dataLock.warning);
 
     registerScenes(engine);
     startServices(engine);

@@ -79,6 +79,28 @@ printf 'frames 2\nquit\nframes 100000\n' >"$work/quit.script"
 timeout 60 "$exe" --headless --script "$work/quit.script" --data-dir "$work/data" >"$work/out" 2>&1
 check "quit" 0 $?
 
+# Two instances on one data directory: the second is refused, naming the directory and
+# the first; once the first is gone, even killed, the directory is free again.
+printf 'pref set score int 777\nframes 1\n' >"$work/shared.script"
+"$exe" --headless --script "$work/shared.script" --data-dir "$work/shared" >"$work/out" 2>&1
+check "preferences before the two instances" 0 $?
+"$exe" --headless --frames 5184000 --data-dir "$work/shared" >"$work/first.out" 2>&1 &
+first=$!
+for _ in $(seq 1 600); do  # until it holds the lock
+    [ "$(cat "$work/shared/boomtown.lock" 2>/dev/null)" = "$first" ] && break
+    sleep 0.1
+done
+printf 'pref set score int 1\nframes 1\n' >"$work/second.script"
+"$exe" --headless --script "$work/second.script" --data-dir "$work/shared" >"$work/second.out" 2>&1
+check "a second instance on the same data directory" 2 $?
+contains "the refusal names the directory and the first instance" "$work/second.out" \
+    "boomtown: The data directory $work/shared is in use by process $first (boomtown)"
+kill -9 "$first" 2>/dev/null
+wait "$first" 2>/dev/null
+printf 'expect pref score 777\nframes 1\n' >"$work/third.script"
+"$exe" --headless --script "$work/third.script" --data-dir "$work/shared" >"$work/out" 2>&1
+check "the directory is free after the first was killed, and kept its preferences" 0 $?
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures command-line checks failed"
     exit 1

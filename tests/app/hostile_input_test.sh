@@ -98,6 +98,9 @@ if [ -z "$kept" ] || ! cmp -s "$kept" "$work/range-original.json"; then
     echo "FAIL: the preference file with an entry out of range is not kept byte for byte"
     failures=$((failures + 1))
 fi
+run 60 --headless --data-dir "$work/range-prefs" --script "$work/range-prefs.script"
+check "the next start after the entry was dropped" 0 $?
+count "the file was saved without the unreadable entry" "$work/out" "[warning] The preference" 0
 mkdir -p "$work/fifo-prefs"
 mkfifo "$work/fifo-prefs/prefs.json"
 run 60 --headless --data-dir "$work/fifo-prefs" --frames 1
