@@ -5,6 +5,7 @@
 
 #include "apps/app/sdk_demo_scene.h"
 #include "game/demo/demo_scene.h"
+#include "game/game_scenes.h"
 #include "engine/ui/ui_system.h"
 #include "sdk/bootstrap/bootstrap.h"
 
@@ -35,9 +36,8 @@ AppBackends makeBackends(engine::EngineOptions& options,
 }
 
 void registerScenes(engine::Engine& engine) {
-    // The demo scene and the empty one stand in until the game's scenes are listed here.
+    registerGameScenes(engine);
     engine.scenes().add(std::string(demo::kSceneName), demo::buildDemoScene);
-    engine.scenes().add("Main", [](engine::Engine&) {});
     engine.scenes().add("SdkDemo", buildSdkDemoScene);
 }
 
