@@ -4,9 +4,9 @@
 #include <string>
 
 #include "apps/app/sdk_demo_scene.h"
+#include "engine/ui/ui_system.h"
 #include "game/demo/demo_scene.h"
 #include "game/game_scenes.h"
-#include "engine/ui/ui_system.h"
 #include "sdk/bootstrap/bootstrap.h"
 
 #ifdef BOOMTOWN_HAS_DESKTOP
@@ -24,7 +24,8 @@ AppBackends makeBackends(engine::EngineOptions& options,
             result.backends = engine::desktop::makeDesktopBackends(options);
             return result;
         } catch (const std::exception& e) {
-            result.note = std::string("No window could be opened (") + e.what() + "); running headless.";
+            result.note =
+                std::string("No window could be opened (") + e.what() + "); running headless.";
         }
 #else
         result.note = "This build has no window back-end; running headless.";
@@ -39,6 +40,16 @@ void registerScenes(engine::Engine& engine) {
     registerGameScenes(engine);
     engine.scenes().add(std::string(demo::kSceneName), demo::buildDemoScene);
     engine.scenes().add("SdkDemo", buildSdkDemoScene);
+}
+
+void applyPhoneMode(engine::Engine& engine) {
+    engine::Application& app = engine.app();
+    if (!app.isEditor) {
+        app.platform = engine::RuntimePlatform::Android;
+        app.isMobilePlatform = true;
+        app.deviceModel = "Android phone (desktop phone mode)";
+    }
+    engine.input().setTouchEmulation(true);
 }
 
 // Starts QuorviSDK before the first scene. A start-up failure is logged and the game

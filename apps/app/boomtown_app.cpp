@@ -68,6 +68,7 @@ int runBoomtown(const std::vector<std::string>& arguments) {
     if (!backends.note.empty()) engine.log().info(backends.note);
 
     registerScenes(engine);
+    if (options.phone) applyPhoneMode(engine);
     startServices(engine);
 
     std::string first = options.scene ? *options.scene : engine.scenes().nameAt(0);
