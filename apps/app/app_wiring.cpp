@@ -4,6 +4,7 @@
 #include <string>
 
 #include "apps/app/sdk_demo_scene.h"
+#include "engine/app/system_browser.h"
 #include "engine/ui/ui_system.h"
 #include "game/demo/demo_scene.h"
 #include "game/game_scenes.h"
@@ -55,6 +56,12 @@ void applyPhoneMode(engine::Engine& engine) {
 // Starts QuorviSDK before the first scene. A start-up failure is logged and the game
 // runs on: every facade call then fails with "QuorviSDK must be initialized before use.".
 void startServices(engine::Engine& engine) {
+    // A window run opens addresses in the desktop's browser; a headless one only logs them.
+    if (!engine.app().headless) {
+        engine.app().urlOpener = [](const std::string& address) {
+            return engine::openInSystemBrowser(address);
+        };
+    }
     try {
         vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(engine);
     } catch (const std::exception& error) {
