@@ -10,6 +10,7 @@
 #include "apps/app/script_runner.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/ui.h"
+#include "tests/app/script_test_support.h"
 
 namespace {
 
@@ -89,17 +90,7 @@ struct InterfaceRun {
     }
 
     ScriptRunner::State run(const std::string& text, std::string* failure = nullptr) {
-        auto parsed = parseScript(text, "test.script");
-        EXPECT_TRUE(parsed.script) << parsed.error;
-        if (!parsed.script) return ScriptRunner::State::Failed;
-        ScriptRunner runner(*parsed.script, engine);
-        for (int guard = 0; guard < 1000; ++guard) {
-            runner.beforeFrame();
-            if (runner.state() != ScriptRunner::State::Running) break;
-            engine.step();
-        }
-        if (failure) *failure = runner.failure();
-        return runner.state();
+        return script_test::runScript(engine, text, {}, failure);
     }
 };
 
