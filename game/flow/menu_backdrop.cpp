@@ -10,5 +10,8 @@ void MenuBackdrop::place() {
     const float radians = angle_ * 3.14159265f / 180.0f;
     transform().setPosition(
         centre + engine::Vec3(std::sin(radians) * radius, height, std::cos(radians) * radius));
-    transform().lookAt(centre);
+    const engine::Vec3 position = transform().position();
+    const engine::Vec3 view = centre - position;
+    const engine::Vec3 left = glm::normalize(glm::cross(view, engine::Vec3(0, 1, 0)));
+    transform().lookAt(centre + left * lookAside);
 }

@@ -8,9 +8,12 @@
 
 class MenuBackdrop : public engine::Cloneable<MenuBackdrop> {
   public:
-    engine::Vec3 centre{0, 3, 0};
-    float radius = 30;
-    float height = 12;
+    engine::Vec3 centre{0, 2, 0};
+    float radius = 46;
+    float height = 19;
+    // The camera looks this far to the left of the centre, so the town shows beside the
+    // menu's column rather than behind it.
+    float lookAside = 15;
     float degreesPerSecond = 4;
 
   protected:

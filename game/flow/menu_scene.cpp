@@ -16,6 +16,7 @@
 #include "game/flow/level_unlock.h"
 #include "game/flow/menu_backdrop.h"
 #include "game/flow/sensetive.h"
+#include "game/flow/slider_value_text.h"
 #include "kits/localization/localized_text.h"
 
 namespace {
@@ -91,6 +92,16 @@ engine::Slider& addBar(engine::Engine& engine, GameObject& parent, const std::st
     return slider;
 }
 
+void addShape(engine::Engine& engine, GameObject& parent, const std::string& name,
+              engine::MeshKind kind, Vec3 position, Vec3 scale, Color color) {
+    GameObject& shape = engine.createObject(name, &parent);
+    shape.transform().setPosition(position);
+    shape.transform().setLocalScale(scale);
+    shape.addComponent<engine::MeshRenderer>(kind, engine::Material::colored(name, color, 0.3f));
+}
+
+// The town behind the menu: houses with flat roofs along two crossing roads, trees,
+// and a bomb waiting in the square.
 void buildBackdrop(engine::Engine& engine) {
     GameObject& camera = engine.createObject("MenuCamera");
     camera.setTag(std::string(engine::Camera::kMainCameraTag));
@@ -98,52 +109,54 @@ void buildBackdrop(engine::Engine& engine) {
     camera.addComponent<MenuBackdrop>();
 
     GameObject& sun = engine.createObject("Sun");
-    sun.transform().setEulerAngles(Vec3(48, 130, 0));
+    sun.transform().setEulerAngles(Vec3(42, 130, 0));
     sun.addComponent<engine::Light>();
 
-    GameObject& ground = engine.createObject("Ground");
-    ground.transform().setLocalScale(Vec3(120, 1, 120));
-    ground.addComponent<engine::MeshRenderer>(
-        engine::MeshKind::Plane,
-        engine::Material::colored("Grass", Color{0.42f, 0.58f, 0.34f, 1}, 0.05f));
+    GameObject& town = engine.createObject("Town");
+    addShape(engine, town, "Ground", engine::MeshKind::Plane, Vec3(0), Vec3(160, 1, 160),
+             Color{0.42f, 0.6f, 0.34f, 1});
+    const Color asphalt{0.25f, 0.26f, 0.29f, 1};
+    addShape(engine, town, "RoadX", engine::MeshKind::Box, Vec3(0, 0.02f, 0), Vec3(80, 0.04f, 4),
+             asphalt);
+    addShape(engine, town, "RoadZ", engine::MeshKind::Box, Vec3(0, 0.02f, 0), Vec3(4, 0.04f, 80),
+             asphalt);
 
-    // A small town: blocks of houses around a square, a few trees.
     static constexpr Color kWalls[] = {{0.86f, 0.36f, 0.27f, 1},
                                        {0.94f, 0.78f, 0.46f, 1},
-                                       {0.62f, 0.66f, 0.74f, 1},
-                                       {0.90f, 0.88f, 0.82f, 1},
+                                       {0.66f, 0.70f, 0.78f, 1},
+                                       {0.92f, 0.90f, 0.84f, 1},
                                        {0.45f, 0.58f, 0.80f, 1}};
-    GameObject& town = engine.createObject("Town");
     int n = 0;
-    for (int x = -2; x <= 2; ++x) {
-        for (int z = -2; z <= 2; ++z) {
-            if (x == 0 && z == 0) continue;
-            const float height = 3.0f + static_cast<float>((n * 7) % 5) * 2.2f;
-            GameObject& house = engine.createObject("House" + std::to_string(n), &town);
-            house.transform().setPosition(
-                Vec3(static_cast<float>(x) * 9.0f, height * 0.5f, static_cast<float>(z) * 9.0f));
-            house.transform().setLocalScale(Vec3(5.5f, height, 5.5f));
-            house.addComponent<engine::MeshRenderer>(
-                engine::MeshKind::Box, engine::Material::colored("Wall", kWalls[n % 5], 0.3f));
+    for (int x = -3; x <= 3; ++x) {
+        for (int z = -3; z <= 3; ++z) {
+            if (x == 0 || z == 0 || (n * 5) % 7 == 3) {
+                ++n;
+                continue;
+            }
+            const float height = 2.5f + static_cast<float>((n * 7) % 5) * 1.4f;
+            const Vec3 at(static_cast<float>(x) * 7.0f, 0, static_cast<float>(z) * 7.0f);
+            const std::string id = std::to_string(n);
+            addShape(engine, town, "House" + id, engine::MeshKind::Box,
+                     at + Vec3(0, height * 0.5f, 0), Vec3(4.2f, height, 4.2f), kWalls[n % 5]);
+            addShape(engine, town, "Roof" + id, engine::MeshKind::Box,
+                     at + Vec3(0, height + 0.15f, 0), Vec3(4.6f, 0.3f, 4.6f),
+                     Color{0.35f, 0.22f, 0.18f, 1});
             ++n;
         }
     }
-    for (int i = 0; i < 6; ++i) {
-        const float angle = static_cast<float>(i) * 1.047f;
-        const Vec3 at(std::cos(angle) * 3.2f, 0, std::sin(angle) * 3.2f);
-        GameObject& trunk = engine.createObject("TreeTrunk" + std::to_string(i), &town);
-        trunk.transform().setPosition(at + Vec3(0, 0.6f, 0));
-        trunk.transform().setLocalScale(Vec3(0.3f, 1.2f, 0.3f));
-        trunk.addComponent<engine::MeshRenderer>(
-            engine::MeshKind::Cylinder,
-            engine::Material::colored("Bark", Color{0.45f, 0.32f, 0.2f, 1}));
-        GameObject& crown = engine.createObject("TreeCrown" + std::to_string(i), &town);
-        crown.transform().setPosition(at + Vec3(0, 2.0f, 0));
-        crown.transform().setLocalScale(Vec3(1.6f, 2.2f, 1.6f));
-        crown.addComponent<engine::MeshRenderer>(
-            engine::MeshKind::Cone,
-            engine::Material::colored("Leaves", Color{0.22f, 0.52f, 0.26f, 1}));
+    for (int i = 0; i < 8; ++i) {
+        const float angle = static_cast<float>(i) * 0.785f + 0.39f;
+        const Vec3 at(std::cos(angle) * 3.6f, 0, std::sin(angle) * 3.6f);
+        const std::string id = std::to_string(i);
+        addShape(engine, town, "TreeTrunk" + id, engine::MeshKind::Cylinder, at + Vec3(0, 0.5f, 0),
+                 Vec3(0.25f, 1.0f, 0.25f), Color{0.45f, 0.32f, 0.2f, 1});
+        addShape(engine, town, "TreeCrown" + id, engine::MeshKind::Cone, at + Vec3(0, 1.7f, 0),
+                 Vec3(1.3f, 1.8f, 1.3f), Color{0.22f, 0.52f, 0.26f, 1});
     }
+    addShape(engine, town, "Bomb", engine::MeshKind::Sphere, Vec3(0, 0.9f, 0), Vec3(1.8f),
+             Color{0.12f, 0.12f, 0.14f, 1});
+    addShape(engine, town, "BombFuse", engine::MeshKind::Cylinder, Vec3(0, 1.95f, 0),
+             Vec3(0.12f, 0.5f, 0.12f), Color{0.95f, 0.6f, 0.2f, 1});
 }
 
 // The loading panel of a loader: a shade over everything, a caption, a bar and the
@@ -193,8 +206,9 @@ void buildMenuScene(engine::Engine& engine) {
     column.addComponent<UiRect>(UiRect::at({0, 0}, {0, 0}, {780, 1080}));
     column.addComponent<engine::Image>(kPanelShade);
 
-    addLabel(engine, column, "Title", "MenuTitle", 118, TextAnchor::MiddleLeft,
-             UiRect::at({0, 0}, {90, 70}, {680, 140}), kAccentOrange);
+    addLabel(engine, column, "Title", "MenuTitle", 104, TextAnchor::MiddleLeft,
+             UiRect::at({0, 0}, {84, 70}, {680, 140}), kAccentOrange)
+        .wordWrap = false;
     addLabel(engine, column, "Subtitle", "MenuSubtitle", 36, TextAnchor::MiddleLeft,
              UiRect::at({0, 0}, {96, 205}, {660, 56}), Color{0.9f, 0.92f, 0.97f, 1}, "");
     addLabel(engine, column, "LevelsHeader", "MenuChooseLevel", 30, TextAnchor::MiddleLeft,
@@ -245,10 +259,14 @@ void buildMenuScene(engine::Engine& engine) {
     soundButton.onClick.bind(audio, [](AudioControl& a) { a.ToggleSound(); });
 
     addLabel(engine, column, "SensitivityLabel", "MenuSensitivity", 28, TextAnchor::MiddleLeft,
-             UiRect::at({0, 0}, {222, 892}, {480, 44}), Color{0.85f, 0.88f, 0.95f, 1}, "");
+             UiRect::at({0, 0}, {222, 892}, {400, 44}), Color{0.85f, 0.88f, 0.95f, 1}, "");
     auto& sensitivity =
         addBar(engine, column, "SensitivitySlider", UiRect::at({0, 0}, {222, 952}, {460, 26}),
                kLevelBlue, true, 0.5f, 6.0f, 2.0f);
+    auto& shownValue =
+        addLabel(engine, column, "SensitivityValue", "", 28, TextAnchor::MiddleRight,
+                 UiRect::at({0, 0}, {622, 892}, {60, 44}), Color{0.85f, 0.88f, 0.95f, 1}, "");
+    shownValue.gameObject().addComponent<SliderValueText>().slider = sensitivity;
     auto& sensetive = engine.createObject("Sensetive").addComponent<Sensetive>();
     sensetive.volumeSlider = sensitivity;
 

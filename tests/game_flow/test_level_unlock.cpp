@@ -5,6 +5,7 @@
 
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/ui.h"
+#include "game/destruction/score_control.h"
 #include "game/flow/level_unlock.h"
 #include "tests/game_flow/flow_world.h"
 
@@ -67,6 +68,20 @@ TEST_F(LevelUnlocking, TheMenuOpensTheLevelAfterTheOneFinished) {
     EXPECT_TRUE(engine().findIncludingInactive("LevelLock3")->activeSelf());
     EXPECT_TRUE(engine().system<engine::UiSystem>().tap("LevelButton3").has_value())
         << "a locked level cannot be started";
+}
+
+TEST_F(LevelUnlocking, EachLevelUnlocksTheMenuButtonOfTheNextOne) {
+    struct Case {
+        const char* scene;
+        const char* key;  // "Level" + the index of the next level's menu button
+    };
+    for (const Case& c : {Case{"Level1", "Level1"}, Case{"Level2", "Level2"}, Case{"Level3", ""}}) {
+        world.reset();
+        world.open(c.scene);
+        auto* score = engine().findObjectOfType<ScoreControl>();
+        ASSERT_NE(score, nullptr) << c.scene;
+        EXPECT_EQ(score->unlockKey, c.key) << c.scene;
+    }
 }
 
 }  // namespace
