@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
 #include "game/construction/buildings_file.h"
+#include "game/construction/scene_pointer.h"
 #include "game/construction/switch_player_to_construct.h"
 
 namespace {
@@ -62,7 +63,8 @@ void BuildingSystems::update() {
     auto& input = engine().input();
     if (previewObject_ && !isPreviewPositionFinal_) {
         movePreview();
-        if (pointerPressed() && !pointerOverInterface()) {
+        if (ScenePointerPressed(engine().input()) &&
+            !ScenePointerOverInterface(engine(), LookPad.get())) {
             if (isMobile) {
                 showInstallButtons(true);
                 isPreviewPositionFinal_ = true;
@@ -83,40 +85,12 @@ void BuildingSystems::update() {
     if (input.getKeyDown(engine::Key::C)) ResetBuildings();
 }
 
-engine::Vec2 BuildingSystems::pointerPosition() const {
-    const auto& input = engine().input();
-    if (input.touchCount() > 0) return input.touch(0).position;
-    return input.mousePosition();
-}
-
-bool BuildingSystems::pointerPressed() const {
-    const auto& input = engine().input();
-    if (input.getMouseButtonDown(engine::MouseButton::Left)) return true;
-    for (const engine::Touch& touch : input.touches()) {
-        if (touch.phase == engine::TouchPhase::Began) return true;
-    }
-    return false;
-}
-
 void BuildingSystems::movePreview() {
-    auto hit = engine().system<engine::PhysicsWorld>().raycastFromMainCamera(pointerPosition());
+    auto hit = engine().system<engine::PhysicsWorld>().raycastFromMainCamera(
+        ScenePointerPosition(engine().input()));
     if (!hit || !hit->collider || !plane_) return;
     if (&hit->collider->gameObject() != plane_.get()) return;
     previewObject_->transform().setPosition(hit->point);
-}
-
-bool BuildingSystems::pointerOverInterface() const {
-    const engine::GameObject* lookPad = LookPad.get();
-    for (const engine::UiHit& hit :
-         engine().system<engine::UiSystem>().raycast(pointerPosition())) {
-        const engine::GameObject* object = hit.object.get();
-        if (object == nullptr) continue;
-        const bool onLookPad =
-            lookPad != nullptr &&
-            (object == lookPad || object->transform().isChildOf(lookPad->transform()));
-        if (!onLookPad) return true;
-    }
-    return false;
 }
 
 void BuildingSystems::togglePanel(const engine::ObjectRef& panel) {

@@ -87,9 +87,6 @@ class BuildingSystems : public engine::Cloneable<BuildingSystems> {
     void togglePanel(const engine::ObjectRef& panel);
     void spawnPreview(const std::vector<engine::ObjectRef>& templates, int index);
     void movePreview();
-    bool pointerOverInterface() const;
-    bool pointerPressed() const;
-    engine::Vec2 pointerPosition() const;
     void rotatePreview(float degrees);
     void PlaceObject();
     void showInstallButtons(bool shown);

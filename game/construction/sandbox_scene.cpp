@@ -156,6 +156,8 @@ void buildSandboxScene(engine::Engine& engine) {
     data.settings.title = "Game";
     data.settings.playerPosition = Vec3(0, 0, -20);
     data.settings.groundSize = engine::Vec2(200, 200);
+    // A bought bomb appears in front of the player, within arming reach.
+    data.settings.spawnPosition = Vec3(0, 1.45f, 1.7f);
     data.building = LevelGroup{};
     data.building.name = "Town";
     LevelWorld world = buildLevelWorld(engine, data);

@@ -6,6 +6,7 @@
 #include "engine/scene/ref_remapper.h"
 #include "engine/ui/ui_system.h"
 #include "game/construction/building_systems.h"
+#include "game/construction/scene_pointer.h"
 #include "game/construction/single_instance.h"
 #include "game/flow/cursor_state.h"
 #include "game/flow/device_kind.h"
@@ -35,8 +36,9 @@ void SwitchPlayerToConstruct::update() {
     }
     if (isSpawned) {
         if (bPressed) SpawnPlayer();
-        if (engine().input().getMouseButtonDown(engine::MouseButton::Left) &&
-            !engine().system<engine::UiSystem>().isPointerOverUi()) {
+        if (ScenePointerPressed(engine().input()) &&
+            !ScenePointerOverInterface(
+                engine(), buildingSystems ? buildingSystems->LookPad.get() : nullptr)) {
             SetPlayer();
         }
     }
@@ -55,7 +57,7 @@ void SwitchPlayerToConstruct::SpawnPlayer() {
 
 void SwitchPlayerToConstruct::SetPlayer() {
     auto hit = engine().system<engine::PhysicsWorld>().raycastFromMainCamera(
-        engine().input().mousePosition());
+        ScenePointerPosition(engine().input()));
     if (!hit) return;
     if (playerObj) {
         const engine::Vec3 target = hit->point + engine::Vec3(0, yOffset, 0);

@@ -5,6 +5,9 @@
 // `yOffset` above the point hit and shows the player view; B there brings the
 // construction view back with only its first panel shown.
 //
+// A click over the interface does not place the player; the phone's look pad, which
+// lies over the scene, is not interface here (as for the placing component).
+//
 // One per scene: a second one destroys its own object when it is created.
 
 #include <vector>
