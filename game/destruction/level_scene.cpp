@@ -103,6 +103,9 @@ LevelLogic buildLogic(engine::Engine& engine, const LevelData& level, const Leve
     grab.anim = hud.handAnim;
     grab.activateButton = hud.grabButton;
     grab.selectButton = hud.selectButton;
+    // The hardest phone throw (power 10) leaves at 25 m/s: faster bombs would pass
+    // through a thin wall between two physics steps without touching it.
+    grab.mobileThrowMultiplier = 2.5f;
 
     auto& arm = player.addComponent<RayCastActive>();
     arm.textActive = hud.armHint;
