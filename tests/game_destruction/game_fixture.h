@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/prefs/preference_store.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/ui.h"
