@@ -1,8 +1,6 @@
 #include "game/construction/building_data.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -10,30 +8,21 @@
 
 namespace {
 
-using ordered = nlohmann::ordered_json;
-
-// The shortest decimal text that reads back as the same 32-bit float, as a double, so
-// that the file says 0.1 rather than 0.10000000149011612.
-double shortestDecimal(float value) {
-    if (!std::isfinite(value)) return static_cast<double>(value);
-    char text[48];
-    for (int precision = 6; precision <= 9; ++precision) {
-        std::snprintf(text, sizeof text, "%.*g", precision, static_cast<double>(value));
-        if (std::strtof(text, nullptr) == value) break;
-    }
-    return std::strtod(text, nullptr);
-}
+// Keys in insertion order, and numbers kept as 32-bit floats, which nlohmann writes in
+// their shortest form (0.1 rather than 0.10000000149011612).
+using ordered = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
+                                     std::int64_t, std::uint64_t, float>;
 
 ordered recordJson(const BuildingData& record) {
     ordered position = ordered::object();
-    position["x"] = shortestDecimal(record.position.x);
-    position["y"] = shortestDecimal(record.position.y);
-    position["z"] = shortestDecimal(record.position.z);
+    position["x"] = record.position.x;
+    position["y"] = record.position.y;
+    position["z"] = record.position.z;
     ordered rotation = ordered::object();
-    rotation["x"] = shortestDecimal(record.rotation.x);
-    rotation["y"] = shortestDecimal(record.rotation.y);
-    rotation["z"] = shortestDecimal(record.rotation.z);
-    rotation["w"] = shortestDecimal(record.rotation.w);
+    rotation["x"] = record.rotation.x;
+    rotation["y"] = record.rotation.y;
+    rotation["z"] = record.rotation.z;
+    rotation["w"] = record.rotation.w;
     ordered json = ordered::object();
     json["prefabName"] = record.prefabName;
     json["position"] = std::move(position);

@@ -1,5 +1,6 @@
 #include "game/construction/building_systems.h"
 
+#include <cmath>
 #include <functional>
 
 #include "engine/physics/collider.h"
@@ -38,6 +39,16 @@ BuildingData recordOf(engine::GameObject& object) {
     record.position = object.transform().position();
     record.rotation = object.transform().rotation();
     return record;
+}
+
+bool finiteRecord(const BuildingData& record) {
+    for (int i = 0; i < 3; ++i) {
+        if (!std::isfinite(record.position[i])) return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (!std::isfinite(record.rotation[i])) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -231,7 +242,15 @@ void BuildingSystems::SaveBuildings(std::string fileName) {
         return;
     }
     BuildingDataList list;
-    for (engine::GameObject* placed : placedObjects()) list.buildings.push_back(recordOf(*placed));
+    for (engine::GameObject* placed : placedObjects()) {
+        // An object knocked to an invalid place would turn the whole file unreadable.
+        BuildingData record = recordOf(*placed);
+        if (finiteRecord(record)) {
+            list.buildings.push_back(std::move(record));
+        } else {
+            engine().log().warning("Not saved: " + placed->name() + " has no valid position.");
+        }
+    }
     if (plane_ && !plane_->isDestroying()) list.planeData = recordOf(*plane_);
     if (auto error = saveBuildingsFile(fileName, list)) {
         engine().log().error("The town could not be saved to " + fileName + ": " + *error);
