@@ -203,7 +203,10 @@ void buildMenuScene(engine::Engine& engine) {
 
     GameObject& menu = engine.createObject("MenuUI", &canvas);
     GameObject& column = engine.createObject("MenuColumn", &menu);
-    column.addComponent<UiRect>(UiRect::at({0, 0}, {0, 0}, {780, 1080}));
+    // The whole height of the screen, 780 reference pixels wide, on the left.
+    auto& columnRect = column.addComponent<UiRect>(UiRect::fill());
+    columnRect.anchorMax = Vec2(0, 1);
+    columnRect.setOffsets(Vec2(0, 0), Vec2(780, 0));
     column.addComponent<engine::Image>(kPanelShade);
 
     addLabel(engine, column, "Title", "MenuTitle", 104, TextAnchor::MiddleLeft,
