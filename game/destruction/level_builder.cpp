@@ -15,6 +15,7 @@
 #include "engine/scene/layers.h"
 #include "game/destruction/blast_effect.h"
 #include "game/destruction/explosion_col.h"
+#include "game/destruction/level_bomb_cache.h"
 #include "game/destruction/object_hit.h"
 #include "kits/effects/camera_shaker.h"
 #include "kits/fps/camera_look.h"
@@ -220,6 +221,7 @@ LevelWorld buildLevelWorld(engine::Engine& engine, const LevelData& level) {
     buildPlayer(engine, s, world);
     world.building = buildBuilding(engine, level.building);
     for (std::size_t i = 0; i < s.bombs.size(); ++i)
-        world.bombs.push_back(buildBombTemplate(engine, s.bombs[i], static_cast<int>(i)));
+        world.bombs.push_back(
+            engine.system<LevelBombCache>().bomb(s.bombs[i], static_cast<int>(i)));
     return world;
 }

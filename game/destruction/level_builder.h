@@ -62,8 +62,9 @@ engine::Material partLook(const LevelPart& part);
 engine::GameObject& buildBuilding(engine::Engine& engine, const LevelGroup& building);
 
 // A bomb template of the given kind (tag "Interact", layer "Bomb", ExplosionCol with
-// the kind's force, radius, lift and threshold, its own blast effect template).
+// the kind's force, radius, lift and threshold, its own blast effect template). Levels
+// take theirs from LevelBombCache, which keeps them across scene loads.
 engine::GameObject& buildBombTemplate(engine::Engine& engine, const BombKind& kind, int index);
 
-// The whole world of a level.
+// The whole world of a level; the bomb templates come from LevelBombCache.
 LevelWorld buildLevelWorld(engine::Engine& engine, const LevelData& level);

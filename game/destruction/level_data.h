@@ -81,6 +81,8 @@ struct BombKind {
     float size = 0.5f;     // diameter of the bomb's sphere
     float mass = 1;
     engine::Color color{0.15f, 0.15f, 0.17f, 1};
+
+    bool operator==(const BombKind&) const = default;
 };
 
 struct LevelSettings {

@@ -166,6 +166,24 @@ INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, testing::Values(1, 2, 3),
                              return "Level" + std::to_string(info.param);
                          });
 
+TEST_F(LevelScene, RestartingKeepsTheBombKindsAndTheyStillWork) {
+    start(1);
+    auto* items = engine().findObjectOfType<ItemsControl>();
+    engine::GameObject* before = items->allBomb[4].get();
+    engine().scenes().loadScene("Level");
+    frames(3);
+    items = engine().findObjectOfType<ItemsControl>();
+    EXPECT_EQ(items->allBomb[4].get(), before) << "the same template, not built again";
+    ASSERT_TRUE(items->allBomb[4]->getComponent<ExplosionCol>()->explosionFX);
+    // A bomb of the kept kind still blasts the new scene's parts.
+    engine::GameObject& bomb = engine().instantiate(
+        *items->allBomb[4], find(kLevelSpawnPoint)->transform().position() + engine::Vec3(0, 0, 7),
+        engine::Quat(1, 0, 0, 0));
+    bomb.getComponent<ExplosionCol>()->Explode();
+    frames(1);
+    EXPECT_GT(engine().findObjectOfType<ScoreControl>()->CurrentBuild(), 100);
+}
+
 TEST_F(LevelScene, DesktopShowsTheCrosshairAndKeepsThePhoneControlsHidden) {
     start(1);
     EXPECT_TRUE(find("Crosshair")->activeInHierarchy());
