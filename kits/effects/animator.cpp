@@ -40,7 +40,7 @@ void Animator::awake() {
                                  [&](const AnimatorParameter& v) { return v.name == p.name; });
         if (!known) values_.push_back(p);
     }
-    if (state_.empty() && !controller.defaultState.empty()) start(controller.defaultState);
+    if (state_.empty() && !controller.defaultState.empty()) enter(controller.defaultState);
 }
 
 void Animator::warnOnce(const std::string& what) {
@@ -54,10 +54,10 @@ void Animator::play(std::string_view state) {
         warnOnce("unknown state \"" + name + "\"");
         return;
     }
-    start(name);
+    enter(name);
 }
 
-void Animator::start(const std::string& state) {
+void Animator::enter(const std::string& state) {
     state_ = state;
     time_ = 0;
     auto it =
@@ -92,7 +92,7 @@ void Animator::setBool(std::string_view parameter, bool value) {
     for (const auto& t : controller.transitions) {
         if (t.parameter != parameter || t.value != value) continue;
         if (t.from.empty() ? t.to == state_ : t.from != state_) continue;
-        start(t.to);
+        enter(t.to);
         return;
     }
 }
@@ -118,7 +118,7 @@ void Animator::update() {
         if (state->loop && length > 0) {
             time_ = std::fmod(time_, length);
         } else if (!state->next.empty() && controller.state(state->next) != nullptr) {
-            start(state->next);
+            enter(state->next);
             return;
         } else {
             time_ = length;

@@ -49,7 +49,7 @@ class Animator : public engine::Cloneable<Animator> {
     void update() override;
 
   private:
-    void start(const std::string& state);
+    void enter(const std::string& state);
     void apply();
     void warnOnce(const std::string& what);
 
