@@ -140,53 +140,18 @@ void buildBlockScene(engine::Engine& engine) {
     items.scoreControl = score;
 }
 
-void blastOver1000FrozenParts(benchmark::State& state, engine::Engine& engine) {
+// One blast of bomb kind `kind` at `where` in `scene`, timed per iteration: Explode,
+// then the next physics step, in which the freed parts meet their new neighbours.
+void timeBlast(benchmark::State& state, engine::Engine& engine, const char* scene, int kind,
+               Vec3 where) {
     double blastUs = 0, stepUs = 0;
     int freed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        load(engine, "Block");
+        load(engine, scene);
         auto* items = engine.findObjectOfType<ItemsControl>();
-        engine::GameObject& bomb =
-            engine.instantiate(*items->allBomb[0], Vec3(0, 2.25f, 10), engine::Quat(1, 0, 0, 0));
-        auto* blast = bomb.getComponent<ExplosionCol>();
-        auto& physics = engine.system<engine::PhysicsWorld>();
-        physics.flush();
-        state.ResumeTiming();
-
-        auto t0 = Clock::now();
-        blast->Explode();
-        auto t1 = Clock::now();
-        physics.fixedStep(engine.time().fixedDeltaTime);
-        auto t2 = Clock::now();
-
-        state.PauseTiming();
-        blastUs += std::chrono::duration<double, std::micro>(t1 - t0).count();
-        stepUs += std::chrono::duration<double, std::micro>(t2 - t1).count();
-        freed = 0;
-        for (auto* body : engine.findObjectsOfType<engine::Rigidbody>())
-            if (!body->isKinematic() && body->gameObject().getComponent<ObjectHit>()) ++freed;
-        state.ResumeTiming();
-    }
-    auto n = static_cast<double>(state.iterations());
-    state.counters["blast_us"] = blastUs / n;
-    state.counters["step_us"] = stepUs / n;
-    state.counters["total_us"] = (blastUs + stepUs) / n;
-    state.counters["freed"] = freed;
-}
-
-// One blast of bomb kind state.range(0) inside the long hall, its point low in the
-// middle of the hall: Explode and the next physics step with the freed parts' new pairs.
-void blastInLargestLevel(benchmark::State& state, engine::Engine& engine) {
-    double blastUs = 0, stepUs = 0;
-    int freed = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        load(engine, "Level3");
-        auto* items = engine.findObjectOfType<ItemsControl>();
-        engine::GameObject& bomb =
-            engine.instantiate(*items->allBomb[static_cast<std::size_t>(state.range(0))],
-                               Vec3(0, 1.5f, 20), engine::Quat(1, 0, 0, 0));
+        engine::GameObject& bomb = engine.instantiate(
+            *items->allBomb[static_cast<std::size_t>(kind)], where, engine::Quat(1, 0, 0, 0));
         auto* blast = bomb.getComponent<ExplosionCol>();
         auto& physics = engine.system<engine::PhysicsWorld>();
         physics.flush();
@@ -259,12 +224,16 @@ int main(int argc, char** argv) {
         [&](benchmark::State& s) { largestLevelFrameDuringBlasts(s, engine); })
         ->Iterations(1260)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_BlastOver1000FrozenParts",
-                                 [&](benchmark::State& s) { blastOver1000FrozenParts(s, engine); })
+    benchmark::RegisterBenchmark(
+        "BM_BlastOver1000FrozenParts",
+        [&](benchmark::State& s) { timeBlast(s, engine, "Block", 0, Vec3(0, 2.25f, 10)); })
         ->Iterations(20)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_BlastInLargestLevel",
-                                 [&](benchmark::State& s) { blastInLargestLevel(s, engine); })
+                                 [&](benchmark::State& s) {
+                                     timeBlast(s, engine, "Level3", static_cast<int>(s.range(0)),
+                                               Vec3(0, 1.5f, 20));
+                                 })
         ->Arg(0)
         ->Arg(4)
         ->Iterations(20)
