@@ -29,9 +29,9 @@ class CameraShaker : public engine::Cloneable<CameraShaker> {
     float shakeTime = 0;
     float amplitude = 0.7f;
     float decreaseFactor = 1.0f;
-    float metresPerAmplitude = 0.02f;
-    float degreesPerAmplitude = 0.3f;
-    float fadeSeconds = 0.5f;
+    float metresPerAmplitude = 0.012f;
+    float degreesPerAmplitude = 0.15f;
+    float fadeSeconds = 1.5f;
     // The camera shaken; unset: the Camera on this object.
     engine::Ref<engine::Camera> camera;
 
