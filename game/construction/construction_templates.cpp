@@ -1,5 +1,6 @@
 #include "game/construction/construction_templates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -196,12 +197,15 @@ void pitchedRoof(engine::Engine& engine, GameObject& house, float w, float d, fl
                  Vec3(sign * slope, 0, 0));
         }
     }
-    // Gable ends: stacked, shortening blocks under the roof.
+    // Gable ends: stacked blocks, each as wide as the roof allows at its top edge, so
+    // that no corner pokes through the roof.
+    constexpr int kGableRows = 4;
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? kThickness * 0.5f : w - kThickness * 0.5f;
-        for (int row = 0; row < 2; ++row) {
-            const float height = rise * 0.5f;
-            const float width = d * (1.0f - (static_cast<float>(row) + 0.5f) * 0.5f);
+        for (int row = 0; row + 1 < kGableRows; ++row) {
+            const float height = rise / static_cast<float>(kGableRows);
+            const float top = static_cast<float>(row + 1) / static_cast<float>(kGableRows);
+            const float width = std::min(d, 2.0f * halfDepth * (1.0f - top));
             part(engine, house, "Gable" + std::to_string(side + 1) + "_" + std::to_string(row + 1),
                  Vec3(x, h + height * (static_cast<float>(row) + 0.5f), d * 0.5f),
                  Vec3(kThickness, height, width), look_.wall, kPartMass);

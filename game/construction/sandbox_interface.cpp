@@ -131,7 +131,7 @@ void buildPhoneControls(Widgets& ui, GameObject& canvas, SandboxInterface& out) 
     out.joystick = joystick;
     out.phoneOnly.push_back(stick);
 
-    GameObject& speed = ui.panel("SpeedUp", canvas, UiRect::at({0, 1}, {330, -40}, {150, 150}),
+    GameObject& speed = ui.panel("SpeedUp", canvas, UiRect::at({0, 1}, {40, -310}, {150, 150}),
                                  Color{0.9f, 0.55f, 0.16f, 0.75f});
     out.speedUp = speed.addComponent<kits::fps::TouchButton>();
     ui.text("Label", speed, UiRect::fill(Vec2(6), Vec2(6)), "SandboxSpeedUp", 30,
@@ -141,13 +141,13 @@ void buildPhoneControls(Widgets& ui, GameObject& canvas, SandboxInterface& out) 
 
 void buildInstallButtons(Widgets& ui, GameObject& canvas, SandboxInterface& out) {
     const Vec2 size{150, 120};
-    out.rotateLeft = ui.button("RotateLeft", canvas, UiRect::at({1, 1}, {-676, -40}, size), kBlue,
+    out.rotateLeft = ui.button("RotateLeft", canvas, UiRect::at({1, 1}, {-676, -330}, size), kBlue,
                                "SandboxRotateLeft", 28);
-    out.rotateRight = ui.button("RotateRight", canvas, UiRect::at({1, 1}, {-510, -40}, size), kBlue,
-                                "SandboxRotateRight", 28);
-    out.confirm = ui.button("Confirm", canvas, UiRect::at({1, 1}, {-344, -40}, size), kGreen,
+    out.rotateRight = ui.button("RotateRight", canvas, UiRect::at({1, 1}, {-510, -330}, size),
+                                kBlue, "SandboxRotateRight", 28);
+    out.confirm = ui.button("Confirm", canvas, UiRect::at({1, 1}, {-344, -330}, size), kGreen,
                             "SandboxConfirm", 30);
-    out.cancel = ui.button("Cancel", canvas, UiRect::at({1, 1}, {-178, -40}, size), kRed,
+    out.cancel = ui.button("Cancel", canvas, UiRect::at({1, 1}, {-178, -330}, size), kRed,
                            "SandboxCancel", 30);
 }
 
@@ -209,7 +209,7 @@ SandboxInterface buildSandboxInterface(engine::Engine& engine,
         const int count = templateCounts[c];
         const float width = 40.0f + static_cast<float>(count + 1) * 236.0f;
         GameObject& panel =
-            ui.panel(all[c].panel, canvas, UiRect::at({0.5f, 0}, {0, 24}, {width, 180}), kPanel);
+            ui.panel(all[c].panel, canvas, UiRect::at({0.5f, 0}, {0, 140}, {width, 180}), kPanel);
         out.categoryPanels[c] = panel;
         for (int i = 0; i < count; ++i) {
             const std::string name = all[c].templatePrefix + std::to_string(i + 1);
@@ -235,7 +235,7 @@ SandboxInterface buildSandboxInterface(engine::Engine& engine,
     }
 
     GameObject& info =
-        ui.panel("InfoPlayer", canvas, UiRect::at({0.5f, 0}, {0, 230}, {1100, 96}), kBar);
+        ui.panel("InfoPlayer", canvas, UiRect::at({0.5f, 0}, {0, 340}, {1100, 96}), kBar);
     ui.text("Text", info, UiRect::fill(Vec2(16), Vec2(16)), "SandboxInfoPlayer", 38,
             TextAnchor::MiddleCenter);
     info.getComponent<engine::Image>()->raycastTarget = false;
