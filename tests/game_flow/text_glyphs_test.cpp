@@ -7,6 +7,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>  // ImTextCharFromUtf8
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
