@@ -237,6 +237,14 @@ TEST_F(BuildingSystemsTest, AnUnusableLayoutStartsAnEmptyTownAndTheNextPlacement
     EXPECT_EQ(savedFile()["buildings"][0]["prefabName"], "House1");
 }
 
+TEST_F(BuildingSystemsTest, OpeningTheTopUpPanelCancelsThePreview) {
+    building().PlaneSpawn(0);
+    building().HouseSpawn(0);
+    press(engine::Key::T);
+    EXPECT_TRUE(shown("TopUpPanel"));
+    EXPECT_EQ(building().previewObject(), nullptr);
+}
+
 class PhonePlacingTest : public SandboxFixture {
   protected:
     void SetUp() override {
