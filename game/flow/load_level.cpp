@@ -23,11 +23,13 @@ engine::Routine menuAfterRealTime(engine::Engine& engine) {
 }  // namespace
 
 void LoadLevel::Restart() {
+    engine().time().setTimeScale(1);
     RequestGatedInterstitial(engine());
     startRoutine(reloadAfterGameTime(engine(), engine().scenes().activeSceneName()));
 }
 
 void LoadLevel::ExitGame() {
+    engine().time().setTimeScale(1);
     RequestGatedInterstitial(engine());
     startRoutine(menuAfterRealTime(engine()));
 }

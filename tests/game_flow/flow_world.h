@@ -28,10 +28,13 @@ using vendrik::QuorviGames::Interfaces::PlatformType;
 struct CountingAds final : vendrik::QuorviGames::Interfaces::IAds {
     int interstitials = 0;
     int interstitialsWithCloseAction = 0;
+    // Runs on each interstitial request (a test plays an advert's pause with it).
+    std::function<void()> onInterstitial;
     bool IsRewardedReady() const override { return false; }
     void InvokeInterstitial(Action onAnyClose) override {
         ++interstitials;
         if (onAnyClose) ++interstitialsWithCloseAction;
+        if (onInterstitial) onInterstitial();
     }
     void InvokeRewarded(Action, Action onNotReady, Action, std::string) override {
         if (onNotReady) onNotReady();

@@ -101,39 +101,78 @@ LoadLevel& openLevel(FlowWorld& world) {
     return *world.engine().findObjectOfType<LoadLevel>();
 }
 
+// An advert as the SDK's pause policy plays it: when it begins it notes the time scale
+// and stops the game; when it closes it puts the noted time scale back.
+struct Advert {
+    engine::Engine& engine;
+    float noted = -1;
+    void begin() {
+        noted = engine.time().timeScale;
+        engine.time().setTimeScale(0);
+    }
+    void close() { engine.time().setTimeScale(noted); }
+};
+
 TEST_F(LevelLoading, RestartWaitsHalfASecondOfGameTimeThenReloadsTheSceneAtFullVolume) {
     LoadLevel& loader = openLevel(world);
     engine::Ref<Marker> first(engine().findObjectOfType<Marker>());
     engine().audioListener().volume = 0;
-    engine().time().setTimeScale(0);
+    Advert advert{engine()};
+    world.ads.onInterstitial = [&] { advert.begin(); };
     loader.Restart();
     world.stepUntil([] { return false; }, 3);
-    EXPECT_TRUE(first) << "a restart at time scale 0 never completes";
+    EXPECT_TRUE(first) << "the advert's three seconds of real time are no game time";
 
-    engine().time().setTimeScale(1);
+    advert.close();
     const double start = world.gameTime();
     ASSERT_TRUE(world.stepUntil([&] { return !first; }, 2));
     EXPECT_GE(world.gameTime() - start, 0.5);
+    EXPECT_LT(world.gameTime() - start, 0.55);
     EXPECT_EQ(engine().scenes().activeSceneName(), "FlowTestScene");
     EXPECT_NE(engine().findObjectOfType<Marker>(), nullptr);
     EXPECT_FLOAT_EQ(engine().audioListener().volume, 1.0f);
 }
 
-TEST_F(LevelLoading, ExitGameReachesTheMenuAfterHalfASecondOfRealTimeEvenAtTimeScaleZero) {
+TEST_F(LevelLoading, ExitGameReachesTheMenuAfterHalfASecondOfRealTimeWhileAnAdvertHoldsTheGame) {
     LoadLevel& loader = openLevel(world);
     engine().audioListener().volume = 0;
-    engine().time().setTimeScale(0);
+    Advert advert{engine()};
+    world.ads.onInterstitial = [&] { advert.begin(); };
     const double start = world.realTime();
     loader.ExitGame();
+    EXPECT_FLOAT_EQ(engine().time().timeScale, 0.0f);
     world.stepUntil([] { return false; }, 0.4);
     EXPECT_EQ(engine().scenes().activeSceneName(), "FlowTestScene");
     ASSERT_TRUE(world.stepUntil([&] { return engine().scenes().activeSceneName() == "Menu"; }, 2));
     EXPECT_GE(world.realTime() - start, 0.5);
-    EXPECT_LT(world.realTime() - start, 0.6);
-    // The menu's loader sets the time scale back to 1; the listener is back at full volume.
-    world.frames(1);
-    EXPECT_FLOAT_EQ(engine().time().timeScale, 1.0f);
+    EXPECT_LT(world.realTime() - start, 0.55);
     EXPECT_FLOAT_EQ(engine().audioListener().volume, 1.0f);
+}
+
+// The pause and finish panels stop the game (time scale 0) and offer both buttons.
+TEST_F(LevelLoading, FromAStoppedLevelBothWaysOutLeaveTheNextSceneRunningAfterTheAdvert) {
+    struct Case {
+        const char* name;
+        void (LoadLevel::*operation)();
+        const char* next;
+    };
+    for (const Case& c : {Case{"Restart", &LoadLevel::Restart, "FlowTestScene"},
+                          Case{"ExitGame", &LoadLevel::ExitGame, "Menu"}}) {
+        world.reset();
+        LoadLevel& loader = openLevel(world);
+        engine::Ref<Marker> first(engine().findObjectOfType<Marker>());
+        Advert advert{engine()};
+        world.ads.onInterstitial = [&] { advert.begin(); };
+        engine().time().setTimeScale(0);  // the panel stopped the game
+        (loader.*c.operation)();
+        EXPECT_FLOAT_EQ(advert.noted, 1.0f) << c.name << ": the advert found the game running";
+        world.stepUntil([] { return false; }, 2);
+        advert.close();
+        ASSERT_TRUE(world.stepUntil([&] { return !first; }, 2)) << c.name;
+        world.frames(2);
+        EXPECT_EQ(engine().scenes().activeSceneName(), c.next) << c.name;
+        EXPECT_FLOAT_EQ(engine().time().timeScale, 1.0f) << c.name;
+    }
 }
 
 TEST_F(LevelLoading, TheMenuFreesTheCursorAndRestartsTime) {
