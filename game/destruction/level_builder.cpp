@@ -1,5 +1,6 @@
 #include "game/destruction/level_builder.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -98,7 +99,7 @@ void buildSkyAndSun(engine::Engine& engine, const LevelSettings& s) {
     light.ambient.b *= 0.62f;
 }
 
-void buildGround(engine::Engine& engine, const LevelSettings& s) {
+void buildGround(engine::Engine& engine, const LevelSettings& s, Vec3 buildingPosition) {
     GameObject& ground = engine.createObject(kLevelGround);
     // The plane mesh is 10 x 10 metres.
     ground.transform().setLocalScale(Vec3(s.groundSize.x / 10.0f, 1, s.groundSize.y / 10.0f));
@@ -112,12 +113,18 @@ void buildGround(engine::Engine& engine, const LevelSettings& s) {
     slab.transform().setPosition(Vec3(0, -1, 0));
     slab.addComponent<engine::BoxCollider>(Vec3(s.groundSize.x * 4, 2, s.groundSize.y * 4));
 
-    // A paved apron from the player's start to the building.
+    // A paved path from behind the player's start to the building.
+    Vec3 from = s.playerPosition;
+    Vec3 to = buildingPosition;
+    engine::Vec2 along(to.x - from.x, to.z - from.z);
+    float length = glm::length(along) + 6.0f;
+    float yaw = glm::length(along) > 0.01f ? glm::degrees(std::atan2(along.x, along.y)) : 0.0f;
+    engine::Vec2 dir = glm::length(along) > 0.01f ? glm::normalize(along) : engine::Vec2(0, 1);
     GameObject& path = engine.createObject("Path");
-    Vec3 start = s.playerPosition;
-    path.transform().setPosition(Vec3(start.x, 0.01f, start.z + 4.0f));
-    path.transform().setEulerAngles(Vec3(0, s.playerYaw, 0));
-    path.transform().setLocalScale(Vec3(0.4f, 1, 1.4f));
+    path.transform().setPosition(Vec3(from.x + dir.x * (length * 0.5f - 4.0f), 0.01f,
+                                      from.z + dir.y * (length * 0.5f - 4.0f)));
+    path.transform().setEulerAngles(Vec3(0, yaw, 0));
+    path.transform().setLocalScale(Vec3(0.4f, 1, length / 10.0f));
     auto& paving = path.addComponent<engine::MeshRenderer>(
         engine::MeshKind::Plane, Material::patterned("Paving", MaterialPattern::Asphalt,
                                                      Color{0.42f, 0.41f, 0.4f, 1}, 0.1f, 0.1f));
@@ -217,7 +224,7 @@ LevelWorld buildLevelWorld(engine::Engine& engine, const LevelData& level) {
     LevelWorld world;
     const LevelSettings& s = level.settings;
     buildSkyAndSun(engine, s);
-    buildGround(engine, s);
+    buildGround(engine, s, level.building.position);
     buildPlayer(engine, s, world);
     world.building = buildBuilding(engine, level.building);
     for (std::size_t i = 0; i < s.bombs.size(); ++i)

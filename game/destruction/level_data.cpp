@@ -14,15 +14,17 @@ struct MaterialInfo {
     float density;
 };
 
+// Densities in the game's mass units: light enough that a blast throws the parts of a
+// building about (a brick of the levels weighs about 1.4, a floor slab about 10).
 constexpr std::array<MaterialInfo, 8> kMaterials{{
-    {PartMaterial::Brick, "brick", 1800},
-    {PartMaterial::Concrete, "concrete", 2400},
-    {PartMaterial::Wood, "wood", 600},
-    {PartMaterial::Glass, "glass", 2500},
-    {PartMaterial::Roof, "roof", 1400},
-    {PartMaterial::Stone, "stone", 2600},
-    {PartMaterial::Metal, "metal", 7800},
-    {PartMaterial::Plaster, "plaster", 1200},
+    {PartMaterial::Brick, "brick", 10},
+    {PartMaterial::Concrete, "concrete", 12},
+    {PartMaterial::Wood, "wood", 5},
+    {PartMaterial::Glass, "glass", 12},
+    {PartMaterial::Roof, "roof", 8},
+    {PartMaterial::Stone, "stone", 14},
+    {PartMaterial::Metal, "metal", 30},
+    {PartMaterial::Plaster, "plaster", 8},
 }};
 
 // A copy count above this is surely a typing fault; it would stall the scene.

@@ -49,7 +49,7 @@ enum class PartMaterial { Brick, Concrete, Wood, Glass, Roof, Stone, Metal, Plas
 // The material's name in the files ("brick"), and back; false for an unknown name.
 std::string_view partMaterialName(PartMaterial material);
 bool partMaterialFromName(std::string_view name, PartMaterial& material);
-// Kilograms per cubic metre, for parts whose mass the file leaves out.
+// Mass per cubic metre, for parts whose mass the file leaves out.
 float partMaterialDensity(PartMaterial material);
 
 struct LevelPart {
