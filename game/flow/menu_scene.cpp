@@ -169,7 +169,7 @@ struct LoadPanel {
 };
 
 LoadPanel addLoadPanel(engine::Engine& engine, GameObject& canvas, const std::string& prefix,
-                       const std::string& titlePhrase) {
+                       const std::string& titlePhrase, const std::string& tipPhrase) {
     GameObject& panel = engine.createObject(prefix + "LoadPanel", &canvas);
     panel.addComponent<UiRect>(UiRect::fill());
     panel.addComponent<engine::Image>(Color{0.03f, 0.04f, 0.08f, 0.9f});
@@ -182,7 +182,7 @@ LoadPanel addLoadPanel(engine::Engine& engine, GameObject& canvas, const std::st
     auto& bar = addBar(engine, panel, prefix + "LoadProgress",
                        UiRect::at({0.5f, 0.5f}, {0, 50}, {900, 28}), kAccentOrange, false, 0, 1, 0);
     bar.interactable = false;
-    addLabel(engine, panel, prefix + "LoadTip", "MenuLoadTip", 30, TextAnchor::MiddleCenter,
+    addLabel(engine, panel, prefix + "LoadTip", tipPhrase, 30, TextAnchor::MiddleCenter,
              UiRect::at({0.5f, 0.5f}, {0, 130}, {1300, 60}), Color{0.8f, 0.84f, 0.92f, 1}, "");
     MenuButton next = addButton(engine, panel, prefix + "NextButton", "MenuPlay",
                                 UiRect::at({0.5f, 0.5f}, {0, 250}, {420, 110}), kAccentOrange, 48);
@@ -279,7 +279,7 @@ void buildMenuScene(engine::Engine& engine) {
     more.button->onClick.bind(loader, &FakeLoadLevel::OpenURL,
                               std::string("https://example.org/boomtown/more-games"));
 
-    LoadPanel levelPanel = addLoadPanel(engine, canvas, "", "MenuLoadingLevel");
+    LoadPanel levelPanel = addLoadPanel(engine, canvas, "", "MenuLoadingLevel", "MenuLoadTip");
     loader.allUI.push_back(menu);
     loader.panelLoad = *levelPanel.panel;
     loader.textLoad = *levelPanel.text;
@@ -287,7 +287,8 @@ void buildMenuScene(engine::Engine& engine) {
     loader.progressBar = *levelPanel.bar;
     levelPanel.next.button->onClick.bind(loader, [](FakeLoadLevel& l) { l.StartLevel(); });
 
-    LoadPanel sandboxPanel = addLoadPanel(engine, canvas, "Sandbox", "MenuLoadingSandbox");
+    LoadPanel sandboxPanel =
+        addLoadPanel(engine, canvas, "Sandbox", "MenuLoadingSandbox", "MenuSandboxTip");
     sandboxLoader.levelName = "Game";
     sandboxLoader.loadLevelPanel = *sandboxPanel.panel;
     sandboxLoader.loadingText = *sandboxPanel.text->getComponent<engine::Text>();
