@@ -31,13 +31,14 @@ GameObject& look(engine::Engine& engine, GameObject& parent, const std::string& 
     return o;
 }
 
-// A frozen building part: a box that a blast frees, blackens and scores.
+// A frozen building part: a box that a blast frees, blackens and scores. Its mass is
+// `density` times its volume, in the levels' light units, so that a blast throws it.
 GameObject& part(engine::Engine& engine, GameObject& parent, const std::string& name, Vec3 centre,
-                 Vec3 size, const Material& material, float mass, Vec3 euler = Vec3(0)) {
+                 Vec3 size, const Material& material, float density, Vec3 euler = Vec3(0)) {
     GameObject& o = look(engine, parent, name, MeshKind::Box, centre, size, material, euler);
     o.addComponent<engine::BoxCollider>();
     auto& body = o.addComponent<engine::Rigidbody>();
-    body.setMass(mass);
+    body.setMass(std::max(0.2f, density * size.x * size.y * size.z));
     body.setKinematic(true);
     o.addComponent<ObjectHit>();
     return o;
@@ -145,7 +146,7 @@ struct WallSpec {
 constexpr float kPanel = 1.5f;
 constexpr float kStorey = 1.5f;
 constexpr float kThickness = 0.3f;
-constexpr float kPartMass = 40.0f;
+constexpr float kPartMass = 3.0f;  // density of walls
 
 void wall(engine::Engine& engine, GameObject& house, const WallSpec& spec, const HouseLook& look_) {
     for (int storey = 0; storey < spec.storeys * 2; ++storey) {
