@@ -237,6 +237,27 @@ TEST_F(BuildingSystemsTest, AnUnusableLayoutStartsAnEmptyTownAndTheNextPlacement
     EXPECT_EQ(savedFile()["buildings"][0]["prefabName"], "House1");
 }
 
+TEST_F(BuildingSystemsTest, UnknownTemplatesAreSkippedAndAPlateNamingNoPlateTemplatePlacesNone) {
+    BuildingDataList town;
+    town.buildings = {{"House2", {1, 0, 1}, {1, 0, 0, 0}},
+                      {"Castle", {2, 0, 2}, {1, 0, 0, 0}},
+                      {"house1", {3, 0, 3}, {1, 0, 0, 0}},
+                      {"Fence3", {4, 0, 4}, {1, 0, 0, 0}}};
+    town.planeData = BuildingData{"Plane9", {0, 0, 0}, {1, 0, 0, 0}};
+    { std::ofstream("buildings.json") << formatBuildings(town); }
+    lines.clear();
+    loadSandbox();
+    std::vector<std::string> names;
+    for (engine::GameObject* o : building().placedObjects()) names.push_back(o->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"House2(Clone)", "Fence3(Clone)"}));
+    EXPECT_EQ(building().plane(), nullptr);
+    EXPECT_FALSE(building().plainInStand());
+    EXPECT_TRUE(shown("PlayerSpawnButton")) << "a saved layout was found";
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("Castle"), std::string::npos) << "skipped without a message: " << line;
+    }
+}
+
 TEST_F(BuildingSystemsTest, OpeningTheTopUpPanelCancelsThePreview) {
     building().PlaneSpawn(0);
     building().HouseSpawn(0);
