@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -256,6 +257,22 @@ TEST_F(BuildingSystemsTest, UnknownTemplatesAreSkippedAndAPlateNamingNoPlateTemp
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find("Castle"), std::string::npos) << "skipped without a message: " << line;
     }
+}
+
+TEST_F(BuildingSystemsTest, AnUnusableFileThatCannotBeKeptAsideIsNeverSavedOver) {
+    // Its kept name would pass the file system's name limit, so it cannot be moved.
+    const std::string name = std::string(240, 'b') + ".json";
+    { std::ofstream(name) << "broken"; }
+    building().LoadBuildings(name);
+    building().PlaneSpawn(0);
+    building().SaveBuildings(name);
+    std::ifstream in(name);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "broken");
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("The town is not saved", 0) == 0;
+    }));
 }
 
 TEST_F(BuildingSystemsTest, OpeningTheTopUpPanelCancelsThePreview) {

@@ -277,6 +277,17 @@ TEST_F(BuildingsFileTest, AnUnusableFileThatCannotBeMovedAsideIsLeftUntouched) {
     EXPECT_EQ(logs.count(engine::LogSeverity::Error), 1);
 }
 
+TEST_F(BuildingsFileTest, AnUnusableFileWhoseKeptNameWouldBeTooLongIsLeftUntouched) {
+    // The kept name adds a time stamp and ".corrupt": past the file system's name limit.
+    const fs::path longName = folder / (std::string(240, 'b') + ".json");
+    writeText(longName, "broken");
+    const BuildingsLoad loaded = loadBuildingsFile(longName, logs.log);
+    EXPECT_EQ(loaded.status, BuildingsLoad::Status::Blocked);
+    EXPECT_EQ(readText(longName), "broken");
+    ASSERT_EQ(logs.count(engine::LogSeverity::Error), 1);
+    EXPECT_NE(logs.lines[0].text.find("left untouched"), std::string::npos) << logs.lines[0].text;
+}
+
 // The town saved as number k of a writer's loop: a few records whose values say k.
 BuildingDataList townNumber(int k) {
     BuildingDataList town;
