@@ -72,6 +72,25 @@ TEST_F(BlastTest, AContactAtTheThresholdLeavesTheBombArmedForAFasterOne) {
     EXPECT_TRUE(b.gameObject().isDestroying());
 }
 
+TEST_F(BlastTest, TwoContactsInOneStepMakeOneBlast) {
+    ExplosionCol& b = bomb(engine, Vec3(0, 1, 0));
+    b.explosionFX = CreateBlastEffectTemplate(engine);
+    frames(1);
+    engine.deliverCollision(b.gameObject(), impact(20));
+    engine.deliverCollision(b.gameObject(), impact(25));
+    int effects = 0;
+    for (engine::GameObject* o : engine.sceneObjects())
+        effects += o->name() == "ExplosionFX(Clone)" ? 1 : 0;
+    EXPECT_EQ(effects, 1);
+}
+
+TEST_F(BlastTest, ABombMadeToExplodeBeforeItsFirstFrameStillScores) {
+    frames(1);
+    buildingPart(engine, "Part", Vec3(1, 0, 0));
+    bomb(engine, Vec3(0, 0, 0)).Explode();
+    EXPECT_EQ(score->scoreInt, 50);
+}
+
 TEST_F(BlastTest, AnArmedBombDroppedOntoTheGroundExplodesOnlyFromHighEnough) {
     engine::GameObject& ground = object("Ground");
     ground.transform().setPosition(Vec3(0, -0.5f, 0));
