@@ -2,7 +2,9 @@
 // LevelLockView: how a menu level button shows its state. While the button is not
 // clickable the lock picture is shown and the caption dimmed; once unlocked the lock
 // is hidden. It follows the button every frame, so it shows whatever LevelUnlock (or
-// anything else) decided.
+// anything else) decided. Captions keep their own colour, dimmed while locked.
+
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
@@ -14,16 +16,17 @@ class LevelLockView : public engine::Cloneable<LevelLockView> {
   public:
     engine::Ref<engine::Button> button;
     engine::Ref<engine::GameObject> lockIcon;
-    engine::Ref<engine::Text> caption;
-    engine::Color unlockedCaption{1, 1, 1, 1};
-    engine::Color lockedCaption{1, 1, 1, 0.45f};
+    std::vector<engine::Ref<engine::Text>> captions;
+    // The captions' alpha while locked.
+    float lockedAlpha = 0.45f;
 
     void remapRefs(const engine::RefRemapper& remap) override;
 
   protected:
-    void start() override { apply(); }
+    void start() override;
     void update() override { apply(); }
 
   private:
     void apply();
+    std::vector<float> alphas_;  // the captions' own alpha, taken at start
 };

@@ -227,6 +227,14 @@ void buildMenuScene(engine::Engine& engine) {
             engine, column, "LevelButton" + n, "MenuLevel" + n,
             UiRect::at({0, 0}, {90, 360.0f + 122.0f * static_cast<float>(level - 1)}, {600, 104}),
             kLevelBlue, 42);
+        // "Level 1" above, the level's name below it.
+        b.caption->alignment = TextAnchor::MiddleLeft;
+        b.caption->fontSize = 38;
+        b.caption->gameObject().getComponent<UiRect>()->setOffsets(Vec2(32, 6), Vec2(-90, -42));
+        auto& name =
+            addLabel(engine, *b.object, "LevelButton" + n + "Name", "MenuLevel" + n + "Name", 27,
+                     TextAnchor::MiddleLeft, UiRect::fill(Vec2(34, 60), Vec2(90, 8)),
+                     Color{0.86f, 0.91f, 1, 1}, "");
         // Build index 2 is the first level.
         b.button->onClick.bind(loader, &FakeLoadLevel::StartLoad, level + 1);
         GameObject& lock = engine.createObject("LevelLock" + n, b.object);
@@ -235,7 +243,7 @@ void buildMenuScene(engine::Engine& engine) {
         auto& view = b.object->addComponent<LevelLockView>();
         view.button = *b.button;
         view.lockIcon = lock;
-        view.caption = *b.caption;
+        view.captions = {*b.caption, name};
         unlock.allLevel.push_back(*b.button);
     }
 
