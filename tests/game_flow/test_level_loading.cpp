@@ -82,6 +82,18 @@ TEST_F(LevelLoading, TheSandboxLoadIsHeldAtNineTenthsUntilTheNextButton) {
     EXPECT_EQ(engine().scenes().activeSceneName(), "Game");
 }
 
+TEST_F(LevelLoading, WithoutAPanelTheSandboxLoaderAsksForNoAdvertButStillLoads) {
+    world.openTestScene(
+        [](engine::Engine& e) { e.createObject("Loader").addComponent<FakeLevelLoader>(); });
+    auto* loader = engine().findObjectOfType<FakeLevelLoader>();
+    loader->StartFakeLoading();
+    EXPECT_EQ(world.ads.interstitials, 0);
+    ASSERT_TRUE(loader->operation());
+    world.stepUntil([] { return false; }, 1);
+    EXPECT_FLOAT_EQ(loader->operation()->progress, 0.9f);
+    EXPECT_EQ(engine().scenes().activeSceneName(), "FlowTestScene");
+}
+
 TEST_F(LevelLoading, LoadLevelChangesToItsSceneAtOnce) {
     world.open("Menu");
     engine().findObjectOfType<FakeLevelLoader>()->LoadLevel();
