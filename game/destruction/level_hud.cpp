@@ -146,7 +146,7 @@ void buildPlayLayer(Builder& ui, GameObject& canvas, LevelHud& hud) {
     hud.handAnim = raise;
 
     GameObject& hint =
-        ui.panel("ArmHint", canvas, UiRect::at({0.5f, 0.5f}, {0, 120}, {640, 84}), kBar);
+        ui.panel("ArmHint", canvas, UiRect::at({0.5f, 0.5f}, {0, 250}, {640, 84}), kBar);
     hint.getComponent<engine::Image>()->raycastTarget = false;
     engine::Text& desktop = ui.text("ArmHintDesktop", hint, UiRect::fill(), "LevelArmHintDesktop",
                                     40, TextAnchor::MiddleCenter, Color{1, 0.85f, 0.4f, 1});
