@@ -267,10 +267,11 @@ const engine::GameObject* BuildingSystems::findTemplate(
 
 void BuildingSystems::LoadBuildings(std::string fileName) {
     BuildingsLoad loaded = loadBuildingsFile(fileName, engine().log());
-    if (loaded.status == BuildingsLoad::Status::Missing) return;
-    setActive(playerSpawn, true);
     if (loaded.status == BuildingsLoad::Status::Blocked) saveBlocked_ = true;
+    // A file kept aside (or left untouched) holds no layout: the scene starts as
+    // without one.
     if (loaded.status != BuildingsLoad::Status::Loaded) return;
+    setActive(playerSpawn, true);
 
     if (const auto& plate = loaded.list.planeData) {
         if (const engine::GameObject* found = findTemplate(allPlanePrefab, plate->prefabName)) {

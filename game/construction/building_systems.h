@@ -12,6 +12,9 @@
 // The other categories can be opened only while a plate is in place: their buttons
 // follow `plainInStand` within a second.
 //
+// An unusable layout file is kept aside by the loader (buildings_file.h); the scene
+// then starts as if there were none.
+//
 // While it follows the pointer the preview sits on the "Ignore Raycast" layer, so the
 // pointer's ray passes through it to the plate below; the placed copy gets its
 // template's layers back.

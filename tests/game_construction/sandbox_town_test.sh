@@ -34,6 +34,19 @@ cmp -s "$file" "$work/saved.json" || fail "the layout file changed without a pla
 "$exe" --headless --phone --scene Game --data-dir "$work/data" --script "$scripts/phone.txt" \
     >"$work/phone.out" 2>&1 || { fail "the phone layout"; tail -30 "$work/phone.out"; }
 
+# A layout file that is not a layout: kept aside with one warning, the town starts
+# empty, and the first placement writes a fresh file.
+mkdir -p "$work/junk"
+printf '\x00\x01{"buildings": [' >"$work/junk/buildings.json"
+"$exe" --headless --scene Game --data-dir "$work/junk" --script "$scripts/build_town.txt" \
+    >"$work/junk.out" 2>&1 || { fail "laying out a town over an unusable file"; tail -30 "$work/junk.out"; }
+kept="$(ls "$work/junk" | grep -c '^buildings\.json\..*\.corrupt$')"
+[ "$kept" = 1 ] || fail "the unusable file was not kept aside once ($kept)"
+[ "$(grep -c 'The layout file buildings.json is unusable' "$work/junk.out")" = 1 ] ||
+    fail "not one warning line for the unusable file"
+grep -q "kept it as buildings.json.*.corrupt" "$work/junk.out" || fail "the warning names the kept file"
+cmp -s "$work/junk/buildings.json" "$work/saved.json" || fail "the fresh file differs from a fresh town"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures sandbox checks failed"
     exit 1

@@ -233,6 +233,7 @@ TEST_F(BuildingSystemsTest, AnUnusableLayoutStartsAnEmptyTownAndTheNextPlacement
         corrupt += entry.path().extension() == ".corrupt" ? 1 : 0;
     }
     EXPECT_EQ(corrupt, 1);
+    EXPECT_FALSE(shown("PlayerSpawnButton")) << "no layout was found";
     building().PlaneSpawn(0);
     placeHouse(0, Vec3(0, 0, 0));
     EXPECT_EQ(savedFile()["buildings"][0]["prefabName"], "House1");
