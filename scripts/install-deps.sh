@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   libglfw3-dev libbullet-dev libimgui-dev libglm-dev nlohmann-json3-dev libstb-dev
   libopenal-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth libgl1-mesa-dri
+  fonts-dejavu-core fonts-wqy-microhei fonts-lohit-deva xvfb xauth libgl1-mesa-dri
 )
 if [ "${1:-}" = "--tests" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -3,8 +3,10 @@
 #include <exception>
 #include <string>
 
+#include "engine/app/system_browser.h"
 #include "engine/ui/ui_system.h"
 #include "game/demo/demo_scene.h"
+#include "game/game_scenes.h"
 #include "game/samples/sdk_demo_scene.h"
 #include "kits/adnetwork/desktop/desktop_network.h"
 #include "sdk/bootstrap/bootstrap.h"
@@ -36,15 +38,30 @@ AppBackends makeBackends(engine::EngineOptions& options,
 }
 
 void registerScenes(engine::Engine& engine) {
-    // The demo scene and the empty one stand in until the game's scenes are listed here.
+    registerGameScenes(engine);
     engine.scenes().add(std::string(demo::kSceneName), demo::buildDemoScene);
-    engine.scenes().add("Main", [](engine::Engine&) {});
     engine.scenes().add("SdkDemo", buildSdkDemoScene);
+}
+
+void applyPhoneMode(engine::Engine& engine) {
+    engine::Application& app = engine.app();
+    if (!app.isEditor) {
+        app.platform = engine::RuntimePlatform::Android;
+        app.isMobilePlatform = true;
+        app.deviceModel = "Android phone (desktop phone mode)";
+    }
+    engine.input().setTouchEmulation(true);
 }
 
 // Starts QuorviSDK before the first scene. A start-up failure is logged and the game
 // runs on: every facade call then fails with "QuorviSDK must be initialized before use.".
 void startServices(engine::Engine& engine) {
+    // A window run opens addresses in the desktop's browser; a headless one only logs them.
+    if (!engine.app().headless) {
+        engine.app().urlOpener = [](const std::string& address) {
+            return engine::openInSystemBrowser(address);
+        };
+    }
     try {
         vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(
             engine, adnetwork::DesktopNetwork::fromResources);

@@ -22,6 +22,9 @@ struct AppBackends {
 AppBackends makeBackends(engine::EngineOptions& options,
                          const std::optional<std::filesystem::path>& screenshot);
 void registerScenes(engine::Engine& engine);
+// Phone mode (--phone): outside the editor the engine reports Android and a mobile
+// platform; the mouse acts as finger 0 (touch emulation).
+void applyPhoneMode(engine::Engine& engine);
 void startServices(engine::Engine& engine);
 ScriptRunner::TapFunction tapFunction();
 void finishRun(engine::Engine& engine, const std::optional<std::filesystem::path>& screenshot);

@@ -80,6 +80,7 @@ int runBoomtown(const std::vector<std::string>& arguments) {
     if (!dataLock.warning.empty()) engine.log().warning(dataLock.warning);
 
     registerScenes(engine);
+    if (options.phone) applyPhoneMode(engine);
     startServices(engine);
 
     std::string first = options.scene ? *options.scene : engine.scenes().nameAt(0);

@@ -31,6 +31,9 @@ std::string usage() {
            "  --editor           run as inside the editor (the engine's editor flag is true)\n"
            "  --scene NAME       start in the scene NAME instead of the first scene\n"
            "  --size WxH         window (or headless screen) size in pixels, e.g. 1280x720\n"
+           "                     (default 1280x720; 540x960 with --phone)\n"
+           "  --phone            run as on an Android phone: the device is mobile, the mouse\n"
+           "                     acts as one finger and the cursor stays visible\n"
            "  --screenshot FILE  write a PNG of the last frame to FILE\n"
            "  --help             show this text\n";
 }
@@ -48,6 +51,8 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
         std::string v;
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--phone") {
+            options.phone = true;
         } else if (arg == "--editor") {
             options.editor = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -84,9 +89,14 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
             }
             options.width = static_cast<int>(w);
             options.height = static_cast<int>(h);
+            options.sizeGiven = true;
         } else {
             return fail("unknown option " + arg);
         }
+    }
+    if (options.phone && !options.sizeGiven) {
+        options.width = 540;
+        options.height = 960;
     }
     return ParseResult{options, {}};
 }

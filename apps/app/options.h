@@ -20,6 +20,10 @@ struct Options {
     std::optional<std::string> scene;
     int width = 1280;
     int height = 720;
+    bool sizeGiven = false;  // --size was given
+    // Phone mode: the engine reports Android, the mouse is one finger, the cursor
+    // stays visible, and the screen defaults to a portrait 540x960.
+    bool phone = false;
     bool help = false;
 };
 

@@ -47,6 +47,16 @@ std::string restAfter(const std::string& line, std::size_t skip) {
     return line.substr(pos, line.find_last_not_of(spaces) + 1 - pos);
 }
 
+// Everything after the first `skip` words up to the last word, trimmed: an object
+// name that may hold spaces, followed by one more word.
+std::string nameBeforeLastWord(const std::string& line, std::size_t skip,
+                               const std::vector<std::string>& w) {
+    std::string rest = restAfter(line, skip);
+    std::string name = rest.substr(0, rest.size() - w.back().size());
+    const std::size_t last = name.find_last_not_of(spaces);
+    return last == std::string::npos ? std::string() : name.substr(0, last + 1);
+}
+
 // A finite number (no overflow to infinity, no "nan" or "inf").
 bool toNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
@@ -160,6 +170,27 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
         c.kind = Kind::Tap;
         c.name = restAfter(raw, 1);
         if (c.name.empty()) return "expected: tap NAME";
+    } else if (verb == "slide") {
+        c.kind = Kind::Slide;
+        if (w.size() < 3 || !toNumber(w.back(), c.number)) return "expected: slide NAME VALUE";
+        c.name = nameBeforeLastWord(raw, 1, w);
+    } else if (verb == "touch") {
+        const char* form = "expected: touch down|move N X Y | touch up N";
+        if (w.size() < 3) return form;
+        if (w[1] == "down" || w[1] == "move") {
+            c.kind = w[1] == "down" ? Kind::TouchDown : Kind::TouchMove;
+            double x = 0, y = 0;
+            if (w.size() != 5 || !toNumber(w[3], x) || !toNumber(w[4], y)) return form;
+            c.x = static_cast<float>(x);
+            c.y = static_cast<float>(y);
+        } else if (w[1] == "up") {
+            c.kind = Kind::TouchUp;
+            if (w.size() != 3) return form;
+        } else {
+            return form;
+        }
+        if (!toCount(w[2], c.count) || c.count > 9)
+            return "touch needs a finger number from 0 to 9, not '" + w[2] + "'";
     } else if (verb == "send") {
         c.kind = Kind::Send;
         if (w.size() < 3) return "expected: send OBJECT METHOD [TEXT]";
@@ -211,13 +242,35 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
             if (!toOnOff(w.back(), c.flag, "true", "false"))
                 return "expected: expect active NAME true|false";
             // The object name may hold spaces: everything between "active" and the flag.
-            std::string rest = restAfter(raw, 2);
-            c.name = rest.substr(0, rest.size() - w.back().size());
-            while (!c.name.empty() && (c.name.back() == ' ' || c.name.back() == '\t'))
-                c.name.pop_back();
+            c.name = nameBeforeLastWord(raw, 2, w);
+        } else if (w.size() >= 3 && w[1] == "text") {
+            c.kind = Kind::ExpectText;
+            c.name = w[2];
+            c.text = restAfter(raw, 3);
+        } else if (w.size() >= 4 && w[1] == "interactable") {
+            c.kind = Kind::ExpectInteractable;
+            if (!toOnOff(w.back(), c.flag, "true", "false"))
+                return "expected: expect interactable NAME true|false";
+            c.name = nameBeforeLastWord(raw, 2, w);
+        } else if (w.size() >= 2 && w[1] == "timescale") {
+            c.kind = Kind::ExpectTimescale;
+            if (w.size() != 3 || !toNumber(w[2], c.number))
+                return "expected: expect timescale X with a number";
+        } else if (w.size() >= 2 && w[1] == "cursor") {
+            c.kind = Kind::ExpectCursor;
+            if (w.size() != 4 || (w[2] != "free" && w[2] != "locked" && w[2] != "confined") ||
+                !toOnOff(w[3], c.flag, "visible", "hidden")) {
+                return "expected: expect cursor free|locked|confined visible|hidden";
+            }
+            c.text = w[2];
+        } else if (w.size() >= 3 && w[1] == "scene") {
+            c.kind = Kind::ExpectScene;
+            c.name = restAfter(raw, 2);
         } else {
             return "expected: expect log TEXT | expect pref KEY VALUE | expect active NAME "
-                   "true|false";
+                   "true|false | expect text NAME TEXT | expect interactable NAME true|false | "
+                   "expect timescale X | expect cursor free|locked visible|hidden | "
+                   "expect scene NAME";
         }
     } else if (verb == "quit") {
         c.kind = Kind::Quit;

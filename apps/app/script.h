@@ -5,11 +5,14 @@
 //   key down NAME | key up NAME | press NAME
 //   mouse at X Y | mouse move DX DY | mouse down|up left|right|middle
 //   click left|right X Y | scroll DY
-//   tap NAME
+//   tap NAME | slide NAME VALUE
+//   touch down|move N X Y | touch up N
 //   send OBJECT METHOD [TEXT]
 //   focus on|off | pause on|off
 //   pref set KEY int|float|text VALUE | pref delete KEY
 //   expect log TEXT | expect pref KEY VALUE | expect active NAME true|false
+//   expect text NAME TEXT | expect interactable NAME true|false | expect timescale X
+//   expect cursor free|locked|confined visible|hidden | expect scene NAME
 //   quit
 
 #include <filesystem>
@@ -43,19 +46,28 @@ struct ScriptCommand {
         ExpectLog,
         ExpectPref,
         ExpectActive,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        Slide,
+        ExpectText,
+        ExpectInteractable,
+        ExpectTimescale,
+        ExpectCursor,
+        ExpectScene,
         Quit
     };
     Kind kind = Kind::Frames;
     int line = 0;
-    long long count = 0;  // frames
-    double number = 0;    // seconds, scroll
+    long long count = 0;  // frames, finger id
+    double number = 0;    // seconds, scroll, slider value, time scale
     float x = 0, y = 0;   // mouse
     engine::Key key = engine::Key::A;
     engine::MouseButton button = engine::MouseButton::Left;
-    bool flag = false;   // on/off, true/false
+    bool flag = false;   // on/off, true/false, cursor visible
     std::string name;    // object, key, button name
     std::string method;  // send method; pref type
-    std::string text;    // send text, pref value, expected text
+    std::string text;    // send text, pref value, expected text, cursor lock state
 };
 
 struct Script {

@@ -4,13 +4,35 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "apps/app/script_ui.h"
 #include "engine/core/log_text.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/selectable.h"
 
 namespace boomtown {
 
 using Kind = ScriptCommand::Kind;
+
+namespace {
+std::string numberText(double value) {
+    std::ostringstream s;
+    s << value;
+    return s.str();
+}
+
+const char* lockName(engine::CursorLockMode mode) {
+    switch (mode) {
+        case engine::CursorLockMode::Locked:
+            return "locked";
+        case engine::CursorLockMode::Confined:
+            return "confined";
+        case engine::CursorLockMode::None:
+            break;
+    }
+    return "free";
+}
+}  // namespace
 
 ScriptRunner::ScriptRunner(Script script, engine::Engine& engine, TapFunction tap)
     : script_(std::move(script)),
@@ -180,14 +202,91 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
             return true;
         }
         case Kind::ExpectActive: {
-            engine::GameObject* object = engine_.find(c.name);
-            if (object == nullptr) object = engine_.findIncludingInactive(c.name);
+            engine::GameObject* object = findAnyObject(engine_, c.name);
             bool active = object != nullptr && object->activeInHierarchy();
             if (active != c.flag) {
                 fail(c, "expected " + engine::logQuoted(c.name) + " to be " +
                             (c.flag ? "active" : "inactive") + ", but it is " +
                             (object == nullptr ? "missing" : (active ? "active" : "inactive")));
             }
+            return true;
+        }
+        case Kind::TouchDown:
+        case Kind::TouchMove:
+        case Kind::TouchUp: {
+            const int finger = static_cast<int>(c.count);
+            const bool down = input.fingerPending(finger);
+            if (c.kind == Kind::TouchDown && down) {
+                fail(c, "touch down " + std::to_string(finger) + ": that finger is already down");
+            } else if (c.kind != Kind::TouchDown && !down) {
+                fail(c, std::string(c.kind == Kind::TouchMove ? "touch move " : "touch up ") +
+                            std::to_string(finger) + ": that finger is not down");
+            } else if (c.kind == Kind::TouchUp) {
+                input.releaseFinger(finger);
+            } else {
+                input.setFinger(finger, {c.x, c.y});
+            }
+            return true;
+        }
+        case Kind::Slide: {
+            if (auto error = slide(engine_, c.name, static_cast<float>(c.number)))
+                fail(c, "slide " + c.name + ": " + *error);
+            return true;
+        }
+        case Kind::ExpectText: {
+            engine::GameObject* object = findAnyObject(engine_, c.name);
+            std::optional<std::string> shown;
+            if (object != nullptr) shown = shownText(*object);
+            if (object == nullptr) {
+                fail(c, "expected text \"" + c.text + "\" on " + c.name +
+                            ", but there is no such object");
+            } else if (!shown) {
+                fail(c, "expected text \"" + c.text + "\" on " + c.name +
+                            ", but it has no text widget");
+            } else if (*shown != c.text) {
+                fail(c, "expected text \"" + c.text + "\" on " + c.name + ", found \"" + *shown +
+                            "\"");
+            }
+            return true;
+        }
+        case Kind::ExpectInteractable: {
+            engine::GameObject* object = findAnyObject(engine_, c.name);
+            const engine::Selectable* selectable =
+                object != nullptr ? object->getComponent<engine::Selectable>() : nullptr;
+            if (selectable == nullptr) {
+                fail(c, "expected " + c.name + " to be " + (c.flag ? "" : "not ") +
+                            "interactable, but " +
+                            (object == nullptr ? "there is no such object"
+                                               : "it has no button, slider or toggle"));
+            } else if (selectable->interactable != c.flag) {
+                fail(c, "expected " + c.name + " to be " + (c.flag ? "" : "not ") +
+                            "interactable, but it is " + (selectable->interactable ? "" : "not ") +
+                            "interactable");
+            }
+            return true;
+        }
+        case Kind::ExpectTimescale: {
+            const double actual = engine_.time().timeScale;
+            if (std::fabs(actual - c.number) > 1e-6 * (1 + std::fabs(c.number)))
+                fail(c, "expected time scale " + numberText(c.number) + ", found " +
+                            numberText(actual));
+            return true;
+        }
+        case Kind::ExpectCursor: {
+            const engine::Cursor& cursor = engine_.cursor();
+            const std::string lock = lockName(cursor.lockState);
+            if (lock != c.text || cursor.visible != c.flag) {
+                fail(c, "expected the cursor " + c.text + " and " +
+                            (c.flag ? "visible" : "hidden") + ", found it " + lock + " and " +
+                            (cursor.visible ? "visible" : "hidden"));
+            }
+            return true;
+        }
+        case Kind::ExpectScene: {
+            const std::string& active = engine_.scenes().activeSceneName();
+            if (active != c.name)
+                fail(c, "expected scene " + c.name + ", found " +
+                            (active.empty() ? "(none)" : active));
             return true;
         }
         case Kind::Quit:

@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "engine/backends/font_fallback.h"
 
 namespace engine::desktop {
 
@@ -27,6 +30,9 @@ struct DesktopOptions {
     bool touchEmulation = false;
     // The interface font when a style or text names none.
     std::filesystem::path defaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // Fonts merged into every interface font for the characters it lacks (see
+    // font_fallback.h); missing files are skipped.
+    std::vector<std::string> fallbackFonts = defaultFallbackFonts();
 };
 
 }  // namespace engine::desktop

@@ -6,6 +6,7 @@ namespace {
 constexpr GLuint kModelAttribute = 2;  // 2..5: the four columns
 constexpr GLuint kColorAttribute = 6;
 constexpr GLuint kParamsAttribute = 7;
+constexpr GLuint kSurfaceAttribute = 8;
 
 const void* byteOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -31,7 +32,7 @@ GlMesh::GlMesh(const MeshData& data) : indexCount_(static_cast<GLsizei>(data.ind
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                  data.indices.data(), GL_STATIC_DRAW);
-    for (GLuint a = kModelAttribute; a <= kParamsAttribute; ++a) {
+    for (GLuint a = kModelAttribute; a <= kSurfaceAttribute; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
     }
@@ -59,6 +60,8 @@ void GlMesh::drawInstanced(GLuint instanceBuffer, std::size_t firstInstance, int
                           byteOffset(base + offsetof(InstanceData, color)));
     glVertexAttribPointer(kParamsAttribute, 4, GL_FLOAT, GL_FALSE, stride,
                           byteOffset(base + offsetof(InstanceData, params)));
+    glVertexAttribPointer(kSurfaceAttribute, 4, GL_FLOAT, GL_FALSE, stride,
+                          byteOffset(base + offsetof(InstanceData, surface)));
     glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, count);
     glBindVertexArray(0);
 }

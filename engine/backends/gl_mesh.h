@@ -1,7 +1,7 @@
 #pragma once
 // A mesh made in code (engine/render/mesh.h) uploaded for instanced drawing: its
 // vertex array holds positions (attribute 0) and normals (1); the per-instance
-// attributes (2..7, see InstanceData) are pointed into a shared instance buffer
+// attributes (2..8, see InstanceData) are pointed into a shared instance buffer
 // just before each draw, at the offset of that draw's instances.
 
 #include <cstddef>
@@ -11,12 +11,14 @@
 
 namespace engine::desktop {
 
-// One drawn copy of a mesh: its model matrix (column-major), colour, and
-// (smoothness, emission, receives shadows 0/1, unused).
+// One drawn copy of a mesh: its model matrix (column-major), colour (linear), and
+// (smoothness, emission, receives shadows 0/1, pattern code: the MaterialPattern
+// plus its variation as the fraction), and (pattern anchor xyz, seed 0..1).
 struct InstanceData {
     float model[16];
     float color[4];
     float params[4];
+    float surface[4];
 };
 
 class GlMesh {

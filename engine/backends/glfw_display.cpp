@@ -21,10 +21,13 @@ bool GlfwDisplay::closeRequested() const {
 void GlfwDisplay::applyCursor(Engine& engine) {
     GlfwWindow& window = *context_->window;
     const Cursor& cursor = engine.cursor();
-    bool locked = cursor.lockState == CursorLockMode::Locked;
+    // On a mobile platform the pointer is a finger: it stays free and visible whatever
+    // the game asks of the cursor.
+    bool phone = engine.app().isMobilePlatform;
+    bool locked = !phone && cursor.lockState == CursorLockMode::Locked;
     bool wasLocked = window.cursorLocked();
     // Confined has no GLFW counterpart: the pointer stays free (hidden if asked).
-    window.setCursor(cursor.visible && !locked, locked);
+    window.setCursor(phone || (cursor.visible && !locked), locked);
     if (locked != wasLocked) {
         input_.forgetPointer();  // the pointer jumps when the mode changes: no movement
         if (!locked) {

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
+#include "engine/backends/font_fallback.h"
 #include "engine/backends/gl_api.h"
 #include "engine/core/log_text.h"
 #include "engine/scene/engine.h"
@@ -23,14 +23,10 @@ constexpr int kMaxFontSize = 128;
 // (dashes, quotes, ellipsis), the numero sign.
 const ImWchar kBaseGlyphs[] = {0x0020, 0x00FF, 0x0400, 0x052F, 0x2000, 0x206F, 0x2116, 0x2116, 0};
 
-bool readable(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return in.good() && in.peek() != std::ifstream::traits_type::eof();
-}
-
 }  // namespace
 
-ImGuiLayer::ImGuiLayer(const DesktopOptions& options) : defaultFont_(options.defaultFont.string()) {
+ImGuiLayer::ImGuiLayer(const DesktopOptions& options)
+    : defaultFont_(options.defaultFont.string()), fallbackFonts_(options.fallbackFonts) {
     IMGUI_CHECKVERSION();
     context_ = ImGui::CreateContext();
     ImGui::SetCurrentContext(context_);
@@ -38,7 +34,7 @@ ImGuiLayer::ImGuiLayer(const DesktopOptions& options) : defaultFont_(options.def
     io.IniFilename = nullptr;  // no imgui.ini next to the game
     io.LogFilename = nullptr;
     ImGui_ImplOpenGL3_Init(imguiGlslVersion(options.openGlEs));
-    if (!readable(defaultFont_)) {
+    if (!fontFileReadable(defaultFont_)) {
         warnings_.push_back("Cannot read the interface font " + defaultFont_ +
                             "; using Dear ImGui's built-in font (Latin only).");
         unreadable_.insert(defaultFont_);
@@ -123,7 +119,7 @@ void ImGuiLayer::rebuildAtlas(Engine& engine) {
     std::map<std::string, ImVector<ImWchar>> glyphs;
     for (const FontKey& key : wanted_) {
         if (fonts_.count(key) != 0) continue;
-        if (unreadable_.count(key.first) == 0 && !readable(key.first)) {
+        if (unreadable_.count(key.first) == 0 && !fontFileReadable(key.first)) {
             unreadable_.insert(key.first);
             engine.log().warning("Cannot read the font " + logEscaped(key.first) +
                                  "; the default font is used instead.");
@@ -136,8 +132,8 @@ void ImGuiLayer::rebuildAtlas(Engine& engine) {
             for (unsigned c : extra_[key.first]) builder.AddChar(static_cast<ImWchar>(c));
             builder.BuildRanges(&slot->second);
         }
-        ImFont* f = io.Fonts->AddFontFromFileTTF(key.first.c_str(), static_cast<float>(key.second),
-                                                 nullptr, slot->second.Data);
+        ImFont* f = addFontWithFallbacks(*io.Fonts, key.first, static_cast<float>(key.second),
+                                         slot->second.Data, fallbackFonts_);
         if (f != nullptr) fonts_[key] = f;
     }
     if (fonts_.empty()) fonts_[keyFor("", kDefaultFontSize)] = io.Fonts->AddFontDefault();

@@ -13,7 +13,8 @@
 // that file have asked for (Japanese, Chinese, Korean, ...), so a CJK font costs only
 // the glyphs in use. A size or a character that is not baked yet is drawn from the
 // nearest font for that frame; the atlas is rebuilt before the next one. At most
-// kMaxFonts sizes are kept; further sizes are drawn scaled.
+// kMaxFonts sizes are kept; further sizes are drawn scaled. Characters a font lacks
+// are taken from the fallback fonts merged into it (font_fallback.h).
 
 #include <cstdint>
 #include <filesystem>
@@ -76,6 +77,7 @@ class ImGuiLayer {
 
     ImGuiContext* context_ = nullptr;
     std::string defaultFont_;
+    std::vector<std::string> fallbackFonts_;
     std::set<FontKey> wanted_;                         // every size asked for, up to the cap
     std::map<FontKey, ImFont*> fonts_;                 // what the atlas holds now
     std::map<std::string, std::set<unsigned>> extra_;  // characters asked for, per file

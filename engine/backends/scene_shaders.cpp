@@ -11,6 +11,251 @@ layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in vec4 aParams;
+layout(location = 8) in vec4 aSurface;
+)";
+
+const char* const kLightingCommon = R"(
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+uniform vec3 uSkyGround;
+uniform vec3 uSunDirection;  // towards the sun
+uniform vec3 uSunColor;
+uniform float uExposure;
+
+// Linear light to the screen: a soft shoulder above 0.8 (highlights roll off instead
+// of clipping), then the sRGB curve.
+vec3 encodeColor(vec3 linear) {
+    vec3 c = max(linear * uExposure, vec3(0.0));
+    vec3 over = max(c - 0.8, vec3(0.0));
+    c = min(c, vec3(0.8)) + over / (1.0 + over * 5.0);
+    vec3 low = c * 12.92;
+    vec3 high = 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055;
+    return mix(low, high, step(vec3(0.0031308), c));
+}
+
+vec3 hemisphereAmbient(float normalY, vec3 sky, vec3 ground) {
+    return mix(ground, sky, clamp(normalY * 0.5 + 0.5, 0.0, 1.0));
+}
+
+float fogAmount(float distanceToEye, vec2 range) {
+    if (!(range.y > range.x)) return 0.0;
+    float t = clamp((distanceToEye - range.x) / (range.y - range.x), 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
+
+// The sky seen along a unit direction: the gradient from the horizon up to the
+// zenith (down to the ground colour below it), a glow around the sun and, with
+// `disc`, the sun itself. Fog uses it without the disc, so that far surfaces fade
+// into exactly the sky behind them.
+vec3 skyColor(vec3 direction, float disc) {
+    float up = direction.y;
+    vec3 color = up >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(clamp(up, 0.0, 1.0), 0.5))
+                           : mix(uSkyHorizon, uSkyGround, smoothstep(0.0, 0.25, -up));
+    float toSun = max(dot(direction, uSunDirection), 0.0);
+    color += uSunColor * (0.22 * pow(toSun, 10.0) + 0.35 * pow(toSun, 180.0));
+    color += uSunColor * 6.0 * disc * smoothstep(0.99955, 0.9997, toSun);
+    return color;
+}
+)";
+
+const char* const kSurfacePatterns = R"(
+struct Surface {
+    vec3 albedo;
+    float smoothness;
+    float occlusion;  // 1: open, less in joints and grooves (ambient only)
+    float glass;      // 1: a pane of glass (reflects the sky), 0: opaque
+};
+
+float hash12(vec2 p) {
+    vec3 p3 = fract(vec3(p.xyx) * 0.1031);
+    p3 += dot(p3, p3.yzx + 33.33);
+    return fract((p3.x + p3.y) * p3.z);
+}
+
+float noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash12(i), hash12(i + vec2(1.0, 0.0)), u.x),
+               mix(hash12(i + vec2(0.0, 1.0)), hash12(i + vec2(1.0, 1.0)), u.x), u.y);
+}
+
+float fbm(vec2 p) {
+    return (0.5 * noise(p) + 0.25 * noise(p * 2.03 + 17.1) + 0.125 * noise(p * 4.01 + 5.7)) /
+           0.875;
+}
+
+// 1 while a feature `size` metres across spans several pixels of `footprint`
+// metres, fading to 0 as it shrinks below a pixel: details fade to their average
+// colour with distance instead of shimmering.
+float detail(float size, float footprint) {
+    return 1.0 - smoothstep(0.3, 0.9, footprint / size);
+}
+
+// 1 on a joint `halfWidth` metres either side of a line `distanceToLine` away,
+// smoothed over a pixel.
+float joint(float distanceToLine, float halfWidth, float footprint) {
+    return 1.0 - smoothstep(halfWidth - footprint * 0.5, halfWidth + footprint * 0.5,
+                            distanceToLine);
+}
+
+// Metres to the nearest cell border of a grid of `size` cells; the cell index.
+vec2 toCellEdge(vec2 uv, vec2 size, out vec2 cell) {
+    vec2 q = uv / size;
+    cell = floor(q);
+    vec2 f = fract(q);
+    return min(f, 1.0 - f) * size;
+}
+
+void brick(inout Surface s, vec2 uv, float variation, float seed, float fw) {
+    const vec2 size = vec2(0.25, 0.085);
+    float row = floor(uv.y / size.y);
+    vec2 shifted = uv + vec2(mod(row, 2.0) * 0.5 * size.x, 0.0);
+    vec2 cell;
+    vec2 edge = toCellEdge(shifted, size, cell);
+    float mortar = joint(min(edge.x, edge.y), 0.006, fw);
+    float h = hash12(cell + 0.37);
+    float h2 = hash12(cell.yx + 11.3);
+    vec3 tone = mix(vec3(1.0), vec3(1.12, 0.92, 0.85), h2);
+    vec3 brickColor = s.albedo * (1.0 + (h - 0.5) * 2.0 * variation) *
+                      mix(vec3(1.0), tone, min(variation * 3.0, 1.0));
+    if (h2 > 0.93) brickColor *= 0.62;  // the odd over-fired brick
+    brickColor *= 1.0 + (noise(uv * 40.0) - 0.5) * 0.35 * detail(0.025, fw);
+    // Soiling that runs down the wall in broad streaks.
+    brickColor *= 0.9 + 0.2 * noise(vec2(uv.x * 1.3, uv.y * 0.15));
+    vec3 mortarColor = vec3(0.36, 0.34, 0.31) * (0.9 + 0.2 * noise(uv * 23.0));
+    float fade = detail(size.y, fw);
+    vec3 near = mix(brickColor, mortarColor, mortar);
+    vec3 far = mix(s.albedo * (0.95 + 0.1 * noise(vec2(uv.x * 1.3, uv.y * 0.15))), mortarColor,
+                   0.18);
+    s.albedo = mix(far, near, fade);
+    s.occlusion *= 1.0 - 0.4 * mortar * fade;
+    s.smoothness *= 1.0 - 0.5 * mortar;
+}
+
+void concrete(inout Surface s, vec2 uv, float variation, float seed, float fw) {
+    vec3 c = s.albedo * (1.0 + (seed - 0.5) * variation);
+    c *= 0.86 + 0.28 * fbm(uv * 0.6 + seed * 13.0);
+    c *= 1.0 + (noise(uv * 8.0) - 0.5) * 0.18 * detail(0.12, fw);
+    c *= 1.0 + (noise(uv * 55.0) - 0.5) * 0.22 * detail(0.02, fw);
+    // Formwork panel joints and their tie holes.
+    const vec2 panel = vec2(1.2, 0.6);
+    vec2 cell;
+    vec2 edge = toCellEdge(uv, panel, cell);
+    float seam = joint(min(edge.x, edge.y), 0.005, fw) * detail(0.04, fw);
+    vec2 hole = abs(fract(uv / panel) - vec2(0.5)) * panel;
+    float tie = (1.0 - smoothstep(0.012, 0.018 + fw, length(hole - vec2(0.3, 0.15)))) *
+                detail(0.03, fw);
+    c *= 1.0 - 0.3 * seam - 0.5 * tie;
+    // Rain streaks.
+    c *= 0.93 + 0.14 * noise(vec2(uv.x * 5.0, uv.y * 0.25));
+    s.albedo = c;
+    s.occlusion *= 1.0 - 0.3 * seam;
+}
+
+void wood(inout Surface s, vec2 uv, float variation, float seed, float fw) {
+    const float board = 0.16, boardLength = 2.4;
+    float v = uv.y / board;
+    float row = floor(v);
+    float fy = fract(v);
+    float offset = hash12(vec2(row, 3.7));
+    float along = uv.x / boardLength + offset;
+    float piece = floor(along);
+    float fx = fract(along);
+    float h = hash12(vec2(row, piece) + 0.5);
+    vec3 c = s.albedo * (1.0 + (h - 0.5) * 2.0 * variation + (seed - 0.5) * variation * 0.6);
+    float grain = sin(uv.y * 160.0 + noise(vec2(uv.x * 0.9, uv.y * 9.0) + h * 7.0) * 9.0 + h * 40.0);
+    c *= 1.0 + 0.1 * grain * detail(0.015, fw);
+    c *= 0.88 + 0.24 * noise(vec2(uv.x * 2.5, uv.y * 30.0 + h * 9.0)) * detail(0.04, fw);
+    float knot = 1.0 - smoothstep(0.015, 0.03, length(vec2((fx - 0.37 - h * 0.3) * boardLength, (fy - 0.5) * board * 2.5)));
+    c *= 1.0 - 0.45 * knot * step(0.6, h) * detail(0.03, fw);
+    float gap = max(joint(min(fy, 1.0 - fy) * board, 0.004, fw),
+                    joint(min(fx, 1.0 - fx) * boardLength, 0.003, fw));
+    float fade = detail(board * 0.5, fw);
+    // Lap siding: each board's lower edge stands out, its top sits in the shade.
+    c *= mix(1.0, mix(0.82, 1.06, fy), fade);
+    s.albedo = mix(c, c * 0.3, gap * fade);
+    s.occlusion *= 1.0 - 0.5 * gap * fade;
+}
+
+void glassPane(inout Surface s, vec2 edge, float fw) {
+    // A frame round each pane (the part's border), the rest glass.
+    float frame = 1.0 - smoothstep(0.065 - fw, 0.065 + fw, min(edge.x, edge.y));
+    float sill = 1.0 - smoothstep(0.025 - fw, 0.025 + fw, abs(min(edge.x, edge.y) - 0.065));
+    s.glass = 1.0 - frame;
+    vec3 frameColor = vec3(0.62, 0.62, 0.60);
+    s.albedo = mix(s.albedo, frameColor, frame);
+    s.occlusion *= 1.0 - 0.35 * sill * (1.0 - frame);
+    s.smoothness = mix(s.smoothness, 0.3, frame);
+}
+
+void roofTiles(inout Surface s, vec2 uv, float variation, float seed, float fw) {
+    const vec2 size = vec2(0.28, 0.2);
+    float v = uv.y / size.y;
+    float row = floor(v);
+    float fv = fract(v);
+    float u = uv.x / size.x + mod(row, 2.0) * 0.5;
+    float cell = floor(u);
+    float fu = fract(u);
+    float h = hash12(vec2(cell, row) + 1.3);
+    vec3 c = s.albedo * (1.0 + (h - 0.5) * 2.0 * variation + (seed - 0.5) * variation * 0.4);
+    c *= 1.0 + (noise(uv * 30.0) - 0.5) * 0.25 * detail(0.03, fw);
+    float fade = detail(size.y * 0.5, fw);
+    // Each tile laps over the one below: dark under its lower edge, curved across.
+    float shade = mix(0.5, 1.08, smoothstep(0.0, 0.3, fv)) * (0.86 + 0.18 * sin(fu * 3.14159));
+    float gap = joint(min(fu, 1.0 - fu) * size.x, 0.004, fw);
+    c *= mix(1.0, shade, fade);
+    s.albedo = mix(c, c * 0.35, gap * fade);
+    s.occlusion *= mix(1.0, 0.6 + 0.4 * smoothstep(0.0, 0.25, fv), fade);
+}
+
+void grass(inout Surface s, vec2 uv, float variation, float fw) {
+    vec3 c = s.albedo * (0.9 + 0.2 * fbm(uv * 0.05 + 3.0));
+    float dry = smoothstep(0.5, 0.85, fbm(uv * 0.12 + 7.0));
+    c = mix(c, c * vec3(1.22, 1.08, 0.7), dry * (0.25 + variation));
+    c *= 1.0 + (noise(uv * 3.0) - 0.5) * 0.12;
+    c *= 1.0 + (noise(uv * 19.0) - 0.5) * 0.4 * detail(0.05, fw);
+    c *= 1.0 + (noise(uv * 70.0) - 0.5) * 0.4 * detail(0.014, fw);
+    s.albedo = c;
+}
+
+void asphalt(inout Surface s, vec2 uv, float variation, float fw) {
+    vec3 c = s.albedo * (0.88 + 0.24 * fbm(uv * 0.4));
+    float grainFade = detail(0.02, fw);
+    float stone = step(0.88, hash12(floor(uv * 60.0)));
+    c *= 1.0 + (stone * 0.8 + (noise(uv * 120.0) - 0.5) * 0.3) * grainFade;
+    c *= 1.0 + (noise(uv * 9.0) - 0.5) * (0.2 + variation) * detail(0.1, fw);
+    s.albedo = c;
+}
+
+void charred(inout Surface s, vec2 uv, float seed, float fw) {
+    float n = fbm(uv * 2.2 + seed * 17.0);
+    vec3 ash = vec3(0.075, 0.07, 0.065);
+    vec3 scorch = vec3(0.06, 0.028, 0.012);
+    vec3 c = mix(s.albedo, ash, smoothstep(0.52, 0.78, n) * 0.9);
+    c = mix(c, scorch, smoothstep(0.38, 0.2, n) * 0.7);
+    float ridge = abs(noise(uv * 6.0 + seed * 5.0) * 2.0 - 1.0);
+    float crack = (1.0 - smoothstep(0.03, 0.09, ridge)) * detail(0.05, fw);
+    c *= 1.0 - 0.7 * crack;
+    c *= 1.0 + (noise(uv * 40.0) - 0.5) * 0.5 * detail(0.025, fw);
+    s.albedo = c;
+    s.smoothness = 0.08 + 0.1 * smoothstep(0.5, 0.8, n);
+    s.occlusion *= 1.0 - 0.4 * crack;
+}
+
+// Pattern codes as in MaterialPattern.
+void applyPattern(inout Surface s, int pattern, vec2 uv, vec2 edge, float variation, float seed,
+                  float fw) {
+    if (pattern == 1) brick(s, uv, variation, seed, fw);
+    else if (pattern == 2) concrete(s, uv, variation, seed, fw);
+    else if (pattern == 3) wood(s, uv, variation, seed, fw);
+    else if (pattern == 4) glassPane(s, edge, fw);
+    else if (pattern == 5) roofTiles(s, uv, variation, seed, fw);
+    else if (pattern == 6) grass(s, uv, variation, fw);
+    else if (pattern == 7) asphalt(s, uv, variation, fw);
+    else if (pattern == 8) charred(s, uv, seed, fw);
+    else s.albedo *= 1.0 + (seed - 0.5) * 2.0 * variation;
+}
 )";
 
 const char* const kSceneVertex = R"(
@@ -22,6 +267,11 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec4 vParams;
 out vec4 vLightPosition;
+out vec3 vPatternPosition;
+out vec3 vObjectNormal;
+out vec3 vLocal;
+out vec3 vHalfSize;
+out float vSeed;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -30,10 +280,17 @@ void main() {
     mat3 linear = mat3(model);
     vec3 squared = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
     vec3 normal = normalize(linear * (aNormal / max(squared, vec3(1e-12))));
+    vec3 scale = sqrt(squared);
     vWorldPosition = world.xyz;
     vNormal = normal;
     vColor = aColor;
     vParams = aParams;
+    // The pattern is laid out in metres along the part's own axes from its anchor.
+    vLocal = aPosition * scale;
+    vPatternPosition = aSurface.xyz + vLocal;
+    vHalfSize = 0.5 * scale;
+    vObjectNormal = aNormal;
+    vSeed = aSurface.w;
     vLightPosition = uLightViewProjection * vec4(world.xyz + normal * uNormalOffset, 1.0);
     gl_Position = uViewProjection * world;
 }
@@ -45,16 +302,24 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec4 vParams;
 in vec4 vLightPosition;
+in vec3 vPatternPosition;
+in vec3 vObjectNormal;
+in vec3 vLocal;
+in vec3 vHalfSize;
+in float vSeed;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
-uniform vec3 uAmbient;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
 uniform float uShadowStrength;
 uniform int uShadowMode;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
 uniform vec3 uCameraPosition;
-uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+uniform int uFlashCount;
+uniform vec4 uFlashPosition[4];  // xyz, range
+uniform vec3 uFlashColor[4];     // colour x intensity
 layout(location = 0) out vec4 fragColor;
 
 float shadowVisibility() {
@@ -74,24 +339,71 @@ float shadowVisibility() {
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 albedo = vColor.rgb;
-    float smoothness = vParams.x;
+
+    // The surface pattern, projected along the part's own axis its face looks down.
+    vec3 an = abs(vObjectNormal);
+    vec3 edges = vHalfSize - abs(vLocal);
+    vec2 uv;
+    vec2 edge;
+    if (an.y >= an.x && an.y >= an.z) {
+        uv = vPatternPosition.xz;
+        edge = edges.xz;
+    } else if (an.x >= an.z) {
+        uv = vPatternPosition.zy;
+        edge = edges.zy;
+    } else {
+        uv = vPatternPosition.xy;
+        edge = edges.xy;
+    }
+    vec2 footprint2 = fwidth(uv);
+    float fw = max(max(footprint2.x, footprint2.y), 1e-5);
+    Surface s;
+    s.albedo = vColor.rgb;
+    s.smoothness = vParams.x;
+    s.occlusion = 1.0;
+    s.glass = 0.0;
+    int pattern = int(vParams.w + 0.001);
+    applyPattern(s, pattern, uv, edge, fract(vParams.w + 0.001), vSeed, fw);
+
     float emission = vParams.y;
     float facing = max(dot(n, -uLightDirection), 0.0);
     float visible = 1.0;
     if (uShadowMode > 0 && vParams.z > 0.5 && facing > 0.0) visible = shadowVisibility();
     float light = 1.0 - uShadowStrength * (1.0 - visible);
-    vec3 sky = uAmbient * (0.8 + 0.2 * n.y);
     vec3 toEye = normalize(uCameraPosition - vWorldPosition);
+    vec3 ambient = hemisphereAmbient(n.y, uSkyAmbient, uGroundAmbient) * s.occlusion;
+    vec3 diffuse = uLightColor * facing * light;
+    for (int i = 0; i < uFlashCount; ++i) {
+        vec3 d = uFlashPosition[i].xyz - vWorldPosition;
+        float dist = length(d);
+        float reach = clamp(1.0 - pow(dist / uFlashPosition[i].w, 4.0), 0.0, 1.0);
+        diffuse += uFlashColor[i] * max(dot(n, d / max(dist, 1e-3)), 0.0) * reach * reach /
+                   (1.0 + dist * dist * 0.15);
+    }
     vec3 halfway = normalize(toEye - uLightDirection);
-    float shininess = mix(4.0, 96.0, smoothness);
-    float specular = pow(max(dot(n, halfway), 0.0), shininess) * smoothness * facing;
-    vec3 lit = albedo * (sky + uLightColor * facing * light) + uLightColor * specular * light;
-    vec3 color = mix(lit, albedo, emission);
-    float distanceToEye = length(vWorldPosition - uCameraPosition);
-    float fog = clamp((distanceToEye - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    color = mix(color, uFogColor, fog * fog * (1.0 - emission));
-    fragColor = vec4(color, 1.0);
+    float shininess = mix(4.0, 200.0, s.smoothness * s.smoothness);
+    float cosView = max(dot(n, toEye), 0.0);
+    float fresnel = pow(1.0 - cosView, 5.0);
+    float specular = pow(max(dot(n, halfway), 0.0), shininess) * (shininess + 8.0) / 40.0 *
+                     mix(0.04, 1.0, fresnel) * s.smoothness * facing * light;
+    vec3 lit = s.albedo * (ambient + diffuse) + uLightColor * specular;
+    if (s.glass > 0.0) {
+        // Glass: the sky mirrored (more at a glancing angle) over a dark interior,
+        // and a sharp glint of the sun.
+        vec3 mirrored = skyColor(reflect(-toEye, n), 0.0);
+        float reflectance = 0.18 + 0.82 * pow(1.0 - cosView, 4.0);
+        vec3 inside = s.albedo * 0.25 * (ambient + diffuse * 0.3);
+        float glint = pow(max(dot(n, halfway), 0.0), 900.0) * 60.0 * light;
+        vec3 pane = mix(inside, mirrored * (0.55 + 0.45 * light), reflectance) +
+                    uLightColor * glint * 0.1;
+        lit = mix(lit, pane, s.glass);
+    }
+    vec3 color = mix(lit, s.albedo, emission);
+    vec3 toFragment = vWorldPosition - uCameraPosition;
+    float distanceToEye = length(toFragment);
+    float fog = fogAmount(distanceToEye, uFogRange) * (1.0 - emission);
+    color = mix(color, skyColor(toFragment / max(distanceToEye, 1e-4), 0.0), fog);
+    fragColor = vec4(encodeColor(color), 1.0);
 }
 )";
 
@@ -119,18 +431,96 @@ void main() {
 const char* const kSkyFragment = R"(
 in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
-uniform vec3 uSkyTop;
-uniform vec3 uSkyHorizon;
-uniform vec3 uGround;
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
     vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
     vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-    float up = direction.y;
-    vec3 color = up >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(up, 0.55))
-                           : mix(uSkyHorizon, uGround, clamp(-up * 6.0, 0.0, 1.0));
-    fragColor = vec4(color, 1.0);
+    fragColor = vec4(encodeColor(skyColor(direction, 1.0)), 1.0);
+}
+)";
+
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;     // -1..1
+layout(location = 1) in vec4 aCentre;     // xyz, diameter
+layout(location = 2) in vec4 aColor;      // linear colour, alpha
+layout(location = 3) in vec4 aSprite;     // rotation, additive 0/1, seed
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vCorner;
+out vec4 vColor;
+out vec3 vCentre;
+out float vAdditive;
+out float vSeed;
+out vec3 vWorld;
+void main() {
+    float c = cos(aSprite.x), s = sin(aSprite.x);
+    vec2 corner = vec2(c * aCorner.x - s * aCorner.y, s * aCorner.x + c * aCorner.y);
+    vec3 world = aCentre.xyz + (uCameraRight * corner.x + uCameraUp * corner.y) * (0.5 * aCentre.w);
+    vCorner = aCorner;
+    vColor = aColor;
+    vCentre = aCentre.xyz;
+    vAdditive = aSprite.y;
+    vSeed = aSprite.z;
+    vWorld = world;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+in vec2 vCorner;
+in vec4 vColor;
+in vec3 vCentre;
+in float vAdditive;
+in float vSeed;
+in vec3 vWorld;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+uniform vec3 uCameraPosition;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec2 uFogRange;
+uniform int uFlashCount;
+uniform vec4 uFlashPosition[4];
+uniform vec3 uFlashColor[4];
+layout(location = 0) out vec4 fragColor;
+void main() {
+    float r = length(vCorner);
+    if (r >= 1.0) discard;
+    // A lumpy edge, different for every puff.
+    float angle = atan(vCorner.y, vCorner.x);
+    float lumps = 0.82 + 0.1 * sin(angle * 3.0 + vSeed * 6.0) + 0.08 * sin(angle * 7.0 - vSeed * 11.0);
+    float body = clamp(1.0 - r / lumps, 0.0, 1.0);
+    vec3 toCamera = normalize(uCameraPosition - vCentre);
+    if (vAdditive > 0.5) {
+        // Glowing: a hot core fading out.
+        float glow = body * body * (0.6 + 0.4 * body);
+        vec3 color = vColor.rgb * vColor.a * glow * 1.6;
+        fragColor = vec4(encodeColor(color), 1.0);
+        return;
+    }
+    // Smoke and dust: lit like a soft ball (the normal bulges towards the camera).
+    float alpha = vColor.a * smoothstep(0.0, 0.6, body);
+    if (alpha < 0.004) discard;
+    vec3 n = normalize(uCameraRight * vCorner.x + uCameraUp * vCorner.y +
+                       toCamera * sqrt(max(1.0 - r * r, 0.0)));
+    vec3 light = hemisphereAmbient(n.y, uSkyAmbient, uGroundAmbient) +
+                 uLightColor * (0.35 + 0.65 * max(dot(n, -uLightDirection), 0.0)) * 0.8;
+    for (int i = 0; i < uFlashCount; ++i) {
+        vec3 d = uFlashPosition[i].xyz - vWorld;
+        float dist = length(d);
+        float reach = clamp(1.0 - dist / uFlashPosition[i].w, 0.0, 1.0);
+        light += uFlashColor[i] * reach * reach * 0.5;
+    }
+    vec3 color = vColor.rgb * light;
+    vec3 toFragment = vWorld - uCameraPosition;
+    float distanceToEye = length(toFragment);
+    color = mix(color, skyColor(toFragment / max(distanceToEye, 1e-4), 0.0),
+                fogAmount(distanceToEye, uFogRange));
+    fragColor = vec4(encodeColor(color), alpha);
 }
 )";
 

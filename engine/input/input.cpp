@@ -34,6 +34,22 @@ void Input::setMousePosition(Vec2 pixels) {
 void Input::releaseAll() {
     pending_.fill(false);
     mousePending_.fill(false);
+    for (auto& [id, finger] : pendingFingers_) finger.down = false;
+}
+
+void Input::setFinger(int fingerId, Vec2 pixels) {
+    if (fingerId < 0) return;
+    pendingFingers_[fingerId] = FedFinger{pixels, true};
+}
+
+void Input::releaseFinger(int fingerId) {
+    auto it = pendingFingers_.find(fingerId);
+    if (it != pendingFingers_.end()) it->second.down = false;
+}
+
+bool Input::fingerPending(int fingerId) const {
+    auto it = pendingFingers_.find(fingerId);
+    return it != pendingFingers_.end() && it->second.down;
 }
 
 float Input::rawAxis(Key negative1, Key negative2, Key positive1, Key positive2) const {
@@ -98,8 +114,34 @@ void Input::beginFrame(float unscaledDelta) {
             } else {
                 t.phase = t.deltaPosition == Vec2(0) ? TouchPhase::Stationary : TouchPhase::Moved;
             }
-            touches_.push_back(t);
+            if (pendingFingers_.count(0) == 0) touches_.push_back(t);
         }
+    }
+    for (auto it = pendingFingers_.begin(); it != pendingFingers_.end();) {
+        const int id = it->first;
+        const FedFinger& fed = it->second;
+        auto was = fingersDown_.find(id);
+        Touch t;
+        t.fingerId = id;
+        t.position = fed.position;
+        t.deltaPosition = was != fingersDown_.end() ? fed.position - was->second : Vec2(0);
+        if (fed.down) {
+            if (was == fingersDown_.end()) {
+                t.phase = TouchPhase::Began;
+            } else {
+                t.phase = t.deltaPosition == Vec2(0) ? TouchPhase::Stationary : TouchPhase::Moved;
+            }
+            fingersDown_[id] = fed.position;
+            touches_.push_back(t);
+            ++it;
+            continue;
+        }
+        if (was != fingersDown_.end()) {
+            t.phase = TouchPhase::Ended;
+            touches_.push_back(t);
+            fingersDown_.erase(was);
+        }
+        it = pendingFingers_.erase(it);
     }
 }
 

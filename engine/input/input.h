@@ -13,6 +13,7 @@
 // frame; beginFrame() latches them into the state the game reads that frame.
 
 #include <array>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -53,7 +54,9 @@ class Input {
     float getAxis(std::string_view name) const;
     float getAxisRaw(std::string_view name) const;
 
-    // Touches: with touch emulation on, the left mouse button is finger 0.
+    // Touches: with touch emulation on, the left mouse button is finger 0. Fingers fed
+    // with setFinger/releaseFinger (scripts, tests) come after it, in id order; a fed
+    // finger with the id of the emulated one replaces it.
     bool touchEmulation() const { return touchEmulation_; }
     void setTouchEmulation(bool on) { touchEmulation_ = on; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -69,6 +72,13 @@ class Input {
     Vec2 pendingMousePosition() const { return positionMoved_ ? pendingPosition_ : mousePosition_; }
     void addMouseDelta(Vec2 pixels) { pendingDelta_ += pixels; }
     void addScroll(float notches) { pendingScroll_ += notches; }
+    // A finger (id >= 0) down at, or moved to, a screen point; and lifted. A finger
+    // must be down for at least one frame to be seen: one put down and lifted before
+    // the same frame is never seen.
+    void setFinger(int fingerId, Vec2 pixels);
+    void releaseFinger(int fingerId);
+    // Whether a fed finger is down (as the next frame will latch it).
+    bool fingerPending(int fingerId) const;
     // Releases everything (focus lost).
     void releaseAll();
 
@@ -91,6 +101,12 @@ class Input {
     float horizontal_ = 0, vertical_ = 0;
     bool touchEmulation_ = false;
     std::vector<Touch> touches_;
+    struct FedFinger {
+        Vec2 position{0};
+        bool down = false;
+    };
+    std::map<int, FedFinger> pendingFingers_;  // fed since the last frame (and still down)
+    std::map<int, Vec2> fingersDown_;          // latched: down as of this frame
 };
 
 }  // namespace engine

@@ -23,7 +23,9 @@ void FirstPersonWalker::update() {
     Input& input = engine().input();
     Vec3 forward = flat(transform().forward(), kForward);
     Vec3 right = flat(transform().right(), kRight);
-    Vec3 walk = right * input.getAxis("Horizontal") + forward * input.getAxis("Vertical");
+    Vec2 axes =
+        moveInput ? *moveInput : Vec2(input.getAxis("Horizontal"), input.getAxis("Vertical"));
+    Vec3 walk = right * axes.x + forward * axes.y;
     if (glm::length(walk) > 1.0f) walk = glm::normalize(walk);
 
     if (controller->isGrounded() && verticalSpeed_ < 0) verticalSpeed_ = 0;

@@ -32,13 +32,17 @@ class Camera : public Cloneable<Camera> {
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.1f;
     float farClipPlane = 1000.0f;
-    // The sky gradient drawn behind the scene: zenith and horizon colours.
+    // The scene's look (colours in sRGB). The sky drawn behind the scene: zenith and
+    // horizon colours, with the main light's sun in it.
     Color skyTop{0.32f, 0.52f, 0.85f, 1};
     Color skyHorizon{0.80f, 0.87f, 0.95f, 1};
-    // Distance fog towards the horizon colour, from fogStart (none) to fogEnd (only
-    // fog), in metres; fogEnd <= fogStart: no fog.
-    float fogStart = 80.0f;
-    float fogEnd = 400.0f;
+    // Distance fog into the sky behind each surface (so far ground melts into the
+    // horizon), easing in from fogStart (none) to fogEnd (only fog), in metres;
+    // fogEnd <= fogStart: no fog.
+    float fogStart = 40.0f;
+    float fogEnd = 320.0f;
+    // Brightness of the whole picture before it is encoded for the screen.
+    float exposure = 1.0f;
     // Written by a camera shaker; zero when the camera is still.
     Vec3 shakeOffset{0};
     Vec3 shakeEulerDegrees{0};

@@ -1,8 +1,8 @@
 #pragma once
 // A directional light (the sun): it shines along its object's forward direction and
-// can cast shadows. What the renderer draws also follows the engine's quality
-// setting (engine.quality().shadows): Disable draws no shadows, HardOnly draws soft
-// shadows hard, All draws each light as it asks.
+// can cast shadows; the sky shows it as the sun's disc and glow. What the renderer draws also
+// follows the engine's quality setting (engine.quality().shadows): Disable draws no shadows,
+// HardOnly draws soft shadows hard, All draws each light as it asks.
 
 #include "engine/app/application.h"
 #include "engine/core/math.h"
@@ -25,8 +25,11 @@ class Light : public Cloneable<Light> {
     float shadowStrength = 0.85f;
     // The shadow map covers the scene this far around the main camera, in metres.
     float shadowDistance = 60.0f;
-    // Light from the sky that reaches every surface, shadowed or not.
+    // Light that reaches every surface, shadowed or not, from a hemisphere: `ambient`
+    // from the sky above, `groundAmbient` bounced up from the ground below (a wall
+    // gets the mean of the two, a ceiling the ground's). Colours in sRGB.
     Color ambient{0.42f, 0.45f, 0.52f, 1};
+    Color groundAmbient{0.30f, 0.27f, 0.22f, 1};
 
     Vec3 direction() const;
 

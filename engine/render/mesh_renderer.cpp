@@ -9,6 +9,14 @@ void MeshRenderer::onEnable() {
     engine().system<RenderWorld>().add(*this);
 }
 
+Vec3 MeshRenderer::patternOrigin() {
+    if (!hasPatternOrigin_) {
+        patternOrigin_ = transform().position();
+        hasPatternOrigin_ = true;
+    }
+    return patternOrigin_;
+}
+
 void MeshRenderer::onDisable() {
     engine().system<RenderWorld>().remove(*this);
 }

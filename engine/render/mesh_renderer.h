@@ -30,6 +30,13 @@ class MeshRenderer : public Cloneable<MeshRenderer> {
           castShadows(other.castShadows),
           receiveShadows(other.receiveShadows) {}
 
+    // Where the surface pattern (bricks, boards, tiles) is anchored: the object's
+    // world position the first time this is asked (the renderer asks when it first
+    // draws the part). The pattern is laid out in the part's own axes from there, so
+    // the bricks of neighbouring frozen parts line up as one wall, and a part the blast
+    // throws keeps its bricks instead of sliding through them. A copy anchors afresh.
+    Vec3 patternOrigin();
+
   protected:
     void onEnable() override;
     void onDisable() override;
@@ -38,6 +45,8 @@ class MeshRenderer : public Cloneable<MeshRenderer> {
     friend class RenderWorld;
     static constexpr std::size_t kUnregistered = static_cast<std::size_t>(-1);
     std::size_t registryIndex_ = kUnregistered;
+    Vec3 patternOrigin_{0};
+    bool hasPatternOrigin_ = false;
 };
 
 }  // namespace engine

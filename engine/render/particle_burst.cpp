@@ -35,28 +35,41 @@ void ParticleBurst::play() {
     // Deterministic: the same seed and play count give the same burst every run.
     std::mt19937 random(seed * 2654435761u + plays_++);
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::uniform_real_distribution<float> share(0.0f, 1.0f);
     std::uniform_real_distribution<float> spread(1.0f - speedSpread, 1.0f + speedSpread);
-    velocities_.clear();
-    for (int i = 0; i < std::max(count, 0); ++i) {
+    auto direction = [&] {
         Vec3 d;
         do {
             d = Vec3(unit(random), unit(random), unit(random));
         } while (glm::dot(d, d) > 1.0f || glm::dot(d, d) < 1e-4f);
-        d = glm::normalize(d);
-        d.y = std::fabs(d.y) * 0.8f + 0.2f;  // mostly upwards and outwards
-        velocities_.push_back(glm::normalize(d) * startSpeed * spread(random));
+        return glm::normalize(d);
+    };
+    seeds_.clear();
+    longest_ = 0;
+    for (int i = 0; i < std::max(count, 0); ++i) {
+        Seed s;
+        Vec3 d = direction();
+        d.y = std::fabs(d.y) * upward + lift;  // upwards and outwards
+        if (glm::dot(d, d) < 1e-6f) d = Vec3(0, 1, 0);
+        s.velocity = glm::normalize(d) * startSpeed * spread(random);
+        if (spawnRadius > 0) s.offset = direction() * (spawnRadius * share(random));
+        s.life = 1.0f - std::clamp(lifetimeSpread, 0.0f, 1.0f) * share(random);
+        s.size = 1.0f + std::clamp(sizeSpread, 0.0f, 1.0f) * unit(random);
+        s.rotation = share(random) * 6.2831853f;
+        longest_ = std::max(longest_, s.life * lifetime);
+        seeds_.push_back(s);
     }
 }
 
 void ParticleBurst::stop() {
     playing_ = false;
-    velocities_.clear();
+    seeds_.clear();
 }
 
 void ParticleBurst::update() {
     if (!playing_) return;
     elapsed_ += engine().time().deltaTime;
-    if (elapsed_ >= lifetime) {
+    if (elapsed_ >= std::max(longest_, flashDuration * (flashIntensity > 0 ? 1.0f : 0.0f))) {
         stop();
         if (destroyWhenDone) engine().destroy(gameObject());
     }
@@ -65,17 +78,29 @@ void ParticleBurst::update() {
 std::vector<Particle> ParticleBurst::particles() const {
     std::vector<Particle> out;
     if (!playing_ || lifetime <= 0) return out;
-    float t = elapsed_;
-    float k = std::clamp(t / lifetime, 0.0f, 1.0f);
-    out.reserve(velocities_.size());
-    for (const Vec3& v : velocities_) {
+    const float t = elapsed_;
+    // Distance flown under drag: the integral of v e^(-drag t).
+    const float flown = drag > 0 ? (1.0f - std::exp(-drag * t)) / drag : t;
+    out.reserve(seeds_.size());
+    for (const Seed& s : seeds_) {
+        float life = s.life * lifetime;
+        if (t >= life) continue;
+        float k = std::clamp(t / life, 0.0f, 1.0f);
         Particle p;
-        p.position = origin_ + v * t + Vec3(0, -0.5f * gravity * t * t, 0);
-        p.size = startSize + (endSize - startSize) * k;
+        p.position = origin_ + s.offset + s.velocity * flown + Vec3(0, -0.5f * gravity * t * t, 0);
+        p.size = (startSize + (endSize - startSize) * k) * s.size;
         p.color = mix(startColor, endColor, k);
+        p.rotation = s.rotation + t * 0.4f;
         out.push_back(p);
     }
     return out;
+}
+
+float ParticleBurst::flashNow() const {
+    if (!playing_ || flashIntensity <= 0 || flashDuration <= 0) return 0.0f;
+    float k = std::clamp(elapsed_ / flashDuration, 0.0f, 1.0f);
+    float left = 1.0f - k;
+    return flashIntensity * left * left;
 }
 
 }  // namespace engine

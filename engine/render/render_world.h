@@ -19,6 +19,14 @@ class MeshRenderer;
 class Light;
 class ParticleBurst;
 
+// Engine-wide picture settings (they outlast scenes; a scene's own look, sky and fog,
+// lives on its camera and its light).
+struct RenderSettings {
+    // Multisample anti-aliasing: samples per pixel (1: off). The renderer uses the
+    // largest power of two the device allows up to this.
+    int antiAliasing = 4;
+};
+
 // Counted by the renderer for each frame it draws.
 struct RenderStats {
     std::int64_t frame = 0;      // the engine frame the numbers belong to
@@ -29,6 +37,8 @@ struct RenderStats {
     int instances = 0;           // mesh renderers drawn in the camera pass
     int particles = 0;
     double cpuMilliseconds = 0;  // time spent in the renderer on the CPU this frame
+    int multisamples = 1;        // anti-aliasing samples per pixel the scene was drawn with
+    int flashes = 0;             // blast flashes lighting the scene
 };
 
 class RenderWorld : public EngineSystem {
@@ -39,6 +49,9 @@ class RenderWorld : public EngineSystem {
     const std::vector<MeshRenderer*>& meshRenderers() const { return meshRenderers_; }
     const std::vector<Light*>& lights() const { return lights_; }
     const std::vector<ParticleBurst*>& particleBursts() const { return bursts_; }
+
+    RenderSettings& settings() { return settings_; }
+    const RenderSettings& settings() const { return settings_; }
 
     RenderStats& stats() { return stats_; }
     const RenderStats& stats() const { return stats_; }
@@ -70,6 +83,7 @@ class RenderWorld : public EngineSystem {
     std::vector<MeshRenderer*> meshRenderers_;
     std::vector<Light*> lights_;
     std::vector<ParticleBurst*> bursts_;
+    RenderSettings settings_;
     RenderStats stats_;
 };
 

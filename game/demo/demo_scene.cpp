@@ -16,6 +16,7 @@
 #include "engine/scene/layers.h"
 #include "engine/ui/ui.h"
 #include "game/demo/demo_blast_loop.h"
+#include "game/demo/demo_buildings.h"
 #include "game/demo/demo_overlay.h"
 #include "game/demo/demo_score_button.h"
 
@@ -26,19 +27,32 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Material;
+using engine::MaterialPattern;
 using engine::MeshKind;
 using engine::MeshRenderer;
 using engine::UiRect;
 using engine::Vec2;
 using engine::Vec3;
 
-Color boxColor(int i) {
-    static constexpr Color kPalette[] = {{0.86f, 0.33f, 0.25f, 1},
-                                         {0.95f, 0.70f, 0.25f, 1},
-                                         {0.30f, 0.55f, 0.85f, 1},
-                                         {0.55f, 0.75f, 0.35f, 1},
-                                         {0.80f, 0.80f, 0.78f, 1}};
-    return kPalette[i % 5];
+// The falling boxes: wooden crates, painted crates, concrete and brick blocks.
+Material boxLook(int i) {
+    switch (i % 5) {
+        case 0:
+            return Material::patterned("Crate", MaterialPattern::Wood,
+                                       Color{0.62f, 0.45f, 0.27f, 1}, 0.25f, 0.25f);
+        case 1:
+            return Material::patterned("RedCrate", MaterialPattern::Wood,
+                                       Color{0.78f, 0.26f, 0.20f, 1}, 0.1f, 0.35f);
+        case 2:
+            return Material::patterned("BlueCrate", MaterialPattern::Wood,
+                                       Color{0.24f, 0.45f, 0.72f, 1}, 0.1f, 0.35f);
+        case 3:
+            return Material::patterned("Block", MaterialPattern::Concrete,
+                                       Color{0.68f, 0.67f, 0.64f, 1}, 0.2f, 0.1f);
+        default:
+            return Material::patterned("BrickBlock", MaterialPattern::Brick,
+                                       Color{0.62f, 0.29f, 0.21f, 1}, 0.22f, 0.15f);
+    }
 }
 
 void buildWorld(engine::Engine& engine) {
@@ -55,7 +69,8 @@ void buildWorld(engine::Engine& engine) {
     GameObject& ground = engine.createObject("Ground");
     ground.transform().setLocalScale(Vec3(40, 1, 40));
     auto& groundRenderer = ground.addComponent<MeshRenderer>(
-        MeshKind::Plane, Material::colored("Grass", Color{0.46f, 0.56f, 0.38f, 1}, 0.05f));
+        MeshKind::Plane, Material::patterned("Grass", MaterialPattern::Grass,
+                                             Color{0.42f, 0.55f, 0.30f, 1}, 0.15f, 0.05f));
     groundRenderer.castShadows = false;
     // The static ground: a thick slab whose top is the plane.
     GameObject& slab = engine.createObject("GroundCollider");
@@ -66,7 +81,8 @@ void buildWorld(engine::Engine& engine) {
     pillar.transform().setPosition(Vec3(-8, 2, -8));
     pillar.transform().setLocalScale(Vec3(1, 4, 1));
     pillar.addComponent<MeshRenderer>(MeshKind::Box,
-                                      Material::colored("Stone", Color{0.62f, 0.60f, 0.56f, 1}));
+                                      Material::patterned("Stone", MaterialPattern::Concrete,
+                                                          Color{0.62f, 0.60f, 0.56f, 1}, 0.1f));
     pillar.addComponent<engine::BoxCollider>();
 
     GameObject& boxes = engine.createObject(kBoxesObject);
@@ -77,7 +93,7 @@ void buildWorld(engine::Engine& engine) {
         box.transform().setPosition(Vec3(-9.0f + 2.0f * static_cast<float>(column), height,
                                          2.0f * static_cast<float>(row)));
         box.transform().setEulerAngles(Vec3(0, static_cast<float>((i * 37) % 90), 0));
-        box.addComponent<MeshRenderer>(MeshKind::Box, Material::colored("Box", boxColor(i), 0.35f));
+        box.addComponent<MeshRenderer>(MeshKind::Box, boxLook(i));
         box.addComponent<engine::BoxCollider>();
         auto& body = box.addComponent<engine::Rigidbody>();
         body.setAngularVelocity(Vec3(0.8f + 0.3f * static_cast<float>(i % 4), 0, 0.5f));
@@ -103,10 +119,10 @@ void buildWorld(engine::Engine& engine) {
         }
     }
 
+    buildStreet(engine);
+
     GameObject& blast = engine.createObject("Blast");
     blast.transform().setPosition(Vec3(6, 1, 14));
-    auto& burst = blast.addComponent<engine::ParticleBurst>();
-    burst.playOnAwake = false;
     auto& boom = blast.addComponent<engine::AudioSource>();
     boom.clip = engine::synthesizeBlast();
     boom.volume = 0.6f;

@@ -30,7 +30,7 @@ contains "no display suggests --headless" "$work/out" "start with --headless"
 
 "$exe" --help >"$work/help" 2>&1
 check "help" 0 $?
-for option in --headless --frames --script --log --data-dir --editor --scene --size --screenshot --help; do
+for option in --headless --frames --script --log --data-dir --editor --scene --size --screenshot --phone --help; do
     contains "help lists $option" "$work/help" "$option"
 done
 
@@ -100,6 +100,32 @@ wait "$first" 2>/dev/null
 printf 'expect pref score 777\nframes 1\n' >"$work/third.script"
 "$exe" --headless --script "$work/third.script" --data-dir "$work/shared" >"$work/out" 2>&1
 check "the directory is free after the first was killed, and kept its preferences" 0 $?
+
+# Phone mode: the SDK sees an Android phone; the level keeps the cursor free and
+# visible and takes fingers; desktop runs see a computer and lock the cursor once the
+# tutorial is closed.
+printf 'frames 2\nexpect scene Level1\nexpect cursor free visible\ntouch down 0 270 700\ntouch down 1 100 800\nframes 1\ntouch move 1 140 760\nframes 1\ntouch up 0\ntouch up 1\nframes 1\ntap TutorialButton\nframes 1\nexpect cursor free visible\nexpect timescale 1\n' >"$work/phone.script"
+"$exe" --headless --phone --scene Level1 --script "$work/phone.script" --data-dir "$work/phone" >"$work/out" 2>&1
+check "phone run" 0 $?
+contains "phone mode reports an Android phone" "$work/out" "Device is Mobile_Android"
+contains "phone mode is mobile" "$work/out" "Device mobile is True"
+printf 'frames 2\nexpect cursor free hidden\ntap TutorialButton\nframes 1\nexpect cursor locked hidden\n' >"$work/desktop.script"
+"$exe" --headless --scene Level1 --script "$work/desktop.script" --data-dir "$work/desktop" >"$work/out" 2>&1
+check "desktop run" 0 $?
+contains "desktop runs report a computer" "$work/out" "Device is Computer_Linux"
+printf 'touch up 4\n' >"$work/finger.script"
+"$exe" --headless --phone --script "$work/finger.script" --data-dir "$work/phone" >"$work/out" 2>&1
+check "lifting a finger that is not down" 1 $?
+contains "finger failure names the finger" "$work/out" "touch up 4: that finger is not down"
+
+# Dragging the menu's sensitivity slider stores the value; a wrong shown text fails.
+printf 'frames 2\nslide SensitivitySlider 3.5\nframes 1\nexpect pref sensa 3.5\n' >"$work/slide.script"
+"$exe" --headless --scene Menu --script "$work/slide.script" --data-dir "$work/menu" >"$work/out" 2>&1
+check "slide the sensitivity slider" 0 $?
+printf 'frames 1\nexpect text Score not a number\n' >"$work/text.script"
+"$exe" --headless --scene Level1 --script "$work/text.script" --data-dir "$work/desktop" >"$work/out" 2>&1
+check "wrong shown text" 1 $?
+contains "text failure shows the text found" "$work/out" "expected text \"not a number\" on Score, found"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures command-line checks failed"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "apps/app/app_wiring.h"
 #include "apps/app/options.h"
+#include "engine/scene/engine.h"
 
 namespace {
 
@@ -49,6 +51,38 @@ TEST(Options, DataDirectoryFollowsXdg) {
     ::setenv("HOME", "/home/player", 1);
     EXPECT_EQ(boomtown::defaultDataDirectory(),
               std::filesystem::path("/home/player/.local/share/boomtown"));
+}
+
+TEST(Options, PhoneModeDefaultsToAPortraitScreenUnlessASizeIsGiven) {
+    struct Case {
+        std::vector<std::string> args;
+        bool phone;
+        int width, height;
+    };
+    for (const Case& c :
+         {Case{{"--phone"}, true, 540, 960}, Case{{"--phone", "--size", "800x600"}, true, 800, 600},
+          Case{{"--size", "800x600", "--phone"}, true, 800, 600},
+          Case{{"--headless"}, false, 1280, 720}}) {
+        auto r = boomtown::parseOptions(c.args);
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_EQ(r.options->phone, c.phone) << c.args[0];
+        EXPECT_EQ(r.options->width, c.width) << c.args[0];
+        EXPECT_EQ(r.options->height, c.height) << c.args[0];
+    }
+}
+
+TEST(PhoneMode, TheEngineReportsAnAndroidPhoneOutsideTheEditor) {
+    for (bool editor : {false, true}) {
+        engine::EngineOptions o;
+        o.echoLog = false;
+        o.editor = editor;
+        engine::Engine engine(o);
+        boomtown::applyPhoneMode(engine);
+        EXPECT_TRUE(engine.input().touchEmulation());
+        EXPECT_EQ(engine.app().isMobilePlatform, !editor);
+        EXPECT_EQ(engine.app().platform,
+                  editor ? engine::RuntimePlatform::LinuxEditor : engine::RuntimePlatform::Android);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "apps/app/script_runner.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/engine.h"
+#include "tests/app/script_test_support.h"
 #include "tests/support/log_line_checks.h"
 
 namespace {
@@ -51,20 +52,13 @@ struct ScriptedRun {
         probe = &engine.createObject("Probe").addComponent<Probe>();
     }
     ScriptRunner::State run(const std::string& text, std::string* failure = nullptr) {
-        auto parsed = parseScript(text, "test.script");
-        EXPECT_TRUE(parsed.script) << parsed.error;
-        ScriptRunner runner(*parsed.script, engine,
-                            [this](engine::Engine&, std::string_view name) -> std::string {
-                                taps.emplace_back(name);
-                                return name == "Missing" ? "no such button" : "";
-                            });
-        for (int guard = 0; guard < 10000; ++guard) {
-            runner.beforeFrame();
-            if (runner.state() != ScriptRunner::State::Running) break;
-            engine.step();
-        }
-        if (failure) *failure = runner.failure();
-        return runner.state();
+        return script_test::runScript(
+            engine, text,
+            [this](engine::Engine&, std::string_view name) -> std::string {
+                taps.emplace_back(name);
+                return name == "Missing" ? "no such button" : "";
+            },
+            failure);
     }
 };
 

@@ -379,7 +379,7 @@ TEST_F(OverlayServiceTest, PopupsUseTheirStylesAndTheLanguagesFont) {
 }
 
 TEST_F(OverlayServiceTest, CjkLanguagesUseTheCjkFontOrTheBaseFontWithOneWarning) {
-    const std::string cjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    const std::string cjk = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
     const bool installed = std::filesystem::exists(cjk);
     std::vector<std::string> warnings;
     for (const auto& entry : startupJournal) {

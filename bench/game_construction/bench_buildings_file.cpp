@@ -1,0 +1,82 @@
+// Saving and loading a sandbox layout of 1,000 objects (goal: each under 10 ms).
+//   Save    the text made and written atomically (temporary file, fsync, rename, folder fsync)
+//   Load    the file read and parsed into records
+//   Format / Parse   the text alone, without the disk
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/log.h"
+#include "game/construction/building_data.h"
+#include "game/construction/buildings_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+BuildingDataList layout(int objects) {
+    static const char* const kNames[] = {"House1", "House2", "Tree1", "Road1", "Fence1"};
+    BuildingDataList town;
+    for (int i = 0; i < objects; ++i) {
+        const float angle = static_cast<float>(i % 4) * 0.5f * 3.14159265f;
+        town.buildings.push_back(
+            {kNames[i % 5],
+             {static_cast<float>(i % 40) * 2.5f - 50.0f, 0.0f, static_cast<float>(i / 40) * 2.5f},
+             glm::angleAxis(angle, engine::Vec3(0, 1, 0))});
+    }
+    town.planeData = BuildingData{"Plane1", {0, 0, 0}, {1, 0, 0, 0}};
+    return town;
+}
+
+struct Folder {
+    fs::path path = fs::temp_directory_path() /
+                    ("bench-buildings-" + std::to_string(static_cast<long>(::getpid())));
+    Folder() { fs::create_directories(path); }
+    ~Folder() { fs::remove_all(path); }
+};
+
+constexpr int kObjects = 1000;
+
+void BM_SaveLayout(benchmark::State& state) {
+    Folder folder;
+    const BuildingDataList town = layout(kObjects);
+    const fs::path file = folder.path / "buildings.json";
+    for (auto _ : state) {
+        if (auto error = saveBuildingsFile(file, town)) state.SkipWithError(error->c_str());
+    }
+    state.counters["bytes"] = static_cast<double>(fs::file_size(file));
+}
+BENCHMARK(BM_SaveLayout)->Unit(benchmark::kMillisecond);
+
+void BM_LoadLayout(benchmark::State& state) {
+    Folder folder;
+    const fs::path file = folder.path / "buildings.json";
+    saveBuildingsFile(file, layout(kObjects));
+    engine::Log log;
+    log.setEcho(false);
+    for (auto _ : state) {
+        BuildingsLoad loaded = loadBuildingsFile(file, log);
+        if (loaded.list.buildings.size() != kObjects) state.SkipWithError("layout not loaded");
+        benchmark::DoNotOptimize(loaded);
+    }
+}
+BENCHMARK(BM_LoadLayout)->Unit(benchmark::kMillisecond);
+
+void BM_FormatLayout(benchmark::State& state) {
+    const BuildingDataList town = layout(kObjects);
+    for (auto _ : state) benchmark::DoNotOptimize(formatBuildings(town));
+}
+BENCHMARK(BM_FormatLayout)->Unit(benchmark::kMillisecond);
+
+void BM_ParseLayout(benchmark::State& state) {
+    const std::string text = formatBuildings(layout(kObjects));
+    for (auto _ : state) benchmark::DoNotOptimize(parseBuildings(text));
+}
+BENCHMARK(BM_ParseLayout)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,39 @@
+#pragma once
+// Reading and writing the layout file as a whole.
+//
+// Saving never leaves a half-written or empty file behind: the text goes to a
+// temporary file beside it, which is flushed to disk and renamed over the old one.
+//
+// Loading a file that cannot be read or is not a layout (not JSON, nested too deep,
+// no `buildings` array, a record of the wrong type) keeps it: it is renamed aside to
+// "<name>.<timestamp>.corrupt" (a free name, never an earlier file), one warning line
+// names both files, and the caller starts with an empty layout; the next save writes a
+// fresh file. Records with numbers that are not finite are skipped with a warning each.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "game/construction/building_data.h"
+
+namespace engine {
+class Log;
+}
+
+struct BuildingsLoad {
+    enum class Status {
+        Missing,   // no file of that name: nothing to load
+        Loaded,    // `list` holds the layout
+        SetAside,  // unusable; renamed aside, start empty
+        Blocked    // unusable and could not be renamed aside: saving would destroy it
+    };
+    Status status = Status::Missing;
+    BuildingDataList list;
+};
+
+BuildingsLoad loadBuildingsFile(const std::filesystem::path& path, engine::Log& log);
+
+// Replaces the file with the layout; an error text on failure (the old file is then
+// untouched).
+std::optional<std::string> saveBuildingsFile(const std::filesystem::path& path,
+                                             const BuildingDataList& list);

@@ -1,0 +1,269 @@
+#include "game/construction/sandbox_interface.h"
+
+#include <string>
+
+#include "engine/scene/engine.h"
+#include "engine/scene/layers.h"
+#include "engine/ui/ui.h"
+#include "kits/effects/animator.h"
+#include "kits/effects/animator_controller.h"
+#include "kits/fps/joystick.h"
+#include "kits/fps/look_pad.h"
+#include "kits/fps/touch_button.h"
+#include "kits/localization/localized_text.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::TextAnchor;
+using engine::UiRect;
+using engine::Vec2;
+
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kBar{0.05f, 0.06f, 0.09f, 0.62f};
+constexpr Color kPanel{0.07f, 0.08f, 0.11f, 0.88f};
+constexpr Color kBlue{0.2f, 0.46f, 0.86f, 1};
+constexpr Color kGreen{0.2f, 0.62f, 0.3f, 1};
+constexpr Color kOrange{0.9f, 0.55f, 0.16f, 1};
+constexpr Color kRed{0.78f, 0.26f, 0.22f, 1};
+constexpr Color kGrey{0.3f, 0.32f, 0.37f, 1};
+constexpr Color kPad{1, 1, 1, 0.06f};
+
+class Widgets {
+  public:
+    explicit Widgets(engine::Engine& engine) : engine_(engine) {}
+
+    GameObject& panel(const std::string& name, GameObject& parent, const UiRect& rect,
+                      Color color) {
+        GameObject& o = engine_.createObject(name, &parent);
+        o.setLayer(engine::layers::kUI);
+        o.addComponent<UiRect>(rect);
+        if (color.a > 0) o.addComponent<engine::Image>(color);
+        return o;
+    }
+
+    engine::Text& text(const std::string& name, GameObject& parent, const UiRect& rect,
+                       const std::string& phrase, int size, TextAnchor anchor,
+                       const std::string& initial = {}) {
+        GameObject& o = engine_.createObject(name, &parent);
+        o.setLayer(engine::layers::kUI);
+        o.addComponent<UiRect>(rect);
+        auto& t = o.addComponent<engine::Text>(initial, size, anchor);
+        t.color = kWhite;
+        t.raycastTarget = false;
+        if (!phrase.empty()) o.addComponent<kits::localization::LocalizedText>(phrase);
+        return t;
+    }
+
+    engine::Button& button(const std::string& name, GameObject& parent, const UiRect& rect,
+                           Color color, const std::string& phrase, int size,
+                           const std::string& fixed = {}) {
+        GameObject& o = panel(name, parent, rect, color);
+        auto& b = o.addComponent<engine::Button>();
+        text("Label", o, UiRect::fill(Vec2(8), Vec2(8)), phrase, size, TextAnchor::MiddleCenter,
+             fixed);
+        return b;
+    }
+
+  private:
+    engine::Engine& engine_;
+};
+
+struct Category {
+    const char* panel;
+    const char* button;
+    const char* phrase;
+    const char* templatePrefix;
+    std::vector<const char*> templatePhrases;
+    Color color;
+};
+
+const std::array<Category, kCategories>& categories() {
+    static const std::array<Category, kCategories> kAll = {{
+        {"PanelPlane",
+         "PlaneButton",
+         "SandboxPlates",
+         "Plane",
+         {"SandboxLawn", "SandboxSquare"},
+         Color{0.3f, 0.55f, 0.3f, 1}},
+        {"PanelTree",
+         "TreeButton",
+         "SandboxTrees",
+         "Tree",
+         {"SandboxOak", "SandboxPine", "SandboxBirch"},
+         Color{0.22f, 0.5f, 0.28f, 1}},
+        {"PanelHouse",
+         "HouseButton",
+         "SandboxHouses",
+         "House",
+         {"SandboxCottage", "SandboxTownhouse", "SandboxShop"},
+         Color{0.7f, 0.38f, 0.26f, 1}},
+        {"PanelRoad",
+         "RoadButton",
+         "SandboxRoads",
+         "Road",
+         {"SandboxRoad", "SandboxCrossing", "SandboxZebra"},
+         Color{0.32f, 0.33f, 0.38f, 1}},
+        {"PanelFence",
+         "FenceButton",
+         "SandboxFences",
+         "Fence",
+         {"SandboxPickets", "SandboxStoneWall", "SandboxHedge"},
+         Color{0.55f, 0.45f, 0.3f, 1}},
+    }};
+    return kAll;
+}
+
+void buildPhoneControls(Widgets& ui, GameObject& canvas, SandboxInterface& out) {
+    // The look pad lies under everything else on the canvas (made first, drawn first).
+    GameObject& pad = ui.panel("FlyLookPad", canvas, UiRect::fill(), kPad);
+    out.lookPad = pad.addComponent<kits::fps::LookPad>();
+    out.phoneOnly.push_back(pad);
+
+    GameObject& stick = ui.panel("FlyJoystick", canvas, UiRect::at({0, 1}, {40, -30}, {260, 260}),
+                                 Color{1, 1, 1, 0.18f});
+    GameObject& handle = ui.panel("Handle", stick, UiRect::at({0.5f, 0.5f}, {0, 0}, {110, 110}),
+                                  Color{1, 1, 1, 0.5f});
+    handle.getComponent<engine::Image>()->raycastTarget = false;
+    auto& joystick = stick.addComponent<kits::fps::Joystick>();
+    joystick.handle = *handle.getComponent<UiRect>();
+    out.joystick = joystick;
+    out.phoneOnly.push_back(stick);
+
+    GameObject& speed = ui.panel("SpeedUp", canvas, UiRect::at({0, 1}, {40, -310}, {150, 150}),
+                                 Color{0.9f, 0.55f, 0.16f, 0.75f});
+    out.speedUp = speed.addComponent<kits::fps::TouchButton>();
+    ui.text("Label", speed, UiRect::fill(Vec2(6), Vec2(6)), "SandboxSpeedUp", 30,
+            TextAnchor::MiddleCenter);
+    out.phoneOnly.push_back(speed);
+}
+
+void buildInstallButtons(Widgets& ui, GameObject& canvas, SandboxInterface& out) {
+    const Vec2 size{150, 120};
+    out.rotateLeft = ui.button("RotateLeft", canvas, UiRect::at({1, 1}, {-676, -330}, size), kBlue,
+                               "SandboxRotateLeft", 28);
+    out.rotateRight = ui.button("RotateRight", canvas, UiRect::at({1, 1}, {-510, -330}, size),
+                                kBlue, "SandboxRotateRight", 28);
+    out.confirm = ui.button("Confirm", canvas, UiRect::at({1, 1}, {-344, -330}, size), kGreen,
+                            "SandboxConfirm", 30);
+    out.cancel = ui.button("Cancel", canvas, UiRect::at({1, 1}, {-178, -330}, size), kRed,
+                           "SandboxCancel", 30);
+}
+
+}  // namespace
+
+SandboxInterface buildSandboxInterface(engine::Engine& engine,
+                                       const std::array<int, kCategories>& templateCounts) {
+    SandboxInterface out;
+    Widgets ui(engine);
+    GameObject& canvas = engine.createObject("ConstructCanvas");
+    canvas.setLayer(engine::layers::kUI);
+    canvas.addComponent<engine::Canvas>(Vec2(1920, 1080), 0.5f);
+    out.canvas = canvas;
+
+    buildPhoneControls(ui, canvas, out);
+
+    // Points, top left.
+    GameObject& box = ui.panel("ScoreBox", canvas, UiRect::at({0, 0}, {24, 24}, {380, 104}), kBar);
+    engine::Text& score = ui.text("ConstructScore", box, UiRect::at({0, 0.5f}, {24, 0}, {200, 96}),
+                                  "", 60, TextAnchor::MiddleLeft, "0");
+    auto& pop = score.gameObject().addComponent<kits::effects::Animator>(
+        kits::effects::AnimatorController::scorePop());
+    pop.unscaledTime = true;
+    ui.text("ScoreLabel", box, UiRect::at({1, 0.5f}, {-20, 0}, {150, 80}), "Очков", 34,
+            TextAnchor::MiddleRight);
+    out.score = score;
+    out.scoreAnim = pop;
+
+    out.pauseButton = ui.button("PauseButton", canvas, UiRect::at({1, 0}, {-24, 24}, {104, 104}),
+                                kGrey, "", 44, "II");
+
+    // The main panel: a column of category and action buttons.
+    GameObject& main =
+        ui.panel("PanelMain", canvas, UiRect::at({0, 0}, {24, 150}, {320, 610}), kBar);
+    out.panelMain = main;
+    const auto& all = categories();
+    const Vec2 buttonSize{288, 72};
+    float y = 16;
+    for (int c = 0; c < kCategories; ++c) {
+        out.categoryButtons[c] =
+            ui.button(all[c].button, main, UiRect::at({0, 0}, {16, y}, buttonSize), all[c].color,
+                      all[c].phrase, 32);
+        y += 84;
+    }
+    out.resetButton = ui.button("ResetButton", main, UiRect::at({0, 0}, {16, y}, buttonSize), kRed,
+                                "SandboxReset", 32);
+    y += 84;
+    out.addScoreButton = ui.button("AddScoreButton", main, UiRect::at({0, 0}, {16, y}, buttonSize),
+                                   kOrange, "SandboxAddScore", 32);
+
+    // The walk button, below the column; shown once there is something to walk on.
+    out.playerSpawnButton =
+        ui.button("PlayerSpawnButton", canvas, UiRect::at({0, 0}, {24, 776}, {320, 84}), kBlue,
+                  "SandboxWalk", 34);
+    out.playerSpawnButton->gameObject().setActive(false);
+
+    // The category panels, one row of template buttons across the top.
+    for (int c = 0; c < kCategories; ++c) {
+        const int count = templateCounts[c];
+        const float width = 40.0f + static_cast<float>(count + 1) * 236.0f;
+        GameObject& panel =
+            ui.panel(all[c].panel, canvas, UiRect::at({0.5f, 0}, {0, 140}, {width, 180}), kPanel);
+        out.categoryPanels[c] = panel;
+        for (int i = 0; i < count; ++i) {
+            const std::string name = all[c].templatePrefix + std::to_string(i + 1);
+            const std::string phrase = i < static_cast<int>(all[c].templatePhrases.size())
+                                           ? all[c].templatePhrases[i]
+                                           : "";
+            auto& b =
+                ui.button(name, panel,
+                          UiRect::at({0, 0}, {24 + 236.0f * static_cast<float>(i), 24}, {220, 132}),
+                          all[c].color, phrase, 30, phrase.empty() ? name : "");
+            out.templateButtons[c].push_back(b);
+            if (c == 2) {
+                out.templatePrices.push_back(ui.text("Price", b.gameObject(),
+                                                     UiRect::at({0.5f, 1}, {0, -4}, {200, 36}), "",
+                                                     24, TextAnchor::LowerCenter, "0"));
+            }
+        }
+        out.backButtons[c] =
+            ui.button("Back", panel,
+                      UiRect::at({0, 0}, {24 + 236.0f * static_cast<float>(count), 24}, {220, 132}),
+                      kGrey, "SandboxBack", 32);
+        panel.setActive(false);
+    }
+
+    GameObject& info =
+        ui.panel("InfoPlayer", canvas, UiRect::at({0.5f, 0}, {0, 340}, {1100, 96}), kBar);
+    ui.text("Text", info, UiRect::fill(Vec2(16), Vec2(16)), "SandboxInfoPlayer", 38,
+            TextAnchor::MiddleCenter);
+    info.getComponent<engine::Image>()->raycastTarget = false;
+    info.setActive(false);
+    out.infoPlayer = info;
+
+    buildInstallButtons(ui, canvas, out);
+
+    GameObject& keys = engine.createObject("KeysHint", &canvas);
+    keys.setLayer(engine::layers::kUI);
+    keys.addComponent<UiRect>(UiRect::at({0.5f, 1}, {0, -18}, {1600, 48}));
+    auto& keysText = keys.addComponent<engine::Text>("", 26, TextAnchor::MiddleCenter);
+    keysText.color = Color{1, 1, 1, 0.85f};
+    keysText.raycastTarget = false;
+    keys.addComponent<kits::localization::LocalizedText>("SandboxKeys");
+    out.desktopOnly.push_back(keys);
+
+    // The top-up panel, in the middle.
+    GameObject& topUp =
+        ui.panel("TopUpPanel", canvas, UiRect::at({0.5f, 0.5f}, {0, 0}, {760, 420}), kPanel);
+    ui.text("Title", topUp, UiRect::at({0.5f, 0}, {0, 30}, {700, 150}), "SandboxTopUpTitle", 40,
+            TextAnchor::MiddleCenter);
+    out.topUpButton =
+        ui.button("TopUpButton", topUp, UiRect::at({0.5f, 1}, {-150, -40}, {380, 120}), kGreen,
+                  "SandboxTopUpButton", 34);
+    out.topUpClose = ui.button("TopUpClose", topUp, UiRect::at({0.5f, 1}, {210, -40}, {200, 120}),
+                               kGrey, "SandboxClose", 32);
+    topUp.setActive(false);
+    out.topUpPanel = topUp;
+    return out;
+}

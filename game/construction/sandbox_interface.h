@@ -1,0 +1,71 @@
+#pragma once
+// The construction view's interface, on one canvas laid out for a 1920 x 1080 design:
+//
+//   "PanelMain"      the category buttons "PlaneButton", "TreeButton", "HouseButton",
+//                    "RoadButton", "FenceButton", "ResetButton", "PlayerSpawnButton"
+//                    (hidden until a plate exists), "AddScoreButton" (opens the top-up
+//                    panel), the points "ConstructScore" and "PauseButton"
+//   "PanelPlane" ... "PanelFence"   a row of template buttons ("Plane1", "Tree2", ...,
+//                    by category and index from 1) and a "Back" button each
+//   "InfoPlayer"     the hint shown while the player's position is being chosen
+//   "TopUpPanel"     "TopUpButton" (500 points for a rewarded advert) and "TopUpClose"
+//   phone only       "FlyJoystick", "FlyLookPad", "SpeedUp" and the install buttons
+//                    "RotateLeft", "RotateRight", "Confirm", "Cancel"
+//   desktop only     "KeysHint"
+//
+// Every text is a phrase of the localization kit. Buttons are built unbound.
+
+#include <array>
+#include <vector>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+class Button;
+class Engine;
+class Text;
+}  // namespace engine
+namespace kits::effects {
+class Animator;
+}
+namespace kits::fps {
+class Joystick;
+class LookPad;
+class TouchButton;
+}  // namespace kits::fps
+
+inline constexpr int kCategories = 5;
+
+struct SandboxInterface {
+    engine::ObjectRef canvas;
+    engine::ObjectRef panelMain;
+    std::array<engine::ObjectRef, kCategories> categoryPanels;  // plate, tree, house, road, fence
+    std::array<engine::Ref<engine::Button>, kCategories> categoryButtons;
+    std::array<std::vector<engine::Ref<engine::Button>>, kCategories> templateButtons;
+    std::array<engine::Ref<engine::Button>, kCategories> backButtons;
+    std::vector<engine::Ref<engine::Text>> templatePrices;  // houses, by index
+    engine::Ref<engine::Button> resetButton;
+    engine::Ref<engine::Button> playerSpawnButton;
+    engine::Ref<engine::Button> addScoreButton;
+    engine::Ref<engine::Button> pauseButton;
+    engine::Ref<engine::Text> score;
+    engine::Ref<kits::effects::Animator> scoreAnim;
+    engine::ObjectRef infoPlayer;
+    engine::ObjectRef topUpPanel;
+    engine::Ref<engine::Button> topUpButton;
+    engine::Ref<engine::Button> topUpClose;
+    engine::Ref<kits::fps::Joystick> joystick;
+    engine::Ref<kits::fps::LookPad> lookPad;
+    engine::Ref<kits::fps::TouchButton> speedUp;
+    engine::Ref<engine::Button> rotateLeft;
+    engine::Ref<engine::Button> rotateRight;
+    engine::Ref<engine::Button> confirm;
+    engine::Ref<engine::Button> cancel;
+    std::vector<engine::ObjectRef> phoneOnly;
+    std::vector<engine::ObjectRef> desktopOnly;
+};
+
+// `templateCounts` gives the number of template buttons per category.
+SandboxInterface buildSandboxInterface(engine::Engine& engine,
+                                       const std::array<int, kCategories>& templateCounts);

@@ -1,0 +1,282 @@
+#include "game/construction/sandbox_scene.h"
+
+#include <array>
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/clip_synthesis.h"
+#include "engine/render/camera.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/layers.h"
+#include "engine/ui/ui.h"
+#include "game/construction/acceleration_button.h"
+#include "game/construction/building_systems.h"
+#include "game/construction/construction_templates.h"
+#include "game/construction/device_type_customers.h"
+#include "game/construction/free_fly_camera.h"
+#include "game/construction/pause_game_construct.h"
+#include "game/construction/sandbox_interface.h"
+#include "game/construction/switch_player_to_construct.h"
+#include "game/destruction/items_control.h"
+#include "game/destruction/items_price_and_unlock.h"
+#include "game/destruction/level_builder.h"
+#include "game/destruction/level_data.h"
+#include "game/destruction/level_hud.h"
+#include "game/destruction/ray_cast_active.h"
+#include "game/destruction/raycast_controller.h"
+#include "game/destruction/score_control_other.h"
+#include "game/flow/device_type.h"
+#include "game/flow/load_level.h"
+#include "kits/fps/camera_look.h"
+#include "kits/fps/first_person_input.h"
+#include "kits/fps/joystick.h"
+#include "kits/fps/look_pad.h"
+#include "kits/fps/touch_button.h"
+#include "kits/localization/localized_text.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+// House prices on the price list: the cottage is free, the rest must be earned.
+constexpr std::array<int, 3> kHousePrices = {0, 250, 1000};
+
+GameObject& buildConstructionCamera(engine::Engine& engine, const LevelSettings& s) {
+    GameObject& camera = engine.createObject("CameraConstruct");
+    camera.setTag(std::string(engine::Camera::kMainCameraTag));
+    camera.transform().setPosition(Vec3(0, 26, -34));
+    camera.transform().lookAt(Vec3(0, 0, -2));
+    auto& view = camera.addComponent<engine::Camera>();
+    view.fieldOfView = 55.0f;
+    view.skyTop = s.skyTop;
+    view.skyHorizon = s.skyHorizon;
+    view.fogStart = s.fogStart;
+    view.fogEnd = s.fogEnd;
+    camera.addComponent<FreeFlyCamera>();
+    return camera;
+}
+
+struct Player {
+    engine::Ref<ItemsControl> items;
+    engine::Ref<RaycastController> grab;
+    engine::Ref<RayCastActive> arm;
+    engine::Ref<kits::fps::FirstPersonInput> input;
+};
+
+// The walking player's controllers, as in a destruction level, paying from the
+// sandbox's points.
+Player buildPlayerLogic(engine::Engine& engine, const LevelData& data, const LevelWorld& world,
+                        const LevelHud& hud, ScoreControlOther& score) {
+    Player p;
+    GameObject& player = *world.player;
+    auto* look = world.camera->getComponent<kits::fps::CameraLook>();
+    look->lookPad = hud.lookPad;
+    auto* input = player.getComponent<kits::fps::FirstPersonInput>();
+    input->joystick = hud.joystick;
+    p.input = *input;
+
+    auto& items = engine.createObject("ItemsControl").addComponent<ItemsControl>();
+    items.allBomb = world.bombs;
+    items.spawnPoint = world.spawnPoint;
+    items.InventoryUI = hud.inventoryPanel;
+    items.cameraLook = *look;
+    items.spawnButton = hud.spawnButton;
+    items.bombInfoText = hud.bombInfo;
+    items.scoreControlOther = score;
+    items.openRewardButton = hud.rewardButton->gameObject();
+    items.bombCosts.clear();
+    for (const BombKind& kind : data.settings.bombs) items.bombCosts.push_back(kind.price);
+    items.priceText = hud.prices;
+    p.items = items;
+    for (std::size_t i = 0; i < hud.bombIcons.size() && i < data.settings.bombs.size(); ++i)
+        hud.bombIcons[i]->color = data.settings.bombs[i].color;
+
+    auto& grab = player.addComponent<RaycastController>();
+    grab.rayOrigin = world.camera;
+    grab.objectToActivate = hud.hand;
+    grab.anim = hud.handAnim;
+    grab.activateButton = hud.grabButton;
+    grab.selectButton = hud.selectButton;
+    p.grab = grab;
+
+    auto& arm = player.addComponent<RayCastActive>();
+    arm.textActive = hud.armHint;
+    arm.raycastOrigin = world.camera;
+    arm.bombActive = engine::synthesizeClick();
+    arm.audioSource = *player.getComponent<engine::AudioSource>();
+    arm.useButton = hud.useButton->gameObject();
+    p.arm = arm;
+
+    hud.inventoryButton->onClick.bind(p.items, &ItemsControl::InventoryControl);
+    hud.closeInventoryButton->onClick.bind(p.items, &ItemsControl::InventoryControl);
+    for (std::size_t i = 0; i < hud.bombButtons.size(); ++i)
+        hud.bombButtons[i]->onClick.bind(p.items, &ItemsControl::SelectBomb, static_cast<int>(i));
+    hud.spawnButton->onClick.bind(p.items, &ItemsControl::SpawnSelectedBomb);
+    hud.rewardButton->onClick.bind<ItemsControl>(
+        p.items, [](ItemsControl& i) { i.ShowReward(ItemsControl::kRewardTag); });
+    hud.useButton->onClick.bind(p.arm, &RayCastActive::ActivateExplosion);
+    return p;
+}
+
+void bindConstruction(const SandboxInterface& ui, BuildingSystems& building) {
+    using Toggle = void (BuildingSystems::*)();
+    using Spawn = void (BuildingSystems::*)(int);
+    const std::array<Toggle, kCategories> toggles = {
+        &BuildingSystems::OpenClosePanelPlane, &BuildingSystems::OpenClosePanelTree,
+        &BuildingSystems::OpenClosePanelHouse, &BuildingSystems::OpenClosePanelRoad,
+        &BuildingSystems::OpenClosePanelFence};
+    const std::array<Spawn, kCategories> spawns = {
+        &BuildingSystems::PlaneSpawn, &BuildingSystems::TreeSpawn, &BuildingSystems::HouseSpawn,
+        &BuildingSystems::RoadSpawn, &BuildingSystems::FenceSpawn};
+    for (int c = 0; c < kCategories; ++c) {
+        const Toggle toggle = toggles[c];
+        const Spawn spawn = spawns[c];
+        ui.categoryButtons[c]->onClick.bind<BuildingSystems>(
+            building, [toggle](BuildingSystems& b) { (b.*toggle)(); });
+        ui.backButtons[c]->onClick.bind<BuildingSystems>(
+            building, [toggle](BuildingSystems& b) { (b.*toggle)(); });
+        for (std::size_t i = 0; i < ui.templateButtons[c].size(); ++i) {
+            const int index = static_cast<int>(i);
+            ui.templateButtons[c][i]->onClick.bind<BuildingSystems>(
+                building, [spawn, index](BuildingSystems& b) { (b.*spawn)(index); });
+        }
+    }
+    ui.resetButton->onClick.bind(building, &BuildingSystems::ResetBuildings);
+    ui.rotateLeft->onClick.bind(building, &BuildingSystems::RotateLeft);
+    ui.rotateRight->onClick.bind(building, &BuildingSystems::RotateRight);
+    ui.confirm->onClick.bind(building, &BuildingSystems::ConfirmPlacement);
+    ui.cancel->onClick.bind(building, &BuildingSystems::CancelPreviewObject);
+}
+
+}  // namespace
+
+void buildSandboxScene(engine::Engine& engine) {
+    LevelData data = parseLevelData("{}", "Game").level;
+    data.settings.title = "Game";
+    data.settings.playerPosition = Vec3(0, 0, -20);
+    data.settings.groundSize = engine::Vec2(200, 200);
+    // A bought bomb appears in front of the player, within arming reach.
+    data.settings.spawnPosition = Vec3(0, 1.45f, 1.7f);
+    data.building = LevelGroup{};
+    data.building.name = "Town";
+    LevelWorld world = buildLevelWorld(engine, data);
+    LevelHud hud = buildLevelHud(engine);
+    const ConstructionTemplates templates = buildConstructionTemplates(engine);
+    GameObject& camera = buildConstructionCamera(engine, data.settings);
+    auto& fly = *camera.getComponent<FreeFlyCamera>();
+
+    const std::array<int, kCategories> counts = {
+        static_cast<int>(templates.plates.size()), static_cast<int>(templates.trees.size()),
+        static_cast<int>(templates.houses.size()), static_cast<int>(templates.roads.size()),
+        static_cast<int>(templates.fences.size())};
+    SandboxInterface ui = buildSandboxInterface(engine, counts);
+    fly.joystick = ui.joystick;
+    fly.lookpad = ui.lookPad;
+    auto& speedUp = ui.speedUp->gameObject().addComponent<AccelerationButton>();
+    speedUp.button = ui.speedUp;
+    speedUp.camera = fly;
+
+    // The pause panel serves both views, on a canvas of its own above them.
+    GameObject& overlay = engine.createObject("SandboxOverlay");
+    overlay.setLayer(engine::layers::kUI);
+    overlay.addComponent<engine::Canvas>(engine::Vec2(1920, 1080), 0.5f).sortingOrder = 10;
+    hud.pausePanel->transform().setParent(&overlay.transform(), false);
+    // The sandbox has no tutorial and no level to finish.
+    hud.tutorialPanel->setActive(false);
+    hud.helpButton->gameObject().setActive(false);
+
+    // The player view's way back to construction, in the player's top bar.
+    GameObject& back = engine.createObject("ConstructButton", hud.topButtons.get());
+    back.setLayer(engine::layers::kUI);
+    back.addComponent<engine::UiRect>(engine::UiRect::at({1, 0}, {-428, 24}, {300, 104}));
+    back.addComponent<engine::Image>(engine::Color{0.2f, 0.46f, 0.86f, 1});
+    auto& backButton = back.addComponent<engine::Button>();
+    GameObject& backLabel = engine.createObject("Label", &back);
+    backLabel.setLayer(engine::layers::kUI);
+    backLabel.addComponent<engine::UiRect>(engine::UiRect::fill(engine::Vec2(8), engine::Vec2(8)));
+    auto& backText = backLabel.addComponent<engine::Text>("", 34, engine::TextAnchor::MiddleCenter);
+    backText.color = engine::Color{1, 1, 1, 1};
+    backText.raycastTarget = false;
+    backLabel.addComponent<kits::localization::LocalizedText>("SandboxConstruct");
+
+    // ---- controllers
+    auto& switcher = engine.createObject("Switcher").addComponent<SwitchPlayerToConstruct>();
+    auto& building = engine.createObject("BuildingSystems").addComponent<BuildingSystems>();
+    building.allPlanePrefab = templates.plates;
+    building.allTree = templates.trees;
+    building.allHouse = templates.houses;
+    building.allRoad = templates.roads;
+    building.allFence = templates.fences;
+    for (int c = 1; c < kCategories; ++c)
+        building.otherConstructionButton.push_back(ui.categoryButtons[c]);
+    building.panelConstruction = ui.panelMain;
+    building.panelPlane = ui.categoryPanels[0];
+    building.panelTree = ui.categoryPanels[1];
+    building.panelHouse = ui.categoryPanels[2];
+    building.panelRoad = ui.categoryPanels[3];
+    building.panelFence = ui.categoryPanels[4];
+    building.LookPad = ui.lookPad->gameObject();
+    for (const auto& b : {ui.rotateLeft, ui.rotateRight, ui.confirm, ui.cancel})
+        building.allButtonInstallObj.push_back(b->gameObject());
+    building.playerSpawn = ui.playerSpawnButton->gameObject();
+    bindConstruction(ui, building);
+
+    switcher.playerAll = hud.canvas;
+    switcher.playerObj = world.player;
+    switcher.constructObj = ui.canvas;
+    switcher.cameraConstruct = camera;
+    switcher.allConstruct.push_back(ui.panelMain);
+    for (const auto& panel : ui.categoryPanels) switcher.allConstruct.push_back(panel);
+    switcher.allConstruct.push_back(ui.topUpPanel);
+    switcher.playerSpawnActive = ui.playerSpawnButton->gameObject();
+    switcher.infoPlayer = ui.infoPlayer;
+    switcher.buildingSystems = building;
+    ui.playerSpawnButton->onClick.bind(switcher, &SwitchPlayerToConstruct::SpawnPlayer);
+    backButton.onClick.bind(switcher, &SwitchPlayerToConstruct::SetConstruct);
+
+    auto& score = engine.createObject("ScoreControlOther").addComponent<ScoreControlOther>();
+    score.textScore = hud.score;
+    score.scoreAnim = hud.scoreAnim;
+    score.textScore2 = ui.score;
+    score.scoreAnim2 = ui.scoreAnim;
+    score.panelAddScore = ui.topUpPanel;
+    score.BuildingSystems = building;
+    score.canvasConstruct = ui.canvas;
+    ui.addScoreButton->onClick.bind(score, &ScoreControlOther::OpenClosePanel);
+    ui.topUpClose->onClick.bind(score, &ScoreControlOther::OpenClosePanel);
+    ui.topUpButton->onClick.bind(score, &ScoreControlOther::ShowReward, std::string("reward_2"));
+
+    auto& prices = engine.createObject("PriceList").addComponent<ItemsPriceAndUnlock>();
+    for (std::size_t i = 0; i < ui.templateButtons[2].size() && i < kHousePrices.size(); ++i) {
+        prices.allItems.push_back(
+            {kHousePrices[i], ui.templateButtons[2][i], ui.templatePrices[i]});
+    }
+
+    Player player = buildPlayerLogic(engine, data, world, hud, score);
+
+    auto& pause = engine.createObject("PauseControl").addComponent<PauseGameConstruct>();
+    pause.panelPause = hud.pausePanel;
+    pause.cameraLook = fly;
+    for (const auto& b : {ui.pauseButton, hud.pauseButton, hud.resumeButton})
+        b->onClick.bind(pause, &PauseGameConstruct::PauseControl);
+    auto& loader = engine.createObject("LevelLoader").addComponent<LoadLevel>();
+    hud.pauseRestartButton->onClick.bind(loader, &LoadLevel::Restart);
+    hud.pauseMenuButton->onClick.bind(loader, &LoadLevel::ExitGame);
+
+    GameObject& adaptation = engine.createObject("Adaptation");
+    auto& customers = adaptation.addComponent<DeviceTypeCustomers>();
+    customers.allUi = ui.phoneOnly;
+    customers.PCtext = ui.desktopOnly;
+    customers.cameraFly = fly;
+    customers.buildingSystems = building;
+    auto& device = adaptation.addComponent<DeviceType>();
+    device.inputPlayer = player.input;
+    device.mobileUI = hud.mobileUI;
+    device.rayBool = player.grab;
+    device.PCui = hud.desktopUI;
+
+    // The construction view first: the player and its interface wait to be placed.
+    hud.canvas->setActive(false);
+    world.player->setActive(false);
+}

@@ -1,0 +1,103 @@
+#include "game/construction/switch_player_to_construct.h"
+
+#include "engine/render/camera_ray.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/ref_remapper.h"
+#include "engine/ui/ui_system.h"
+#include "game/construction/building_systems.h"
+#include "game/construction/scene_pointer.h"
+#include "game/construction/single_instance.h"
+#include "game/flow/cursor_state.h"
+#include "game/flow/device_kind.h"
+
+namespace {
+
+void setActive(const engine::ObjectRef& object, bool active) {
+    if (object) object->setActive(active);
+}
+
+}  // namespace
+
+SwitchPlayerToConstruct* SwitchPlayerToConstruct::Instance(engine::Engine& engine) {
+    return engine.system<SingleInstance<SwitchPlayerToConstruct>>().get();
+}
+
+void SwitchPlayerToConstruct::awake() {
+    if (!engine().system<SingleInstance<SwitchPlayerToConstruct>>().claim(*this)) {
+        engine().destroy(gameObject());
+    }
+}
+
+void SwitchPlayerToConstruct::update() {
+    const bool bPressed = engine().input().getKeyDown(engine::Key::B);
+    if (!isSpawned) {
+        if (!IsConstruct && bPressed) SpawnPlayer();
+    }
+    if (isSpawned) {
+        if (bPressed) SpawnPlayer();
+        if (ScenePointerPressed(engine().input()) &&
+            !ScenePointerOverInterface(
+                engine(), buildingSystems ? buildingSystems->LookPad.get() : nullptr)) {
+            SetPlayer();
+        }
+    }
+    if (IsConstruct && bPressed) SetConstruct();
+}
+
+void SwitchPlayerToConstruct::ActivePlayerButton() {
+    setActive(playerSpawnActive, true);
+}
+
+void SwitchPlayerToConstruct::SpawnPlayer() {
+    for (const auto& panel : allConstruct) setActive(panel, false);
+    isSpawned = true;
+    setActive(infoPlayer, true);
+}
+
+void SwitchPlayerToConstruct::SetPlayer() {
+    auto hit = engine::raycastFromMainCamera(engine(), ScenePointerPosition(engine().input()));
+    if (!hit) return;
+    if (playerObj) {
+        const engine::Vec3 target = hit->point + engine::Vec3(0, yOffset, 0);
+        playerObj->transform().setPosition(target);
+        // A body on the player moves with it, not left behind at its old place.
+        if (auto* body = playerObj->getComponent<engine::Rigidbody>()) body->setPosition(target);
+    }
+    setActive(infoPlayer, false);
+    setActive(constructObj, false);
+    setActive(playerAll, true);
+    setActive(playerObj, true);
+    setActive(cameraConstruct, false);
+    isSpawned = false;
+    IsConstruct = true;
+    if (IsMobileDevice()) {
+        ShowFreeCursor(engine().cursor());
+    } else {
+        HideLockedCursor(engine().cursor());
+    }
+    if (buildingSystems) buildingSystems->CancelPreviewObject();
+}
+
+void SwitchPlayerToConstruct::SetConstruct() {
+    ShowFreeCursor(engine().cursor());
+    setActive(infoPlayer, false);
+    setActive(constructObj, true);
+    if (!allConstruct.empty()) setActive(allConstruct.front(), true);
+    setActive(playerAll, false);
+    setActive(playerObj, false);
+    setActive(cameraConstruct, true);
+    IsConstruct = false;
+}
+
+void SwitchPlayerToConstruct::remapRefs(const engine::RefRemapper& remap) {
+    remap(playerAll);
+    remap(playerObj);
+    remap(constructObj);
+    remap(cameraConstruct);
+    remap(allConstruct);
+    remap(playerSpawnActive);
+    remap(infoPlayer);
+    remap(buildingSystems);
+}

@@ -1,0 +1,47 @@
+#include "game/destruction/blast_flash.h"
+
+#include <algorithm>
+
+#include "engine/render/light.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/ref_remapper.h"
+
+void BlastFlash::start() {
+    light = engine::Light::main(engine());
+    elapsed = 0;
+    applyBoost(intensityBoost);
+    if (engine::GameObject* ball = fireball.get())
+        ball->transform().setLocalScale(engine::Vec3(0.2f * radius));
+    invoke([this] { engine().destroy(gameObject()); }, lifetime);
+}
+
+void BlastFlash::update() {
+    elapsed += engine().time().deltaTime;
+    const float k = duration > 0 ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1.0f;
+    applyBoost(intensityBoost * (1 - k) * (1 - k));
+    // The fireball swells quickly, then collapses to nothing by the end of the flash.
+    engine::GameObject* ball = fireball.get();
+    if (ball == nullptr) return;
+    const float size = k < 0.3f ? radius * (0.2f + 0.8f * k / 0.3f) : radius * (1 - k) / 0.7f;
+    ball->transform().setLocalScale(engine::Vec3(std::max(size, 0.0f)));
+    if (k >= 1 && ball->activeSelf()) ball->setActive(false);
+}
+
+void BlastFlash::onDisable() {
+    applyBoost(0);
+}
+
+void BlastFlash::applyBoost(float boost) {
+    engine::Light* target = light.get();
+    if (target == nullptr) {
+        appliedBoost = 0;
+        return;
+    }
+    target->intensity += boost - appliedBoost;
+    appliedBoost = boost;
+}
+
+void BlastFlash::remapRefs(const engine::RefRemapper& remap) {
+    remap(light);
+    remap(fireball);
+}

@@ -1,0 +1,89 @@
+#include "game/destruction/explosion_col.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/force_mode.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/ref_remapper.h"
+#include "game/destruction/object_hit.h"
+#include "game/destruction/score_control.h"
+#include "game/destruction/score_control_other.h"
+#include "kits/effects/camera_shaker.h"
+
+void ExplosionCol::start() {
+    findScene();
+}
+
+void ExplosionCol::findScene() {
+    sceneFound = true;
+    cameraShaker = engine().findObjectOfType<kits::effects::CameraShaker>();
+    scoreControl = engine().findObjectOfType<ScoreControl>();
+    if (!scoreControl) scoreControlOther = engine().findObjectOfType<ScoreControlOther>();
+}
+
+void ExplosionCol::onCollisionEnter(const engine::Collision& collision) {
+    if (!isActivate) return;
+    // Several contacts can begin in one step; the bomb blows up once.
+    if (gameObject().isDestroying()) return;
+    if (collision.relativeSpeed > forceThreshold) Explode();
+}
+
+void ExplosionCol::Explode() {
+    engine::Engine& world = engine();
+    // A bomb made to explode before its first frame finds its scene now.
+    if (!sceneFound) findScene();
+    const engine::Vec3 centre = transform().position();
+
+    bombSound.reset();
+    if (const engine::GameObject* effect = explosionFX.get()) {
+        bombSound = world.instantiate(*effect, centre, engine::Quat(1, 0, 0, 0));
+    }
+
+    auto& physics = world.system<engine::PhysicsWorld>();
+    for (engine::Collider* collider : physics.overlapSphere(centre, explosionRadius)) {
+        engine::GameObject& part = collider->gameObject();
+        auto* body = part.getComponent<engine::Rigidbody>();
+        if (body == nullptr) continue;
+        if (body->isKinematic()) {
+            body->setKinematic(false);
+            if (auto* renderer = part.getComponent<engine::MeshRenderer>())
+                renderer->material = blackMaterial;
+            if (auto* hit = part.getComponent<ObjectHit>(); hit != nullptr && !hit->IsHit()) {
+                addPoints();
+                hit->SetHit();
+            }
+        }
+        body->addExplosionForce(explosionForce, centre, explosionRadius, upwardsModifier,
+                                engine::ForceMode::Force);
+    }
+
+    if (engine::GameObject* effect = bombSound.get()) {
+        audioSource = effect->getComponent<engine::AudioSource>();
+        if (engine::AudioSource* sound = audioSource.get()) sound->play();
+    }
+    if (kits::effects::CameraShaker* shaker = cameraShaker.get()) {
+        shaker->shakeTime = kShakeSeconds;
+        shaker->amplitude = explosionForce / kForcePerShakeAmplitude;
+    }
+    world.destroy(gameObject());
+}
+
+void ExplosionCol::addPoints() {
+    if (ScoreControl* level = scoreControl.get()) {
+        level->AddScore(kPointsPerPart);
+    } else if (ScoreControlOther* sandbox = scoreControlOther.get()) {
+        sandbox->AddScore(kPointsPerPart);
+    }
+}
+
+void ExplosionCol::remapRefs(const engine::RefRemapper& remap) {
+    remap(explosionFX);
+    remap(cameraShaker);
+    remap(audioSource);
+    remap(bombSound);
+    remap(scoreControl);
+    remap(scoreControlOther);
+}

@@ -1,0 +1,185 @@
+#include "game/destruction/items_control.h"
+
+#include <cstddef>
+#include <string>
+
+#include "engine/scene/engine.h"
+#include "engine/scene/ref_remapper.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/destruction/score_control.h"
+#include "game/destruction/score_control_other.h"
+#include "game/flow/cursor_state.h"
+#include "game/flow/device_kind.h"
+#include "game/flow/pause_game.h"
+#include "kits/fps/camera_look.h"
+#include "kits/localization/localization.h"
+#include "sdk/bootstrap/quorvi_sdk.h"
+
+namespace {
+
+using vendrik::QuorviGames::QuorviSDK;
+
+constexpr const char* kDescriptionPhrases[] = {"Bomb1", "Bomb2", "Bomb3", "Bomb4", "Bomb5"};
+constexpr int kDescribedKinds = 5;
+
+void setText(const engine::Ref<engine::Text>& widget, const std::string& text) {
+    if (engine::Text* t = widget.get()) t->text = text;
+}
+
+void show(const engine::ObjectRef& object, bool shown) {
+    if (engine::GameObject* o = object.get()) o->setActive(shown);
+}
+
+}  // namespace
+
+std::string ItemsControl::phrase(const char* name) const {
+    // A phrase the tables lack adds nothing to the label (rather than its bare name).
+    auto& words = kits::localization::Localization::of(engine());
+    return words.hasPhrase(name) ? words.translation(name) : std::string();
+}
+
+void ItemsControl::start() {
+    if (!scoreControl) scoreControl = engine().findObjectOfType<ScoreControl>();
+    if (!scoreControl && !scoreControlOther)
+        scoreControlOther = engine().findObjectOfType<ScoreControlOther>();
+    if (!scoreControl && !scoreControlOther)
+        engine().log().error("Neither ScoreControl nor ScoreControlOther found.");
+
+    const std::string priceWord = phrase(kPriceWordPhrase);
+    if (!priceText.empty()) setText(priceText[0], "0 " + priceWord);
+    for (std::size_t i = 1; i < bombCosts.size() && i < priceText.size(); ++i)
+        setText(priceText[i], std::to_string(bombCosts[i]) + " " + priceWord);
+}
+
+void ItemsControl::update() {
+    if (engine().input().getKeyDown(engine::Key::I)) InventoryControl();
+}
+
+bool ItemsControl::affordable(int index) const {
+    if (index == 0) return true;
+    if (index < 0 || index >= static_cast<int>(bombCosts.size())) return false;
+    const std::int32_t price = bombCosts[static_cast<std::size_t>(index)];
+    if (const ScoreControl* level = scoreControl.get();
+        level != nullptr && level->scoreInt >= price)
+        return true;
+    const ScoreControlOther* sandbox = scoreControlOther.get();
+    return sandbox != nullptr && sandbox->scoreInt >= price;
+}
+
+void ItemsControl::InventoryControl() {
+    engine::GameObject* panel = InventoryUI.get();
+    kits::fps::CameraLook* look = cameraLook.get();
+    if (panel != nullptr && panel->activeSelf()) {
+        closePanel();
+        return;
+    }
+    if (PauseGame* pause = pauseGame.get()) pause->setEnabled(false);
+    if (panel != nullptr) panel->setActive(true);
+    ShowFreeCursor(engine().cursor());
+    engine().time().setTimeScale(0);
+    if (look != nullptr) look->setEnabled(false);
+}
+
+void ItemsControl::closePanel() {
+    if (PauseGame* pause = pauseGame.get()) pause->setEnabled(true);
+    show(InventoryUI, false);
+    if (!IsMobileDevice()) engine().cursor().lockState = engine::CursorLockMode::Locked;
+    engine().time().setTimeScale(1);
+    if (kits::fps::CameraLook* look = cameraLook.get()) look->setEnabled(true);
+}
+
+void ItemsControl::SelectBomb(int index) {
+    if (index < 0 || index >= static_cast<int>(allBomb.size())) {
+        engine().log().error("Invalid bomb index: " + std::to_string(index));
+        return;
+    }
+    selectedBombIndex = index;
+    selectedBomb = allBomb[static_cast<std::size_t>(index)];
+    const bool canPay = affordable(index);
+    if (engine::Button* button = spawnButton.get()) button->interactable = canPay;
+    show(openRewardButton, !canPay && (index == 1 || index == 2));
+    setText(bombInfoText, index < kDescribedKinds ? phrase(kDescriptionPhrases[index]) : "");
+}
+
+void ItemsControl::SpawnSelectedBomb() {
+    if (selectedBomb) {
+        if (affordable(selectedBombIndex)) {
+            spawnSelected();
+            if (selectedBombIndex != 0) {
+                const std::int32_t price = bombCosts[static_cast<std::size_t>(selectedBombIndex)];
+                if (ScoreControl* level = scoreControl.get()) {
+                    level->MinusScore(price);
+                } else if (ScoreControlOther* sandbox = scoreControlOther.get()) {
+                    sandbox->MinusScore(price);
+                }
+            }
+        } else {
+            engine().log().info("Not enough points to spawn the bomb.");
+        }
+    }
+    closePanel();
+}
+
+void ItemsControl::spawnSelected() {
+    const engine::GameObject* kind = selectedBomb.get();
+    if (kind == nullptr) return;
+    if (const engine::GameObject* point = spawnPoint.get()) {
+        lastSpawned = engine().instantiate(*kind, point->transform().position(),
+                                           point->transform().rotation());
+    } else {
+        lastSpawned = engine().instantiate(*kind);
+    }
+    clearSelection();
+}
+
+void ItemsControl::clearSelection() {
+    selectedBomb.reset();
+    show(openRewardButton, false);
+    if (engine::Button* button = spawnButton.get()) button->interactable = false;
+    setText(bombInfoText, "");
+}
+
+void ItemsControl::ShowReward(const std::string& rewardTag) {
+    if (!QuorviSDK::Ads().IsRewardedReady()) {
+        engine().log().info("Rewarded ad is not ready.");
+        return;
+    }
+    currentRewardTag = rewardTag;
+    // The advert may call back after this scene is gone; the handle then tests empty.
+    engine::Ref<ItemsControl> self(this);
+    QuorviSDK::Ads().InvokeRewarded(
+        [self] {
+            if (ItemsControl* shop = self.get()) shop->Rewarded();
+        },
+        [self] {
+            if (ItemsControl* shop = self.get()) shop->OnNotReady();
+        });
+}
+
+void ItemsControl::Rewarded() {
+    if (currentRewardTag != kRewardTag) return;
+    if (!selectedBomb) return;
+    spawnSelected();
+    if (!IsMobileDevice()) HideLockedCursor(engine().cursor());
+}
+
+void ItemsControl::OnNotReady() {
+    engine().log().info("Rewarded ad is not ready.");
+}
+
+void ItemsControl::remapRefs(const engine::RefRemapper& remap) {
+    remap(allBomb);
+    remap(spawnPoint);
+    remap(InventoryUI);
+    remap(cameraLook);
+    remap(spawnButton);
+    remap(bombInfoText);
+    remap(scoreControl);
+    remap(scoreControlOther);
+    remap(openRewardButton);
+    remap(priceText);
+    remap(pauseGame);
+    remap(selectedBomb);
+    remap(lastSpawned);
+}

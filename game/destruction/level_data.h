@@ -1,0 +1,126 @@
+#pragma once
+// A destruction level as data: the building (a tree of groups and frozen parts) and
+// the level's settings (player start, bomb spawn point, sky, ground, sun, the bomb
+// kinds of the shop and the preference key that finishing the level unlocks).
+//
+// The file is JSON (resources/Levels/LevelN.json):
+//
+//   {
+//     "title": "The house",
+//     "unlocks": "Level1",                       // key stored as 1 on finishing; "" none
+//     "player": {"position": [0, 0, -14], "yaw": 0},
+//     "spawnPoint": {"position": [0, 1, -11], "rotation": [0, 0, 0]},
+//     "sky": {"top": [r, g, b], "horizon": [r, g, b], "fogStart": 60, "fogEnd": 320},
+//     "ground": {"size": [160, 160], "color": [r, g, b]},
+//     "sun": {"rotation": [50, 35, 0], "intensity": 1.1},
+//     "bombs": [{"price": 0, "force": 500, "radius": 5, "upwards": 1, "threshold": 10,
+//                "size": 0.5, "mass": 1, "color": [r, g, b]}, ...],
+//     "building": {"name": "Building", "position": [0, 0, 0], "children": [...]}
+//   }
+//
+// A child with "children" is a group (a plain grouping object, nested to any depth);
+// any other child is a part:
+//
+//   {"name": "Wall", "material": "brick", "position": [x, y, z], "size": [w, h, d],
+//    "rotation": [x, y, z], "mass": 40, "color": [r, g, b],
+//    "repeat": {"count": [nx, ny, nz], "step": [sx, sy, sz], "stagger": 0.5}}
+//
+// Positions are local to the enclosing group, rotations Euler degrees, sizes metres.
+// "repeat" (parts and groups alike) lays out nx * ny * nz copies, the copy (i, j, k)
+// moved by (i sx, j sy, k sz); "stagger" shifts every odd row (odd j) by that share of
+// sx, the running bond of a brick wall. A missing "mass" is the material's density
+// times the part's volume. Materials: brick, concrete, wood, glass, roof, stone, metal,
+// plaster.
+//
+// Loading never fails as a whole: every fault becomes one error line naming the file
+// and the entry ("Levels/Level1.json: building/children[2] \"Roof\": size must be
+// three positive numbers"), the faulty entry is skipped or its value replaced by the
+// default, and everything sound is kept.
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+enum class PartMaterial { Brick, Concrete, Wood, Glass, Roof, Stone, Metal, Plaster };
+
+// The material's name in the files ("brick"), and back; false for an unknown name.
+std::string_view partMaterialName(PartMaterial material);
+bool partMaterialFromName(std::string_view name, PartMaterial& material);
+// Mass per cubic metre, for parts whose mass the file leaves out.
+float partMaterialDensity(PartMaterial material);
+
+struct LevelPart {
+    std::string name;
+    engine::Vec3 position{0};
+    engine::Vec3 rotation{0};  // Euler degrees
+    engine::Vec3 size{1};
+    PartMaterial material = PartMaterial::Concrete;
+    float mass = 1;
+    bool hasColor = false;  // otherwise the material's own colour
+    engine::Color color;
+};
+
+struct LevelGroup {
+    std::string name;
+    engine::Vec3 position{0};
+    engine::Vec3 rotation{0};
+    std::vector<LevelPart> parts;
+    std::vector<LevelGroup> groups;
+};
+
+// One bomb kind of the shop, in shop order.
+struct BombKind {
+    int price = 0;
+    float force = 500;     // explosion force; the camera shake follows it
+    float radius = 5;      // blast sphere
+    float upwards = 1;     // upwards modifier
+    float threshold = 10;  // impact speed that sets an armed bomb off
+    float size = 0.5f;     // diameter of the bomb's sphere
+    float mass = 1;
+    engine::Color color{0.15f, 0.15f, 0.17f, 1};
+
+    bool operator==(const BombKind&) const = default;
+};
+
+struct LevelSettings {
+    std::string title;
+    std::string unlocks;  // preference key stored as 1 when the level is finished
+    engine::Vec3 playerPosition{0, 0, -12};
+    float playerYaw = 0;  // degrees about y; 0 looks along +z
+    engine::Vec3 spawnPosition{0, 1, -9};
+    engine::Vec3 spawnRotation{0};
+    engine::Color skyTop{0.32f, 0.52f, 0.85f, 1};
+    engine::Color skyHorizon{0.80f, 0.87f, 0.95f, 1};
+    float fogStart = 80;
+    float fogEnd = 400;
+    engine::Vec2 groundSize{160, 160};
+    engine::Color groundColor{0.42f, 0.55f, 0.33f, 1};
+    engine::Vec3 sunRotation{50, 35, 0};
+    float sunIntensity = 1.0f;
+    std::vector<BombKind> bombs;  // five kinds unless the file gives its own
+};
+
+struct LevelData {
+    LevelSettings settings;
+    LevelGroup building;
+};
+
+struct LevelLoad {
+    LevelData level;
+    std::vector<std::string> errors;  // one line each, naming the file and the entry
+};
+
+// The five bomb kinds of the shop when a file names none: prices 0, 100, 250, 500
+// and 1000, growing in force and radius.
+std::vector<BombKind> defaultBombKinds();
+
+// Reads a level from parsed JSON; `source` names the file in error lines.
+LevelLoad readLevelData(const nlohmann::json& document, std::string_view source);
+// Reads a level from JSON text (a syntax error is one error line; the defaults stay).
+LevelLoad parseLevelData(std::string_view text, std::string_view source);
+
+// The number of parts below the group, nested groups included.
+int countParts(const LevelGroup& group);

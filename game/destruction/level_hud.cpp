@@ -1,0 +1,323 @@
+#include "game/destruction/level_hud.h"
+
+#include <string>
+
+#include "engine/scene/engine.h"
+#include "engine/scene/layers.h"
+#include "engine/ui/ui.h"
+#include "kits/effects/animator.h"
+#include "kits/effects/animator_controller.h"
+#include "kits/fps/joystick.h"
+#include "kits/fps/look_pad.h"
+#include "kits/fps/touch_button.h"
+#include "kits/localization/localized_text.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::TextAnchor;
+using engine::UiRect;
+using engine::Vec2;
+
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kPanel{0.07f, 0.08f, 0.11f, 0.9f};
+constexpr Color kBar{0.05f, 0.06f, 0.09f, 0.62f};
+constexpr Color kBlue{0.2f, 0.46f, 0.86f, 1};
+constexpr Color kGreen{0.2f, 0.62f, 0.3f, 1};
+constexpr Color kOrange{0.9f, 0.55f, 0.16f, 1};
+constexpr Color kGrey{0.3f, 0.32f, 0.37f, 1};
+
+// Builds the interface objects below one parent.
+class Builder {
+  public:
+    explicit Builder(engine::Engine& engine) : engine_(engine) {}
+
+    GameObject& panel(const std::string& name, GameObject& parent, const UiRect& rect,
+                      Color color) {
+        GameObject& o = engine_.createObject(name, &parent);
+        o.setLayer(engine::layers::kUI);
+        o.addComponent<UiRect>(rect);
+        if (color.a > 0) o.addComponent<engine::Image>(color);
+        return o;
+    }
+
+    GameObject& group(const std::string& name, GameObject& parent) {
+        GameObject& o = engine_.createObject(name, &parent);
+        o.setLayer(engine::layers::kUI);
+        o.addComponent<UiRect>(UiRect::fill());
+        return o;
+    }
+
+    // A text; with a phrase it follows the current language, otherwise it shows
+    // `initial` until the game writes it.
+    engine::Text& text(const std::string& name, GameObject& parent, const UiRect& rect,
+                       const std::string& phrase, int size, TextAnchor anchor, Color color = kWhite,
+                       const std::string& initial = {}) {
+        GameObject& o = engine_.createObject(name, &parent);
+        o.setLayer(engine::layers::kUI);
+        o.addComponent<UiRect>(rect);
+        auto& t = o.addComponent<engine::Text>(initial, size, anchor);
+        t.color = color;
+        t.raycastTarget = false;
+        if (!phrase.empty()) o.addComponent<kits::localization::LocalizedText>(phrase);
+        return t;
+    }
+
+    // A button with a centred label (a phrase, or a fixed text when `fixed`).
+    engine::Button& button(const std::string& name, GameObject& parent, const UiRect& rect,
+                           Color color, const std::string& label, int size, bool fixed = false) {
+        GameObject& o = panel(name, parent, rect, color);
+        auto& b = o.addComponent<engine::Button>();
+        text("Label", o, UiRect::fill(Vec2(8), Vec2(8)), fixed ? "" : label, size,
+             TextAnchor::MiddleCenter, kWhite, fixed ? label : "");
+        return b;
+    }
+
+  private:
+    engine::Engine& engine_;
+};
+
+kits::effects::AnimatorController handRaise() {
+    // The interface ignores an element's position, so the hand grows into view instead.
+    kits::effects::AnimatorController c;
+    c.defaultState = "Lowered";
+    c.parameters = {{"start", false}};
+    kits::effects::AnimatorState low;
+    low.name = "Lowered";
+    low.scale = {{0, engine::Vec3(1)}, {0.15f, engine::Vec3(0.7f, 0.7f, 1)}};
+    kits::effects::AnimatorState raised;
+    raised.name = "Raised";
+    raised.scale = {{0, engine::Vec3(0.7f, 0.7f, 1)}, {0.15f, engine::Vec3(1)}};
+    c.states = {low, raised};
+    c.transitions = {{"", "Raised", "start", true}, {"", "Lowered", "start", false}};
+    return c;
+}
+
+void buildTopBar(Builder& ui, GameObject& canvas, LevelHud& hud) {
+    GameObject& box = ui.panel("ScoreBox", canvas, UiRect::at({0, 0}, {24, 24}, {380, 104}), kBar);
+    engine::Text& score = ui.text("Score", box, UiRect::at({0, 0.5f}, {24, 0}, {200, 96}), "", 60,
+                                  TextAnchor::MiddleLeft, kWhite, "0");
+    auto& pop = score.gameObject().addComponent<kits::effects::Animator>(
+        kits::effects::AnimatorController::scorePop());
+    pop.unscaledTime = true;
+    ui.text("ScoreLabel", box, UiRect::at({1, 0.5f}, {-20, 0}, {150, 80}), "Очков", 34,
+            TextAnchor::MiddleRight, Color{0.85f, 0.88f, 0.95f, 1});
+    hud.score = score;
+    hud.scoreAnim = pop;
+
+    GameObject& buttons = ui.group("TopButtons", canvas);
+    hud.topButtons = buttons;
+    hud.inventoryButton =
+        ui.button("InventoryButton", buttons, UiRect::at({1, 0}, {-24, 24}, {260, 104}), kOrange,
+                  "LevelBombsButton", 40);
+    hud.pauseButton = ui.button("PauseButton", buttons, UiRect::at({1, 0}, {-304, 24}, {104, 104}),
+                                kGrey, "II", 44, true);
+    hud.helpButton = ui.button("HelpButton", buttons, UiRect::at({1, 0}, {-428, 24}, {104, 104}),
+                               kGrey, "?", 48, true);
+}
+
+void buildPlayLayer(Builder& ui, GameObject& canvas, LevelHud& hud) {
+    GameObject& crosshair =
+        ui.panel("Crosshair", canvas, UiRect::at({0.5f, 0.5f}, {0, 0}, {10, 10}), kWhite);
+    crosshair.getComponent<engine::Image>()->raycastTarget = false;
+    hud.desktopUI.push_back(crosshair);
+
+    // The hand: a glove drawn from blocks, bottom right of the view.
+    GameObject& hand =
+        ui.panel("Hand", canvas, UiRect::at({1, 1}, {-300, -40}, {240, 300}), Color{0, 0, 0, 0});
+    constexpr Color kSkin{0.93f, 0.74f, 0.6f, 1};
+    constexpr Color kCuff{0.2f, 0.3f, 0.55f, 1};
+    const float fingers[4][2] = {{30, 150}, {80, 175}, {130, 170}, {180, 140}};
+    for (int i = 0; i < 4; ++i) {
+        GameObject& f = ui.panel(
+            "Finger", hand, UiRect::at({0, 1}, {fingers[i][0], -120}, {42, fingers[i][1]}), kSkin);
+        f.getComponent<engine::Image>()->raycastTarget = false;
+    }
+    GameObject& palm = ui.panel("Palm", hand, UiRect::at({0, 1}, {24, -40}, {204, 150}), kSkin);
+    palm.getComponent<engine::Image>()->raycastTarget = false;
+    GameObject& thumb = ui.panel("Thumb", hand, UiRect::at({0, 1}, {0, -70}, {60, 110}), kSkin);
+    thumb.getComponent<engine::Image>()->raycastTarget = false;
+    GameObject& cuff = ui.panel("Cuff", hand, UiRect::at({0, 1}, {30, 0}, {192, 50}), kCuff);
+    cuff.getComponent<engine::Image>()->raycastTarget = false;
+    auto& raise = hand.addComponent<kits::effects::Animator>(handRaise());
+    hand.setActive(false);
+    hud.hand = hand;
+    hud.handAnim = raise;
+
+    GameObject& hint =
+        ui.panel("ArmHint", canvas, UiRect::at({0.5f, 0.5f}, {0, 250}, {640, 84}), kBar);
+    hint.getComponent<engine::Image>()->raycastTarget = false;
+    engine::Text& desktop = ui.text("ArmHintDesktop", hint, UiRect::fill(), "LevelArmHintDesktop",
+                                    40, TextAnchor::MiddleCenter, Color{1, 0.85f, 0.4f, 1});
+    engine::Text& phone = ui.text("ArmHintPhone", hint, UiRect::fill(), "LevelArmHintPhone", 40,
+                                  TextAnchor::MiddleCenter, Color{1, 0.85f, 0.4f, 1});
+    hud.desktopUI.push_back(desktop.gameObject());
+    hud.mobileUI.push_back(phone.gameObject());
+    hint.setActive(false);
+    hud.armHint = hint;
+}
+
+void buildPhoneLayer(Builder& ui, GameObject& canvas, LevelHud& hud) {
+    GameObject& layer = ui.group("PhoneControls", canvas);
+    hud.mobileUI.push_back(layer);
+
+    // The look pad takes every finger that lands on no other control.
+    GameObject& pad = ui.panel("LookPad", layer, UiRect::fill(), Color{0, 0, 0, 0.001f});
+    hud.lookPad = pad.addComponent<kits::fps::LookPad>();
+
+    GameObject& stick = ui.panel("Joystick", layer, UiRect::at({0, 1}, {60, -60}, {340, 340}),
+                                 Color{1, 1, 1, 0.16f});
+    GameObject& knob =
+        ui.panel("Knob", stick, UiRect::at({0.5f, 0.5f}, {0, 0}, {140, 140}), Color{1, 1, 1, 0.5f});
+    knob.getComponent<engine::Image>()->raycastTarget = false;
+    auto& joystick = stick.addComponent<kits::fps::Joystick>();
+    joystick.handle = *knob.getComponent<UiRect>();
+    hud.joystick = joystick;
+
+    auto thumbButton = [&](const std::string& name, Vec2 position, float size, Color color,
+                           const std::string& phrase) -> GameObject& {
+        GameObject& b = ui.panel(name, layer, UiRect::at({1, 1}, position, {size, size}), color);
+        ui.text("Label", b, UiRect::fill(), phrase, 36, TextAnchor::MiddleCenter);
+        return b;
+    };
+    GameObject& select = thumbButton("SelectButton", {-60, -60}, 230,
+                                     Color{0.2f, 0.46f, 0.86f, 0.75f}, "LevelSelect");
+    hud.selectButton = select.addComponent<kits::fps::TouchButton>();
+    GameObject& grab =
+        thumbButton("GrabButton", {-320, -80}, 180, Color{0.9f, 0.55f, 0.16f, 0.75f}, "LevelGrab");
+    hud.grabButton = grab.addComponent<kits::fps::TouchButton>();
+    GameObject& use =
+        thumbButton("UseButton", {-90, -320}, 170, Color{0.78f, 0.22f, 0.2f, 0.8f}, "LevelUse");
+    hud.useButton = use.addComponent<engine::Button>();
+    use.setActive(false);
+}
+
+void buildInventory(Builder& ui, GameObject& canvas, LevelHud& hud) {
+    GameObject& panel =
+        ui.panel("InventoryPanel", canvas, UiRect::at({0.5f, 0.5f}, {0, 0}, {1040, 700}), kPanel);
+    hud.inventoryPanel = panel;
+    ui.text("Title", panel, UiRect::at({0.5f, 0}, {0, 24}, {900, 80}), "LevelShopTitle", 52,
+            TextAnchor::MiddleCenter);
+    hud.closeInventoryButton = ui.button(
+        "CloseButton", panel, UiRect::at({1, 0}, {-20, 20}, {84, 84}), kGrey, "X", 44, true);
+
+    for (int i = 0; i < kShopSlots; ++i) {
+        std::string n = std::to_string(i + 1);
+        float x = 40.0f + static_cast<float>(i) * 196.0f;
+        engine::Button& slot = ui.button(
+            "Bomb" + n, panel, UiRect::at({0, 0}, {x, 130}, {176, 250}), kGrey, "", 10, true);
+        GameObject& slotObject = slot.gameObject();
+        // The kind's swatch; the scene colours it like the bomb.
+        GameObject& icon =
+            ui.panel("Icon", slotObject, UiRect::at({0.5f, 0}, {0, 24}, {110, 110}), kWhite);
+        auto& iconImage = *icon.getComponent<engine::Image>();
+        iconImage.raycastTarget = false;
+        hud.bombIcons.push_back(iconImage);
+        ui.text("Name", slotObject, UiRect::at({0.5f, 0}, {0, 140}, {170, 44}), "", 30,
+                TextAnchor::MiddleCenter, kWhite, "#" + n);
+        engine::Text& price =
+            ui.text("Price" + n, slotObject, UiRect::at({0.5f, 1}, {0, -12}, {170, 56}), "", 30,
+                    TextAnchor::MiddleCenter, Color{1, 0.85f, 0.4f, 1});
+        hud.bombButtons.push_back(slot);
+        hud.prices.push_back(price);
+    }
+
+    engine::Text& info = ui.text("BombInfo", panel, UiRect::at({0.5f, 0}, {0, 400}, {960, 150}), "",
+                                 34, TextAnchor::MiddleCenter);
+    hud.bombInfo = info;
+
+    hud.spawnButton = ui.button("SpawnButton", panel, UiRect::at({0.5f, 1}, {170, -36}, {400, 104}),
+                                kGreen, "LevelSpawnButton", 44);
+    engine::Button& reward =
+        ui.button("RewardButton", panel, UiRect::at({0.5f, 1}, {-270, -36}, {420, 104}), kBlue,
+                  "LevelRewardButton", 36);
+    reward.gameObject().setActive(false);
+    hud.rewardButton = reward;
+    panel.setActive(false);
+}
+
+GameObject& centredPanel(Builder& ui, const std::string& name, GameObject& canvas, Vec2 size,
+                         const std::string& titlePhrase) {
+    GameObject& dim = ui.panel(name, canvas, UiRect::fill(), Color{0, 0, 0, 0.45f});
+    GameObject& box = ui.panel("Box", dim, UiRect::at({0.5f, 0.5f}, {0, 0}, size), kPanel);
+    ui.text("Title", box, UiRect::at({0.5f, 0}, {0, 30}, {size.x - 60, 90}), titlePhrase, 60,
+            TextAnchor::MiddleCenter);
+    return box;
+}
+
+void buildPause(Builder& ui, GameObject& canvas, LevelHud& hud) {
+    GameObject& box = centredPanel(ui, "PausePanel", canvas, {700, 620}, "LevelPauseTitle");
+    hud.pausePanel = box.transform().parent()->gameObject();
+    hud.resumeButton = ui.button("ResumeButton", box, UiRect::at({0.5f, 0}, {0, 160}, {520, 110}),
+                                 kGreen, "LevelResumeButton", 44);
+    hud.pauseRestartButton =
+        ui.button("RestartButton", box, UiRect::at({0.5f, 0}, {0, 300}, {520, 110}), kOrange,
+                  "LevelRestartButton", 44);
+    hud.pauseMenuButton = ui.button("MenuButton", box, UiRect::at({0.5f, 0}, {0, 440}, {520, 110}),
+                                    kGrey, "LevelMenuButton", 44);
+    hud.pausePanel->setActive(false);
+}
+
+void buildFinish(Builder& ui, GameObject& canvas, LevelHud& hud) {
+    GameObject& box = centredPanel(ui, "FinishPanel", canvas, {760, 720}, "LevelCompleteTitle");
+    hud.finishPanel = box.transform().parent()->gameObject();
+    engine::Text& score2 = ui.text("Score2", box, UiRect::at({0.5f, 0}, {-70, 130}, {300, 110}), "",
+                                   80, TextAnchor::MiddleRight, Color{1, 0.85f, 0.4f, 1}, "0");
+    auto& pop = score2.gameObject().addComponent<kits::effects::Animator>(
+        kits::effects::AnimatorController::scorePop());
+    pop.unscaledTime = true;
+    ui.text("Score2Label", box, UiRect::at({0.5f, 0}, {150, 130}, {260, 110}), "Очков", 44,
+            TextAnchor::MiddleLeft, Color{0.85f, 0.88f, 0.95f, 1});
+    hud.score2 = score2;
+    hud.score2Anim = pop;
+    hud.continueButton =
+        ui.button("ContinueButton", box, UiRect::at({0.5f, 0}, {0, 270}, {560, 110}), kGreen,
+                  "LevelContinueButton", 44);
+    hud.finishRestartButton =
+        ui.button("RestartButton", box, UiRect::at({0.5f, 0}, {0, 410}, {560, 110}), kOrange,
+                  "LevelRestartButton", 44);
+    hud.finishMenuButton = ui.button("MenuButton", box, UiRect::at({0.5f, 0}, {0, 550}, {560, 110}),
+                                     kGrey, "LevelMenuButton", 44);
+    hud.finishPanel->setActive(false);
+}
+
+void buildTutorial(Builder& ui, GameObject& canvas, LevelHud& hud) {
+    GameObject& box = centredPanel(ui, "TutorialPanel", canvas, {1000, 760}, "LevelTutorialTitle");
+    hud.tutorialPanel = box.transform().parent()->gameObject();
+    engine::Text& desktop =
+        ui.text("TutorialDesktop", box, UiRect::at({0.5f, 0}, {0, 130}, {900, 460}),
+                "LevelTutorialDesktop", 36, TextAnchor::UpperLeft);
+    engine::Text& phone = ui.text("TutorialPhone", box, UiRect::at({0.5f, 0}, {0, 130}, {900, 460}),
+                                  "LevelTutorialPhone", 36, TextAnchor::UpperLeft);
+    // Controller shows the variant of the device; both start hidden.
+    desktop.gameObject().setActive(false);
+    phone.gameObject().setActive(false);
+    hud.tutorialDesktop = desktop.gameObject();
+    hud.tutorialPhone = phone.gameObject();
+    hud.tutorialButton =
+        ui.button("TutorialButton", box, UiRect::at({0.5f, 1}, {0, -36}, {480, 110}), kGreen,
+                  "LevelTutorialButton", 44);
+}
+
+}  // namespace
+
+LevelHud buildLevelHud(engine::Engine& engine) {
+    LevelHud hud;
+    Builder ui(engine);
+    GameObject& canvas = engine.createObject("Canvas");
+    canvas.setLayer(engine::layers::kUI);
+    canvas.addComponent<engine::Canvas>(Vec2(1920, 1080), 0.5f);
+    engine.createObject("EventSystem").addComponent<engine::EventSystem>();
+    hud.canvas = canvas;
+
+    // Hierarchy order is drawing order: the phone layer lowest, panels on top.
+    buildPhoneLayer(ui, canvas, hud);
+    buildPlayLayer(ui, canvas, hud);
+    buildTopBar(ui, canvas, hud);
+    buildInventory(ui, canvas, hud);
+    buildPause(ui, canvas, hud);
+    buildFinish(ui, canvas, hud);
+    buildTutorial(ui, canvas, hud);
+    return hud;
+}

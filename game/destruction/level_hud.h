@@ -1,0 +1,94 @@
+#pragma once
+// The interface of a destruction level: one canvas laid out for a 1920 x 1080 design
+// that scales to any screen (a portrait phone sees it as 1080 x 1920), with
+//
+//   the top bar       "Score" (points, with its "add" pop), "InventoryButton",
+//                     "PauseButton", a help button that reopens the tutorial
+//   in play           "Hand" (raised while grab mode is on), "ArmHint" (an unarmed
+//                     bomb in sight), a crosshair on desktop
+//   the phone layer   a joystick, a look pad over the rest of the screen and the grab,
+//                     select and "UseButton" thumb buttons (shown on phones only)
+//   panels            "InventoryPanel" with "Bomb1".."Bomb5", "Price1".."Price5",
+//                     "BombInfo", "SpawnButton", "RewardButton" and a close button;
+//                     "PausePanel" with resume, "RestartButton" and "MenuButton";
+//                     "FinishPanel" with "Score2", "ContinueButton", "RestartButton"
+//                     and "MenuButton"; "TutorialPanel" with "TutorialButton"
+//
+// Only the top bar, the tutorial and the in-play layer start shown. Every text comes
+// from the localization kit's phrases, so it follows the current language. Buttons
+// are built unbound; the level scene binds them to the components they drive.
+
+#include <vector>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+class Button;
+class Engine;
+class Image;
+class Text;
+}  // namespace engine
+namespace kits::effects {
+class Animator;
+}
+namespace kits::fps {
+class Joystick;
+class LookPad;
+class TouchButton;
+}  // namespace kits::fps
+
+inline constexpr int kShopSlots = 5;
+
+struct LevelHud {
+    engine::ObjectRef canvas;
+
+    engine::Ref<engine::Text> score;
+    engine::Ref<kits::effects::Animator> scoreAnim;
+    engine::Ref<engine::Button> inventoryButton;
+    engine::Ref<engine::Button> pauseButton;
+    engine::Ref<engine::Button> helpButton;
+    engine::ObjectRef topButtons;  // the group that hides its buttons for a second
+
+    engine::ObjectRef hand;
+    engine::Ref<kits::effects::Animator> handAnim;
+    engine::ObjectRef armHint;
+
+    engine::ObjectRef inventoryPanel;
+    std::vector<engine::Ref<engine::Button>> bombButtons;
+    std::vector<engine::Ref<engine::Text>> prices;
+    std::vector<engine::Ref<engine::Image>> bombIcons;
+    engine::Ref<engine::Text> bombInfo;
+    engine::Ref<engine::Button> spawnButton;
+    engine::Ref<engine::Button> rewardButton;
+    engine::Ref<engine::Button> closeInventoryButton;
+
+    engine::ObjectRef pausePanel;
+    engine::Ref<engine::Button> resumeButton;
+    engine::Ref<engine::Button> pauseRestartButton;
+    engine::Ref<engine::Button> pauseMenuButton;
+
+    engine::ObjectRef finishPanel;
+    engine::Ref<engine::Text> score2;
+    engine::Ref<kits::effects::Animator> score2Anim;
+    engine::Ref<engine::Button> continueButton;
+    engine::Ref<engine::Button> finishRestartButton;
+    engine::Ref<engine::Button> finishMenuButton;
+
+    engine::ObjectRef tutorialPanel;
+    engine::Ref<engine::Button> tutorialButton;
+    engine::ObjectRef tutorialDesktop;  // the desktop and phone variants of its text
+    engine::ObjectRef tutorialPhone;
+
+    engine::Ref<kits::fps::Joystick> joystick;
+    engine::Ref<kits::fps::LookPad> lookPad;
+    engine::Ref<kits::fps::TouchButton> grabButton;
+    engine::Ref<kits::fps::TouchButton> selectButton;
+    engine::Ref<engine::Button> useButton;
+
+    // What DeviceType shows on phones only, and on desktop only.
+    std::vector<engine::ObjectRef> mobileUI;
+    std::vector<engine::ObjectRef> desktopUI;
+};
+
+LevelHud buildLevelHud(engine::Engine& engine);

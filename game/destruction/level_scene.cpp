@@ -1,0 +1,187 @@
+#include "game/destruction/level_scene.h"
+
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/clip_synthesis.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/ui.h"
+#include "game/destruction/items_control.h"
+#include "game/destruction/level_builder.h"
+#include "game/destruction/level_data.h"
+#include "game/destruction/level_hud.h"
+#include "game/destruction/ray_cast_active.h"
+#include "game/destruction/raycast_controller.h"
+#include "game/destruction/rigidbody_counter.h"
+#include "game/destruction/score_control.h"
+#include "game/flow/controller.h"
+#include "game/flow/cursor_control.h"
+#include "game/flow/device_type.h"
+#include "game/flow/load_level.h"
+#include "game/flow/panel_tutorial.h"
+#include "game/flow/pause_game.h"
+#include "game/flow/toggle_buttons.h"
+#include "kits/effects/camera_shaker.h"
+#include "kits/fps/camera_look.h"
+#include "kits/fps/first_person_input.h"
+
+namespace {
+
+using engine::GameObject;
+
+struct LevelLogic {
+    engine::Ref<ScoreControl> score;
+    engine::Ref<ItemsControl> items;
+    engine::Ref<PauseGame> pause;
+    engine::Ref<CursorControl> cursor;
+    engine::Ref<LoadLevel> loader;
+    engine::Ref<PanelTutorial> tutorial;
+};
+
+// Creates the level's controllers and wires them to the world and the interface.
+LevelLogic buildLogic(engine::Engine& engine, const LevelData& level, const LevelWorld& world,
+                      const LevelHud& hud) {
+    LevelLogic logic;
+    GameObject& player = *world.player;
+    auto* look = world.camera->getComponent<kits::fps::CameraLook>();
+    look->lookPad = hud.lookPad;
+    auto* input = player.getComponent<kits::fps::FirstPersonInput>();
+    input->joystick = hud.joystick;
+
+    auto& pause = engine.createObject("PauseControl").addComponent<PauseGame>();
+    pause.panelPause = hud.pausePanel;
+    pause.cameraLook = *look;
+    logic.pause = pause;
+
+    auto& cursor = engine.createObject("CursorControl").addComponent<CursorControl>();
+    cursor.cameraLook = *look;
+    cursor.pauseGame = pause;
+    cursor.uiItems = hud.inventoryPanel;
+    logic.cursor = cursor;
+
+    auto& score = engine.createObject("ScoreControl").addComponent<ScoreControl>();
+    score.textScore = hud.score;
+    score.scoreAnim = hud.scoreAnim;
+    score.textScore2 = hud.score2;
+    score.scoreAnim2 = hud.score2Anim;
+    score.finish = hud.finishPanel;
+    score.camera = *look;
+    score.cursorControl = cursor;
+    score.unlockKey = level.settings.unlocks;
+    logic.score = score;
+
+    world.building->addComponent<RigidbodyCounter>().score = score;
+
+    auto& items = engine.createObject("ItemsControl").addComponent<ItemsControl>();
+    items.allBomb = world.bombs;
+    items.spawnPoint = world.spawnPoint;
+    items.InventoryUI = hud.inventoryPanel;
+    items.cameraLook = *look;
+    items.spawnButton = hud.spawnButton;
+    items.bombInfoText = hud.bombInfo;
+    items.scoreControl = score;
+    items.openRewardButton = hud.rewardButton->gameObject();
+    items.bombCosts.clear();
+    for (const BombKind& kind : level.settings.bombs) items.bombCosts.push_back(kind.price);
+    items.priceText = hud.prices;
+    items.pauseGame = pause;
+    logic.items = items;
+    for (std::size_t i = 0; i < hud.bombIcons.size() && i < level.settings.bombs.size(); ++i)
+        hud.bombIcons[i]->color = level.settings.bombs[i].color;
+
+    auto& loader = engine.createObject("LevelLoader").addComponent<LoadLevel>();
+    logic.loader = loader;
+
+    auto& tutorial = engine.createObject("Tutorial").addComponent<PanelTutorial>();
+    tutorial.panelTutorial = hud.tutorialPanel;
+    logic.tutorial = tutorial;
+
+    auto& grab = player.addComponent<RaycastController>();
+    grab.rayOrigin = world.camera;
+    grab.objectToActivate = hud.hand;
+    grab.anim = hud.handAnim;
+    grab.activateButton = hud.grabButton;
+    grab.selectButton = hud.selectButton;
+    // The hardest phone throw (power 10) leaves at 25 m/s: faster bombs would pass
+    // through a thin wall between two physics steps without touching it.
+    grab.mobileThrowMultiplier = 2.5f;
+
+    auto& arm = player.addComponent<RayCastActive>();
+    arm.textActive = hud.armHint;
+    arm.raycastOrigin = world.camera;
+    arm.bombActive = engine::synthesizeClick();
+    arm.audioSource = *player.getComponent<engine::AudioSource>();
+    arm.useButton = hud.useButton->gameObject();
+
+    GameObject& adaptation = engine.createObject("Adaptation");
+    auto& device = adaptation.addComponent<DeviceType>();
+    device.inputPlayer = *input;
+    device.mobileUI = hud.mobileUI;
+    device.rayBool = grab;
+    device.PCui = hud.desktopUI;
+    auto& variants = adaptation.addComponent<Controller>();
+    variants.pcGame = hud.tutorialDesktop;
+    variants.mobileGame = hud.tutorialPhone;
+
+    hud.topButtons->addComponent<ToggleButtons>();
+    return logic;
+}
+
+void bindButtons(const LevelLogic& logic, const LevelHud& hud, const LevelWorld& world) {
+    hud.inventoryButton->onClick.bind(logic.items, &ItemsControl::InventoryControl);
+    hud.closeInventoryButton->onClick.bind(logic.items, &ItemsControl::InventoryControl);
+    for (std::size_t i = 0; i < hud.bombButtons.size(); ++i)
+        hud.bombButtons[i]->onClick.bind(logic.items, &ItemsControl::SelectBomb,
+                                         static_cast<int>(i));
+    hud.spawnButton->onClick.bind(logic.items, &ItemsControl::SpawnSelectedBomb);
+    hud.rewardButton->onClick.bind<ItemsControl>(
+        logic.items, [](ItemsControl& items) { items.ShowReward(ItemsControl::kRewardTag); });
+
+    hud.pauseButton->onClick.bind(logic.pause, &PauseGame::PauseControl);
+    hud.resumeButton->onClick.bind(logic.pause, &PauseGame::PauseControl);
+    for (const auto& restart : {hud.pauseRestartButton, hud.finishRestartButton})
+        restart->onClick.bind(logic.loader, &LoadLevel::Restart);
+    for (const auto& menu : {hud.pauseMenuButton, hud.finishMenuButton})
+        menu->onClick.bind(logic.loader, &LoadLevel::ExitGame);
+    hud.continueButton->onClick.bind(logic.score, &ScoreControl::Continue);
+
+    hud.tutorialButton->onClick.bind(logic.tutorial, &PanelTutorial::TutorialControl);
+    hud.helpButton->onClick.bind(logic.tutorial, &PanelTutorial::TutorialControl);
+
+    auto* arm = world.player->getComponent<RayCastActive>();
+    hud.useButton->onClick.bind(arm, &RayCastActive::ActivateExplosion);
+}
+
+}  // namespace
+
+LevelLoad loadLevelFile(engine::Engine& engine, int level) {
+    std::string path = "Levels/Level" + std::to_string(level);
+    std::string name = path + ".json";
+    auto file = engine.resources().locate(path);
+    if (!file) {
+        LevelLoad load = parseLevelData("{}", name);
+        load.errors.assign(1, name +
+                                  ": no such level file in the resources; the level has no "
+                                  "parts");
+        return load;
+    }
+    std::string text;
+    try {
+        text = engine.resources().loadText(path, ".json");
+    } catch (const std::exception& e) {
+        LevelLoad load = parseLevelData("{}", name);
+        load.errors.assign(1, name + ": " + e.what() + "; the level has no parts");
+        return load;
+    }
+    return parseLevelData(text, name);
+}
+
+void buildLevelScene(engine::Engine& engine, int level) {
+    LevelLoad load = loadLevelFile(engine, level);
+    for (const std::string& line : load.errors) engine.log().error(line);
+    LevelWorld world = buildLevelWorld(engine, load.level);
+    LevelHud hud = buildLevelHud(engine);
+    LevelLogic logic = buildLogic(engine, load.level, world, hud);
+    bindButtons(logic, hud, world);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Builds destruction level N (1..3) from its data file under resources/Levels: the
+// world (sky, sun, ground, building, player), the interface and the level's
+// controllers, wired together. A missing or faulty file is reported line by line in
+// the log; the scene is built all the same from what is sound.
+
+struct LevelLoad;
+
+namespace engine {
+class Engine;
+}
+
+void buildLevelScene(engine::Engine& engine, int level);
+
+// Reads "Levels/LevelN.json" through the engine's resources; never throws.
+LevelLoad loadLevelFile(engine::Engine& engine, int level);

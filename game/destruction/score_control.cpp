@@ -1,0 +1,99 @@
+#include "game/destruction/score_control.h"
+
+#include <limits>
+#include <string>
+
+#include "engine/prefs/preference_store.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/ref_remapper.h"
+#include "engine/ui/text.h"
+#include "game/flow/cursor_control.h"
+#include "game/flow/device_kind.h"
+#include "kits/effects/animator.h"
+#include "kits/fps/camera_look.h"
+
+namespace {
+
+// a + b, held at the ends of the 32-bit range instead of overflowing.
+std::int32_t saturatingAdd(std::int32_t a, std::int64_t b) {
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    if (sum > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    if (sum < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(sum);
+}
+
+void pop(const engine::Ref<kits::effects::Animator>& animator) {
+    if (kits::effects::Animator* a = animator.get()) a->play(ScoreControl::kAddState);
+}
+
+}  // namespace
+
+void ScoreControl::start() {
+    auto& prefs = engine().prefs();
+    if (!prefs.hasKey(kScoreKey)) return;
+    scoreInt = prefs.getInt(kScoreKey, scoreInt);
+    if (engine::Text* text = textScore.get()) text->text = std::to_string(scoreInt);
+}
+
+void ScoreControl::AddScore(int a) {
+    scoreInt = saturatingAdd(scoreInt, a);
+    ++currentBuild;
+    storeScore();
+    showScore();
+    pop(scoreAnim);
+    pop(scoreAnim2);
+    if (currentBuild == AllBuild) FinishGame();
+}
+
+void ScoreControl::MinusScore(int b) {
+    scoreInt = saturatingAdd(scoreInt, -static_cast<std::int64_t>(b));
+    storeScore();
+    showScore();
+    pop(scoreAnim);
+    pop(scoreAnim2);
+}
+
+void ScoreControl::FinishGame() {
+    startRoutine(finishSequence());
+}
+
+engine::Routine ScoreControl::finishSequence() {
+    co_await engine::WaitSeconds{kFinishDelaySeconds};
+    engine().time().setTimeScale(0);
+    if (engine::GameObject* panel = finish.get()) panel->setActive(true);
+    engine().cursor().lockState = engine::CursorLockMode::None;
+    if (kits::fps::CameraLook* look = camera.get()) look->setEnabled(false);
+    if (CursorControl* cursor = cursorControl.get()) cursor->isFinishGame = true;
+    auto& prefs = engine().prefs();
+    prefs.setInt(kVkKey, 1);
+    if (!unlockKey.empty()) prefs.setInt(unlockKey, 1);
+}
+
+void ScoreControl::Continue() {
+    if (!IsMobileDevice()) engine().cursor().lockState = engine::CursorLockMode::Locked;
+    engine().time().setTimeScale(1);
+    if (engine::GameObject* panel = finish.get()) panel->setActive(false);
+    if (kits::fps::CameraLook* look = camera.get()) look->setEnabled(true);
+}
+
+void ScoreControl::storeScore() {
+    engine().prefs().setInt(kScoreKey, scoreInt);
+}
+
+void ScoreControl::showScore() {
+    const std::string shown = std::to_string(scoreInt);
+    if (engine::Text* text = textScore.get()) text->text = shown;
+    if (engine::Text* text = textScore2.get()) text->text = shown;
+}
+
+void ScoreControl::remapRefs(const engine::RefRemapper& remap) {
+    remap(textScore);
+    remap(scoreAnim);
+    remap(textScore2);
+    remap(scoreAnim2);
+    remap(finish);
+    remap(camera);
+    remap(cursorControl);
+}

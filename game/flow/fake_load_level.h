@@ -1,0 +1,45 @@
+#pragma once
+// FakeLoadLevel: the menu's way into a destruction level. A level button calls
+// StartLoad(build index): the menu interface is hidden, the loading panel shown, an
+// interstitial requested (through the gate) and, after `timeLoad` seconds of game time
+// (standing still while an advert holds the time scale at 0), the next button appears;
+// it calls StartLevel, which loads the chosen level.
+//
+// `progressBar` (optional) fills from 0 to 1 over the wait.
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/slider.h"
+
+class FakeLoadLevel : public engine::Cloneable<FakeLoadLevel> {
+  public:
+    std::vector<engine::Ref<engine::GameObject>> allUI;
+    engine::Ref<engine::GameObject> panelLoad;
+    engine::Ref<engine::GameObject> buttonNext;
+    engine::Ref<engine::GameObject> textLoad;
+    float timeLoad = 5;
+    engine::Ref<engine::Slider> progressBar;
+
+    void StartLoad(int a);
+    void LoadFinish();
+    void StartLevel();
+    void OpenURL(std::string a);
+
+    // The build index chosen by the last StartLoad.
+    int chosenScene() const { return numberScene; }
+
+    void remapRefs(const engine::RefRemapper& remap) override;
+
+  protected:
+    void start() override;
+    void update() override;
+
+  private:
+    int numberScene = 0;
+    bool waiting_ = false;
+    float waited_ = 0;
+};

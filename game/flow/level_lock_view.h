@@ -1,0 +1,32 @@
+#pragma once
+// LevelLockView: how a menu level button shows its state. While the button is not
+// clickable the lock picture is shown and the caption dimmed; once unlocked the lock
+// is hidden. It follows the button every frame, so it shows whatever LevelUnlock (or
+// anything else) decided. Captions keep their own colour, dimmed while locked.
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+
+class LevelLockView : public engine::Cloneable<LevelLockView> {
+  public:
+    engine::Ref<engine::Button> button;
+    engine::Ref<engine::GameObject> lockIcon;
+    std::vector<engine::Ref<engine::Text>> captions;
+    // The captions' alpha while locked.
+    float lockedAlpha = 0.45f;
+
+    void remapRefs(const engine::RefRemapper& remap) override;
+
+  protected:
+    void start() override;
+    void update() override { apply(); }
+
+  private:
+    void apply();
+    std::vector<float> alphas_;  // the captions' own alpha, taken at start
+};

@@ -1,0 +1,15 @@
+#pragma once
+// The menu: the title, the three level buttons (locked until earned), the sandbox
+// button, the sound button, the look sensitivity slider and "More games", over a small
+// town seen by a slowly circling camera. The level buttons start their level behind a
+// loading panel; the sandbox button loads "Game" in the background behind another.
+//
+// Object names scripts use: "LevelButton1".."LevelButton3", "SandboxButton",
+// "LoadPanel", "LoadText", "NextButton", "SandboxLoadPanel", "SandboxLoadText",
+// "SandboxNextButton", "SoundButton", "SensitivitySlider", "MoreGamesButton".
+
+namespace engine {
+class Engine;
+}
+
+void buildMenuScene(engine::Engine& engine);

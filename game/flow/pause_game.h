@@ -1,0 +1,39 @@
+#pragma once
+// PauseGame: the levels' pause menu. The Escape key (while this component is enabled)
+// or the pause button toggles it. Pausing shows the panel, frees and shows the cursor,
+// switches the look off and stops time; resuming reverses it, and on desktop hides and
+// locks the cursor again. Every toggle requests an interstitial through the gate.
+//
+// The bomb inventory and CursorControl::StopGame disable this component, which
+// disables the Escape key.
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/ref.h"
+
+namespace kits::fps {
+class CameraLook;
+}
+
+class PauseGame : public engine::Cloneable<PauseGame> {
+  public:
+    engine::ObjectRef panelPause;
+    engine::Ref<kits::fps::CameraLook> cameraLook;
+
+    // Toggles the pause.
+    void PauseControl();
+    // Leaves for the scene named `level` at once, with time running again.
+    void LoadLevel(const std::string& level);
+
+    bool IsPause() const { return isPause; }
+
+    void remapRefs(const engine::RefRemapper& remap) override;
+
+  protected:
+    void update() override;
+
+  private:
+    bool isPause = false;
+};

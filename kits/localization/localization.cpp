@@ -1,0 +1,68 @@
+#include "kits/localization/localization.h"
+
+#include <utility>
+
+#include "engine/scene/engine.h"
+#include "kits/localization/localized_text.h"
+
+namespace kits::localization {
+
+Localization& Localization::of(engine::Engine& engine) {
+    return engine.system<Localization>();
+}
+
+void Localization::ensureLoaded() {
+    if (loaded_) return;
+    loaded_ = true;
+    table_ = PhraseTable::load(engine_->resources());
+    for (const auto& problem : table_.problems())
+        engine_->log().warning("Localization: " + problem);
+}
+
+const PhraseTable& Localization::table() {
+    ensureLoaded();
+    return table_;
+}
+
+void Localization::setTable(PhraseTable table) {
+    loaded_ = true;
+    table_ = std::move(table);
+    warned_.clear();
+    refreshTexts();
+}
+
+bool Localization::hasPhrase(std::string_view phrase) {
+    return table().contains(phrase);
+}
+
+std::string Localization::translation(std::string_view phrase) {
+    ensureLoaded();
+    if (auto text = table_.find(phrase, code_)) return *text;
+    if (auto english = table_.find(phrase, "en")) return *english;
+    if (warned_.insert(std::string(phrase)).second) {
+        engine_->log().warning(std::string(table_.contains(phrase)
+                                               ? "Localization: no text for phrase \""
+                                               : "Localization: unknown phrase \"") +
+                               std::string(phrase) + "\"");
+    }
+    return std::string(phrase);
+}
+
+bool Localization::setCurrentLanguage(std::string_view languageName) {
+    auto code = languageCode(languageName);
+    if (!code) {
+        engine_->log().warning("Localization: unknown language \"" + std::string(languageName) +
+                               "\"; the language stays " + language_);
+        return false;
+    }
+    language_ = std::string(languageName);
+    code_ = *code;
+    refreshTexts();
+    return true;
+}
+
+void Localization::refreshTexts() {
+    for (auto* text : engine_->findObjectsOfType<LocalizedText>(true)) text->refresh();
+}
+
+}  // namespace kits::localization

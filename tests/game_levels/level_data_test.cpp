@@ -1,0 +1,149 @@
+// Reading level files: the shipped levels, the data format (groups, repeats, masses)
+// and what a faulty file does (one error line per fault, the sound rest kept).
+
+#include "game/destruction/level_data.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+LevelLoad shippedLevel(int n) {
+    std::string name = "Levels/Level" + std::to_string(n) + ".json";
+    return parseLevelData(readFile(std::string(BOOMTOWN_TEST_RESOURCES) + "/" + name), name);
+}
+
+TEST(ShippedLevels, LoadCleanlyGrowInSizeAndSellTheFiveBombs) {
+    int previous = 0;
+    const char* unlocks[] = {"Level1", "Level2", ""};
+    for (int n = 1; n <= 3; ++n) {
+        LevelLoad load = shippedLevel(n);
+        EXPECT_TRUE(load.errors.empty()) << "Level" << n << ": " << load.errors.front();
+        int parts = countParts(load.level.building);
+        EXPECT_GT(parts, previous) << "Level" << n;
+        previous = parts;
+        EXPECT_EQ(load.level.settings.unlocks, unlocks[n - 1]);
+        ASSERT_EQ(load.level.settings.bombs.size(), 5u);
+        const int prices[] = {0, 100, 250, 500, 1000};
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(load.level.settings.bombs[i].price, prices[i]);
+        EXPECT_FALSE(load.level.settings.title.empty());
+    }
+    EXPECT_GE(previous, 1000) << "the largest building has at least 1,000 parts";
+}
+
+TEST(LevelFormat, NestedGroupsRepeatsAndDefaults) {
+    LevelLoad load = parseLevelData(R"({
+        "unlocks": "Level7",
+        "player": {"position": [1, 0, -5], "yaw": 90},
+        "building": {"name": "Root", "position": [0, 0, 10], "children": [
+            {"name": "Slab", "material": "concrete", "size": [2, 0.5, 1]},
+            {"name": "Floor", "position": [0, 3, 0], "children": [
+                {"name": "Inner", "children": [
+                    {"name": "Beam", "material": "wood", "size": [1, 1, 1], "mass": 7}
+                ]}
+            ]},
+            {"name": "Row", "material": "brick", "size": [1, 1, 1], "position": [0, 0, 0],
+             "repeat": {"count": [3, 2, 1], "step": [1.5, 2, 0]}},
+            {"name": "Bay", "repeat": {"count": [1, 1, 2], "step": [0, 0, 4]}, "children": [
+                {"name": "Pane", "material": "glass", "size": [1, 1, 0.1]}
+            ]}
+        ]}})",
+                                    "test.json");
+    ASSERT_TRUE(load.errors.empty()) << load.errors.front();
+    const LevelGroup& root = load.level.building;
+    EXPECT_EQ(root.name, "Root");
+    EXPECT_EQ(root.position, engine::Vec3(0, 0, 10));
+    // 1 slab + 1 nested beam + 6 repeated bricks + 2 bays of 1 pane.
+    EXPECT_EQ(countParts(root), 10);
+    ASSERT_EQ(root.parts.size(), 7u);
+    EXPECT_FLOAT_EQ(root.parts[0].mass, partMaterialDensity(PartMaterial::Concrete) * 2 * 0.5f * 1) << "density times volume";
+    // Copy (i, j, k) is moved by (i sx, j sy, k sz).
+    EXPECT_EQ(root.parts[1].position, engine::Vec3(0, 0, 0));
+    EXPECT_EQ(root.parts[3].position, engine::Vec3(3, 0, 0));
+    EXPECT_EQ(root.parts[4].position, engine::Vec3(0, 2, 0));
+    EXPECT_EQ(root.parts[6].material, PartMaterial::Brick);
+    ASSERT_EQ(root.groups.size(), 3u);
+    EXPECT_EQ(root.groups[0].groups[0].parts[0].mass, 7.0f);
+    EXPECT_EQ(root.groups[2].position, engine::Vec3(0, 0, 4));
+    EXPECT_EQ(load.level.settings.unlocks, "Level7");
+    EXPECT_EQ(load.level.settings.playerYaw, 90.0f);
+    EXPECT_EQ(load.level.settings.bombs.size(), 5u) << "no bombs given: the standard five";
+}
+
+struct FaultCase {
+    const char* name;
+    const char* building;  // the building's children, or a whole document when it starts with '!'
+    const char* error;     // part of the one expected error line
+    int partsKept;
+};
+
+class LevelFaults : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(LevelFaults, OneClearLineAndTheSoundRestKept) {
+    const FaultCase& c = GetParam();
+    std::string text = c.building[0] == '!'
+                           ? std::string(c.building + 1)
+                           : std::string(R"({"building": {"children": [)") + c.building +
+                                 R"(, {"name": "Good", "size": [1, 1, 1]}]}})";
+    LevelLoad load = parseLevelData(text, "Levels/Broken.json");
+    ASSERT_EQ(load.errors.size(), 1u) << (load.errors.empty() ? "" : load.errors[1]);
+    EXPECT_EQ(load.errors[0].rfind("Levels/Broken.json: ", 0), 0u) << load.errors[0];
+    EXPECT_NE(load.errors[0].find(c.error), std::string::npos) << load.errors[0];
+    EXPECT_EQ(countParts(load.level.building), c.partsKept);
+    EXPECT_EQ(load.level.settings.bombs.size(), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelFaults,
+    testing::Values(
+        FaultCase{"MissingSize", R"({"name": "Wall"})",
+                  "building/children[0] \"Wall\": size must be three positive numbers", 1},
+        FaultCase{"NegativeSize", R"({"name": "Wall", "size": [1, -2, 1]})", "size must be", 1},
+        FaultCase{"UnknownMaterial", R"({"name": "Wall", "size": [1, 1, 1], "material": "cheese"})",
+                  "unknown material \"cheese\"; concrete is used", 2},
+        FaultCase{"PositionNotNumbers", R"({"size": [1, 1, 1], "position": [1, "a", 2]})",
+                  "position must be three numbers", 2},
+        FaultCase{"ZeroMass", R"({"size": [1, 1, 1], "mass": 0})", "mass must be a positive", 2},
+        FaultCase{"NotAnObject", R"(42)", "children[0]: must be an object", 1},
+        FaultCase{"ChildrenNotAList", R"({"name": "G", "children": 3})", "children must be a list",
+                  1},
+        FaultCase{"BadRepeat",
+                  R"({"size": [1, 1, 1], "repeat": {"count": [2, 0, 1], "step": [1, 1, 1]}})",
+                  "repeat needs count", 2},
+        FaultCase{"HugeRepeat",
+                  R"({"size": [1, 1, 1], "repeat": {"count": [1000, 1000, 1], "step": [1, 1, 1]}})",
+                  "at most 20000 copies", 2},
+        FaultCase{"BadColor", R"({"size": [1, 1, 1], "color": [2, 0, 0]})",
+                  "color must be three or four numbers from 0 to 1", 2},
+        FaultCase{"SyntaxError", "!{\"building\": {\"children\": [}", "not valid JSON", 0},
+        FaultCase{"NotAnObjectDocument", "![1, 2]", "must be a JSON object", 0},
+        FaultCase{"NoBuilding", "!{\"title\": \"Empty\"}", "no building", 0},
+        FaultCase{"BadBombs", "!{\"bombs\": 5, \"building\": {}}", "bombs: must be a list", 0},
+        FaultCase{"FreeBombNotFree",
+                  "!{\"bombs\": [{\"price\": 20}, {}, {}, {}, {}], \"building\": {}}",
+                  "the first bomb is the free one", 0},
+        FaultCase{"BadSpawnPoint", "!{\"spawnPoint\": [1, 2], \"building\": {}}",
+                  "spawnPoint must be an object", 0}),
+    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+TEST(LevelFaults, ABadBombValueFallsBackToThatKindsStandardValue) {
+    LevelLoad load = parseLevelData(
+        R"({"bombs": [{"price": 0}, {"price": 100, "radius": -1}], "building": {}})", "b.json");
+    ASSERT_EQ(load.errors.size(), 1u);
+    EXPECT_NE(load.errors[0].find("bombs[1]: radius must be a positive number"), std::string::npos);
+    ASSERT_EQ(load.level.settings.bombs.size(), 2u);
+    EXPECT_EQ(load.level.settings.bombs[1].radius, defaultBombKinds()[1].radius);
+    EXPECT_EQ(load.level.settings.bombs[1].price, 100);
+}
+
+}  // namespace

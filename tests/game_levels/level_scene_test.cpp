@@ -1,0 +1,268 @@
+// The level scenes as built from their data files: the objects scripts and players
+// act on, the part count the level completes at, the bomb a player buys (in view and
+// within arming reach), both device adaptations, and what a faulty file leaves.
+
+#include "game/destruction/level_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/layers.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_system.h"
+#include "game/destruction/explosion_col.h"
+#include "game/destruction/items_control.h"
+#include "game/destruction/level_builder.h"
+#include "game/destruction/level_data.h"
+#include "game/destruction/object_hit.h"
+#include "game/destruction/ray_cast_active.h"
+#include "game/destruction/raycast_controller.h"
+#include "game/destruction/score_control.h"
+#include "kits/localization/localization.h"
+#include "tests/game_destruction/fake_sdk.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LevelScene : public ::testing::Test {
+  protected:
+    // A headless engine over the shipped resources, with `override` (if set) searched
+    // first.
+    void start(int level, const fs::path& override = {}) {
+        engine::EngineOptions options;
+        options.echoLog = false;
+        if (!override.empty()) options.resourceRoots.push_back(override);
+        options.resourceRoots.push_back(BOOMTOWN_TEST_RESOURCES);
+        engine_ = std::make_unique<engine::Engine>(options);
+        engine_->screen().width = screen_.x;
+        engine_->screen().height = screen_.y;
+        engine_->log().addSink(
+            [this](const engine::LogLine& line) { lines_.push_back(line.text); });
+        engine_->scenes().add("Level", [level](engine::Engine& e) { buildLevelScene(e, level); });
+        ASSERT_TRUE(engine_->scenes().loadScene("Level"));
+        frames(3);
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine_->step();
+    }
+
+    engine::Engine& engine() { return *engine_; }
+    engine::GameObject* find(const std::string& name) {
+        return engine_->findIncludingInactive(name);
+    }
+    bool loggedContaining(const std::string& text) const {
+        for (const auto& l : lines_)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    void SetUp() override { game_test::ResetFakeSdk(); }
+
+    engine::Vec2 screen_{1280, 720};
+    std::unique_ptr<engine::Engine> engine_;
+    std::vector<std::string> lines_;
+};
+
+class EachLevel : public LevelScene, public testing::WithParamInterface<int> {};
+
+TEST_P(EachLevel, HasTheNamedObjectsAndCompletesAtItsPartCount) {
+    start(GetParam());
+    for (const char* name :
+         {"InventoryButton", "InventoryPanel", "Bomb1",       "Bomb2",         "Bomb3",
+          "Bomb4",           "Bomb5",          "Price1",      "Price2",        "Price3",
+          "Price4",          "Price5",         "BombInfo",    "SpawnButton",   "RewardButton",
+          "Score",           "Score2",         "PauseButton", "PausePanel",    "ContinueButton",
+          "FinishPanel",     "RestartButton",  "MenuButton",  "TutorialPanel", "TutorialButton",
+          "ArmHint",         "UseButton",      "Hand",        kLevelPlayer,    kLevelCamera,
+          kLevelSpawnPoint,  kLevelGround,     kLevelSun}) {
+        EXPECT_NE(find(name), nullptr) << name;
+    }
+    // Only the tutorial is open when the level starts.
+    EXPECT_TRUE(find("TutorialPanel")->activeInHierarchy());
+    for (const char* closed : {"InventoryPanel", "PausePanel", "FinishPanel", "ArmHint", "Hand"})
+        EXPECT_FALSE(find(closed)->activeSelf()) << closed;
+
+    LevelLoad load = loadLevelFile(engine(), GetParam());
+    ASSERT_TRUE(load.errors.empty());
+    auto* score = engine().findObjectOfType<ScoreControl>();
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->AllBuild, countParts(load.level.building));
+    EXPECT_EQ(score->unlockKey, load.level.settings.unlocks);
+    int frozen = 0;
+    for (auto* body : engine().findObjectsOfType<engine::Rigidbody>()) {
+        if (body->gameObject().getComponent<ObjectHit>() == nullptr) continue;
+        EXPECT_TRUE(body->isKinematic()) << body->gameObject().name();
+        ++frozen;
+    }
+    EXPECT_EQ(frozen, score->AllBuild);
+}
+
+TEST_P(EachLevel, SellsFiveBombKindsAtTheirPrices) {
+    start(GetParam());
+    auto* items = engine().findObjectOfType<ItemsControl>();
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->bombCosts, (std::vector<std::int32_t>{0, 100, 250, 500, 1000}));
+    ASSERT_EQ(items->allBomb.size(), 5u);
+    std::string word = kits::localization::Localization::of(engine()).translation("Очков");
+    const char* prices[] = {"0", "100", "250", "500", "1000"};
+    for (int i = 0; i < 5; ++i) {
+        auto* label = find("Price" + std::to_string(i + 1))->getComponent<engine::Text>();
+        EXPECT_EQ(label->text, std::string(prices[i]) + " " + word);
+        engine::GameObject& bomb = *items->allBomb[static_cast<std::size_t>(i)];
+        EXPECT_TRUE(bomb.isTemplate());
+        EXPECT_EQ(bomb.tag(), "Interact");
+        EXPECT_EQ(bomb.layer(), engine::layers::fromName("Bomb"));
+        ASSERT_NE(bomb.getComponent<engine::Rigidbody>(), nullptr);
+        auto* blast = bomb.getComponent<ExplosionCol>();
+        ASSERT_NE(blast, nullptr);
+        EXPECT_FALSE(blast->isActivate);
+        EXPECT_TRUE(blast->explosionFX);
+        if (i > 0) {
+            auto* weaker =
+                items->allBomb[static_cast<std::size_t>(i - 1)]->getComponent<ExplosionCol>();
+            EXPECT_GT(blast->explosionRadius, weaker->explosionRadius) << "kind " << i;
+            EXPECT_GT(blast->explosionForce, weaker->explosionForce) << "kind " << i;
+        }
+    }
+}
+
+TEST_P(EachLevel, ABoughtBombFloatsInViewWithinArmingReach) {
+    start(GetParam());
+    auto* items = engine().findObjectOfType<ItemsControl>();
+    // Walk a little first: the bomb appears in front of wherever the player is.
+    engine::GameObject& player = *find(kLevelPlayer);
+    player.transform().setPosition(player.transform().position() + engine::Vec3(1.5f, 0, 0.5f));
+    items->InventoryControl();
+    items->SelectBomb(0);
+    items->SpawnSelectedBomb();
+    frames(30);
+    engine::GameObject* bomb = items->LastSpawned();
+    ASSERT_NE(bomb, nullptr);
+    auto* arm = player.getComponent<RayCastActive>();
+    EXPECT_EQ(arm->CurrentInteractable(), bomb) << "the arming ray sees the new bomb";
+    EXPECT_TRUE(find("ArmHint")->activeInHierarchy());
+    engine::Camera* camera = engine::Camera::main(engine());
+    ASSERT_NE(camera, nullptr);
+    engine::Vec3 onScreen = camera->worldToScreenPoint(bomb->transform().position());
+    EXPECT_GT(onScreen.z, 0.5f);
+    EXPECT_LT(onScreen.z, arm->rayLength);
+    EXPECT_GT(onScreen.x, 0);
+    EXPECT_LT(onScreen.x, screen_.x);
+    EXPECT_GT(onScreen.y, 0);
+    EXPECT_LT(onScreen.y, screen_.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, testing::Values(1, 2, 3),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
+
+TEST_F(LevelScene, RestartingKeepsTheBombKindsAndTheyStillWork) {
+    start(1);
+    auto* items = engine().findObjectOfType<ItemsControl>();
+    engine::GameObject* before = items->allBomb[4].get();
+    engine().scenes().loadScene("Level");
+    frames(3);
+    items = engine().findObjectOfType<ItemsControl>();
+    EXPECT_EQ(items->allBomb[4].get(), before) << "the same template, not built again";
+    ASSERT_TRUE(items->allBomb[4]->getComponent<ExplosionCol>()->explosionFX);
+    // A bomb of the kept kind still blasts the new scene's parts.
+    engine::GameObject& bomb = engine().instantiate(
+        *items->allBomb[4], find(kLevelSpawnPoint)->transform().position() + engine::Vec3(0, 0, 7),
+        engine::Quat(1, 0, 0, 0));
+    bomb.getComponent<ExplosionCol>()->Explode();
+    frames(1);
+    EXPECT_GT(engine().findObjectOfType<ScoreControl>()->CurrentBuild(), 100);
+}
+
+TEST_F(LevelScene, DesktopShowsTheCrosshairAndKeepsThePhoneControlsHidden) {
+    start(1);
+    EXPECT_TRUE(find("Crosshair")->activeInHierarchy());
+    EXPECT_FALSE(find("PhoneControls")->activeInHierarchy());
+    EXPECT_TRUE(find("TutorialDesktop")->activeInHierarchy());
+    EXPECT_FALSE(find("TutorialPhone")->activeInHierarchy());
+    EXPECT_FALSE(engine().findObjectOfType<RaycastController>()->isMobile);
+}
+
+TEST_F(LevelScene, APhoneGetsThumbSizedControls) {
+    game_test::FakeSdk().device.mobile = true;
+    screen_ = engine::Vec2(540, 960);
+    start(1);
+    EXPECT_FALSE(find("Crosshair")->activeInHierarchy());
+    EXPECT_TRUE(find("PhoneControls")->activeInHierarchy());
+    EXPECT_TRUE(find("TutorialPhone")->activeInHierarchy());
+    EXPECT_TRUE(engine().findObjectOfType<RaycastController>()->isMobile);
+    // The top buttons come back after a second.
+    frames(70);
+    auto& ui = engine().system<engine::UiSystem>();
+    // At least 80 of the 540 pixels across (about 9 mm on a phone) and on the screen.
+    for (const char* name :
+         {"GrabButton", "SelectButton", "Joystick", "InventoryButton", "PauseButton"}) {
+        auto rect = ui.screenRect(*find(name));
+        ASSERT_TRUE(rect.has_value()) << name;
+        EXPECT_GE(std::min(rect->width, rect->height), 50.0f) << name;
+        EXPECT_GE(rect->x, 0) << name;
+        EXPECT_GE(rect->y, 0) << name;
+        EXPECT_LE(rect->x + rect->width, 540.0f) << name;
+        EXPECT_LE(rect->y + rect->height, 960.0f) << name;
+    }
+    for (const char* name : {"GrabButton", "SelectButton"}) {
+        EXPECT_GE(ui.screenRect(*find(name))->width, 80.0f) << name;
+    }
+}
+
+struct TempResources {
+    TempResources() {
+        root = fs::temp_directory_path() /
+               ("boomtown-levels-" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(root / "Levels");
+    }
+    ~TempResources() { fs::remove_all(root); }
+    void write(const std::string& text) { std::ofstream(root / "Levels" / "Level1.json") << text; }
+    fs::path root;
+};
+
+TEST_F(LevelScene, AFileThatIsNotJsonStillGivesGroundPlayerAndInterface) {
+    TempResources resources;
+    resources.write("{\"building\": {\"children\": [");
+    start(1, resources.root);
+    EXPECT_TRUE(loggedContaining("Levels/Level1.json: not valid JSON"));
+    for (const char* name : {kLevelGround, kLevelPlayer, "Canvas", "InventoryButton", "Bomb5"})
+        EXPECT_NE(find(name), nullptr) << name;
+    EXPECT_EQ(engine().findObjectOfType<ScoreControl>()->AllBuild, 0);
+    EXPECT_EQ(engine().findObjectOfType<ItemsControl>()->allBomb.size(), 5u);
+}
+
+TEST_F(LevelScene, AFaultyPartIsLeftOutAndTheRestBuilt) {
+    TempResources resources;
+    resources.write(R"({"building": {"children": [
+        {"name": "Good", "size": [1, 1, 1], "position": [0, 0.5, 5]},
+        {"name": "Flat", "size": [1, 0, 1]},
+        {"name": "Group", "children": [{"name": "Inner", "size": [1, 1, 1], "position": [2, 0.5, 5]}]}
+    ]}})");
+    start(1, resources.root);
+    EXPECT_TRUE(loggedContaining(
+        "Levels/Level1.json: building/children[1] \"Flat\": size must be three positive numbers"));
+    EXPECT_EQ(engine().findObjectOfType<ScoreControl>()->AllBuild, 2);
+    EXPECT_NE(find("Inner"), nullptr);
+}
+
+TEST_F(LevelScene, AMissingFileIsNamedAndTheSceneStillBuilt) {
+    start(9);
+    EXPECT_TRUE(loggedContaining("Levels/Level9.json: no such level file"));
+    EXPECT_NE(find(kLevelPlayer), nullptr);
+    EXPECT_NE(find("InventoryButton"), nullptr);
+}
+
+}  // namespace
