@@ -20,17 +20,21 @@ struct RectOffset {
     bool operator==(const RectOffset&) const = default;
 };
 
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
+// The anchors, listed once: X(name, value). Layers that name them (settings read
+// by name) make their tables from this list.
+#define ENGINE_TEXT_ANCHOR_MEMBERS(X) \
+    X(UpperLeft, 0)                   \
+    X(UpperCenter, 1)                 \
+    X(UpperRight, 2)                  \
+    X(MiddleLeft, 3)                  \
+    X(MiddleCenter, 4)                \
+    X(MiddleRight, 5)                 \
+    X(LowerLeft, 6)                   \
+    X(LowerCenter, 7)                 \
+    X(LowerRight, 8)
+#define ENGINE_TEXT_ANCHOR_MEMBER_(name, value) name = value,
+enum class TextAnchor { ENGINE_TEXT_ANCHOR_MEMBERS(ENGINE_TEXT_ANCHOR_MEMBER_) };
+#undef ENGINE_TEXT_ANCHOR_MEMBER_
 
 // One look of a style (normal, hover, active).
 struct GuiStyleState {

@@ -14,17 +14,7 @@ namespace {
 
 using engine::TextAnchor;
 
-inline constexpr CoreInterfaces::EnumNameTable<TextAnchor, 9> kTextAnchorNames{{
-    {TextAnchor::UpperLeft, "UpperLeft"},
-    {TextAnchor::UpperCenter, "UpperCenter"},
-    {TextAnchor::UpperRight, "UpperRight"},
-    {TextAnchor::MiddleLeft, "MiddleLeft"},
-    {TextAnchor::MiddleCenter, "MiddleCenter"},
-    {TextAnchor::MiddleRight, "MiddleRight"},
-    {TextAnchor::LowerLeft, "LowerLeft"},
-    {TextAnchor::LowerCenter, "LowerCenter"},
-    {TextAnchor::LowerRight, "LowerRight"},
-}};
+inline constexpr auto kTextAnchorNames = QUORVI_ENUM_NAMES(TextAnchor, ENGINE_TEXT_ANCHOR_MEMBERS);
 
 // [r, g, b] or [r, g, b, a], each 0 to 1.
 void ReadColor(const SettingsAssetReader& look, std::string_view field, engine::Color& color) {
