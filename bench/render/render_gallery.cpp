@@ -9,8 +9,10 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
+#include "bench/render/window_engine.h"
 #include "engine/backends/desktop.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_world.h"
@@ -33,23 +35,9 @@ int main(int argc, char** argv) {
     for (int i = 2; i + 1 < argc; i += 2) {
         if (std::string(argv[i]) == "--samples") samples = std::stoi(argv[i + 1]);
     }
-    engine::EngineOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.echoLog = false;
-    engine::desktop::DesktopOptions desktop;
-    desktop.vsync = false;
-    desktop.capFrameRate = false;
-    desktop.audio = false;
-    engine::Backends backends;
-    try {
-        backends = engine::desktop::makeDesktopBackends(options, desktop);
-    } catch (const std::exception& e) {
-        std::cerr << "render_gallery: " << e.what() << " (run it under xvfb-run)\n";
-        return 3;
-    }
-    backends.clock = std::make_unique<engine::SimulatedClock>(1.0 / 60.0);
-    engine::Engine engine(options, std::move(backends));
+    std::unique_ptr<engine::Engine> made = render_bench::makeWindowEngine("render_gallery");
+    if (made == nullptr) return 3;
+    engine::Engine& engine = *made;
     engine.system<engine::RenderWorld>().settings().antiAliasing = samples;
     engine.scenes().add(std::string(demo::kSceneName), demo::buildDemoScene);
     engine.scenes().loadScene(std::string(demo::kSceneName));

@@ -48,8 +48,7 @@ InstanceData instance(const Mat4& model, const Material& m, bool receivesShadows
     d.params[0] = std::clamp(m.smoothness, 0.0f, 1.0f);
     d.params[1] = std::clamp(m.emission, 0.0f, 1.0f);
     d.params[2] = receivesShadows ? 1.0f : 0.0f;
-    d.params[3] =
-        static_cast<float>(static_cast<int>(m.pattern)) + std::clamp(m.variation, 0.0f, 0.99f);
+    d.params[3] = patternCode(m);
     d.surface[0] = anchor.x;
     d.surface[1] = anchor.y;
     d.surface[2] = anchor.z;
