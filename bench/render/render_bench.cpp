@@ -8,14 +8,19 @@
 // the shadow map and multisampling cost.
 // BM_FrameDemoStreet: the Demo scene seen from the street (a brick, timber and glass
 // house, a concrete and glass office block, asphalt, grass, charred rubble, the
-// falling crates) while its blasts go off, by anti-aliasing samples: what the
-// procedural surfaces, the particle sprites and the flashes cost on top.
+// falling crates) while its blasts go off, by anti-aliasing samples and with the
+// surface patterns on or off: what the procedural surfaces, the particle sprites and
+// the flashes cost on top.
 // Each row is the whole engine frame (simulation, renderer, interface, swap), with the
-// renderer's own share as renderer_cpu_ms. Counters per frame: draw_calls
+// renderer's own share as renderer_cpu_ms. On a software renderer (llvmpipe) the
+// frame's wall time depends on how busy the machine's other cores are;
+// process_cpu_ms, the CPU time of all the process's threads (the rasteriser's
+// included) per frame, is the steadier measure of the work. Counters per frame: draw_calls
 // (everything), box_draw_calls (scene and shadow passes of the mesh renderers),
 // instances, particles, samples (the multisampling in use).
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <memory>
 #include <string>
@@ -81,8 +86,15 @@ engine::Engine* sharedEngine(const std::string& scene) {
     return instance.get();
 }
 
+double processCpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 void runFrames(benchmark::State& state, engine::Engine& engine) {
     double boxCalls = 0, allCalls = 0, cpu = 0, instances = 0, particles = 0, samples = 0;
+    const double processStart = processCpuMilliseconds();
     for (auto _ : state) {
         engine.step();
         const engine::RenderStats& s = engine.system<engine::RenderWorld>().stats();
@@ -94,6 +106,7 @@ void runFrames(benchmark::State& state, engine::Engine& engine) {
         samples += s.multisamples;
     }
     const double frames = static_cast<double>(state.iterations());
+    state.counters["process_cpu_ms"] = (processCpuMilliseconds() - processStart) / frames;
     state.counters["box_draw_calls"] = boxCalls / frames;
     state.counters["draw_calls"] = allCalls / frames;
     state.counters["instances"] = instances / frames;
@@ -109,8 +122,9 @@ void BM_Frame5000Boxes(benchmark::State& state) {
         return;
     }
     engine->quality().shadows = static_cast<engine::ShadowQuality>(state.range(0));
-    engine->system<engine::RenderWorld>().settings().antiAliasing =
-        static_cast<int>(state.range(1));
+    auto& settings = engine->system<engine::RenderWorld>().settings();
+    settings.antiAliasing = static_cast<int>(state.range(1));
+    settings.surfacePatterns = true;
     for (int i = 0; i < 3; ++i) engine->step();  // settle after the change
     runFrames(state, *engine);
 }
@@ -131,8 +145,9 @@ void BM_FrameDemoStreet(benchmark::State& state) {
         return;
     }
     engine->quality().shadows = engine::ShadowQuality::All;
-    engine->system<engine::RenderWorld>().settings().antiAliasing =
-        static_cast<int>(state.range(0));
+    auto& settings = engine->system<engine::RenderWorld>().settings();
+    settings.antiAliasing = static_cast<int>(state.range(0));
+    settings.surfacePatterns = state.range(1) != 0;
     if (engine::Camera* camera = engine::Camera::main(*engine)) {
         camera->transform().setPosition(engine::Vec3(2, 1.8f, 4));
         camera->transform().lookAt(engine::Vec3(2, 3, 22));
@@ -141,9 +156,11 @@ void BM_FrameDemoStreet(benchmark::State& state) {
     runFrames(state, *engine);
 }
 BENCHMARK(BM_FrameDemoStreet)
-    ->ArgName("samples")
-    ->Arg(4)
-    ->Arg(1)
+    ->ArgNames({"samples", "patterns"})
+    ->Args({4, 1})
+    ->Args({1, 1})
+    ->Args({4, 0})
+    ->Args({1, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);

@@ -214,8 +214,8 @@ void roofTiles(inout Surface s, vec2 uv, float variation, float seed, float fw) 
 }
 
 void grass(inout Surface s, vec2 uv, float variation, float fw) {
-    vec3 c = s.albedo * (0.9 + 0.2 * fbm(uv * 0.05 + 3.0));
-    float dry = smoothstep(0.5, 0.85, fbm(uv * 0.12 + 7.0));
+    vec3 c = s.albedo * (0.9 + 0.2 * noise(uv * 0.05 + 3.0));
+    float dry = smoothstep(0.5, 0.85, noise(uv * 0.12 + 7.0));
     c = mix(c, c * vec3(1.22, 1.08, 0.7), dry * (0.25 + variation));
     c *= 1.0 + (noise(uv * 3.0) - 0.5) * 0.12;
     c *= 1.0 + (noise(uv * 19.0) - 0.5) * 0.4 * detail(0.05, fw);
@@ -224,7 +224,7 @@ void grass(inout Surface s, vec2 uv, float variation, float fw) {
 }
 
 void asphalt(inout Surface s, vec2 uv, float variation, float fw) {
-    vec3 c = s.albedo * (0.88 + 0.24 * fbm(uv * 0.4));
+    vec3 c = s.albedo * (0.88 + 0.24 * noise(uv * 0.4));
     float grainFade = detail(0.02, fw);
     float stone = smoothstep(0.7, 0.8, noise(uv * 55.0));
     float pit = smoothstep(0.3, 0.2, noise(uv * 70.0 + 3.1));
@@ -282,9 +282,11 @@ void charred(inout Surface s, vec2 uv, float seed, float fw) {
     s.occlusion *= 1.0 - 0.5 * crack;
 }
 
-// Pattern codes as in MaterialPattern.
+// Pattern codes as in MaterialPattern. Built without SURFACE_PATTERNS, every part is
+// drawn plain (with its per-part variation): the cheap picture for slow renderers.
 void applyPattern(inout Surface s, int pattern, vec2 uv, vec2 edge, float fromTop,
                   float variation, float seed, float fw) {
+#if SURFACE_PATTERNS
     if (pattern == 1) brick(s, uv, variation, seed, fw);
     else if (pattern == 2) concrete(s, uv, variation, seed, fw);
     else if (pattern == 3) wood(s, uv, variation, seed, fw);
@@ -294,6 +296,9 @@ void applyPattern(inout Surface s, int pattern, vec2 uv, vec2 edge, float fromTo
     else if (pattern == 7) asphalt(s, uv, variation, fw);
     else if (pattern == 8) charred(s, uv, seed, fw);
     else s.albedo *= 1.0 + (seed - 0.5) * 2.0 * variation;
+#else
+    s.albedo *= 1.0 + (seed - 0.5) * 2.0 * variation;
+#endif
 }
 )";
 
@@ -470,6 +475,7 @@ out vec2 vNdc;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vNdc = p;
+    // On the far plane: drawn after the scene, only where nothing else is.
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
@@ -478,11 +484,37 @@ const char* const kSkyFragment = R"(
 in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
 layout(location = 0) out vec4 fragColor;
+
+float skyHash(vec2 p) {
+    vec3 p3 = fract(vec3(p.xyx) * 0.1031);
+    p3 += dot(p3, p3.yzx + 33.33);
+    return fract((p3.x + p3.y) * p3.z);
+}
+
+float skyNoise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(skyHash(i), skyHash(i + vec2(1.0, 0.0)), u.x),
+               mix(skyHash(i + vec2(0.0, 1.0)), skyHash(i + vec2(1.0, 1.0)), u.x), u.y);
+}
+
 void main() {
     vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
     vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
     vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-    fragColor = vec4(encodeColor(skyColor(direction, 1.0)), 1.0);
+    vec3 color = skyColor(direction, 1.0);
+    if (direction.y > 0.0) {
+        // Fair-weather clouds on a high layer, thinning out towards the horizon so
+        // that it meets the fog.
+        vec2 p = direction.xz / (direction.y + 0.08) * 1.6;
+        float n = 0.55 * skyNoise(p) + 0.3 * skyNoise(p * 2.3 + 7.1) + 0.15 * skyNoise(p * 5.1 + 3.3);
+        float cover = smoothstep(0.52, 0.78, n) * smoothstep(0.02, 0.25, direction.y);
+        vec3 lit = mix(uSkyHorizon * 1.05, vec3(1.0) * (0.75 + 0.25 * uSunColor), 0.7);
+        vec3 cloud = mix(lit * 0.78, lit, smoothstep(0.55, 0.9, n));
+        color = mix(color, cloud, cover * 0.85);
+    }
+    fragColor = vec4(encodeColor(color), 1.0);
 }
 )";
 
