@@ -50,8 +50,9 @@ int main(int argc, char** argv) {
         {"house", {-3, 2.5f, 11}, {-2, 3.2f, 22}, 10},
         {"office", {5, 2, 14}, {11, 3.5f, 24}, 10},
         {"rubble", {4, 1.6f, 9}, {6, 0.3f, 13.5f}, 10},
-        {"blast-flash", {2, 1.8f, 4}, {6, 1.5f, 14}, 116},  // 0.2 s after the blast at 4 s
-        {"blast-smoke", {2, 1.8f, 4}, {6, 1.5f, 14}, 40},   // 0.9 s after it
+        {"blast-flash", {2, 1.8f, 4}, {6, 1.5f, 14}, 116},     // 0.2 s after the blast at 4 s
+        {"blast-smoke", {2, 1.8f, 4}, {6, 1.5f, 14}, 40},      // 0.9 s after it
+        {"blast-lit-wall", {9, 1.7f, 9}, {2, 2.0f, 19}, 132},  // 0.1 s after the blast at 7 s
         {"demo-camera", {0, 9, -22}, {0, 1, 2}, 60},
     };
     engine::Camera* camera = engine::Camera::main(engine);

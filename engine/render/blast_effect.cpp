@@ -72,7 +72,7 @@ GameObject& spawnBlastEffect(Engine& engine, Vec3 position, float radius, std::u
         holder.transform().setPosition(position - Vec3(0, look.below * r, 0));
         ParticleBurst& burst = addBurst(holder, look, r, seed * 7u + n++);
         if (look.flash) {
-            burst.flashIntensity = 8.0f;
+            burst.flashIntensity = 12.0f;
             burst.flashRange = r * 4.0f;
             burst.flashDuration = 0.5f;
         }
