@@ -4,8 +4,9 @@
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bin/bench_render
 //
 // BM_Frame5000Boxes: 5,000 plain boxes (a block 25 x 20 x 10) on a ground plane, lit
-// by a sun, by shadow quality and anti-aliasing samples: what the instanced passes,
-// the shadow map and multisampling cost.
+// by a sun, by shadow quality, anti-aliasing samples and surface patterns on or off
+// (the boxes are plain, but the patterned shader still does the work of deciding):
+// what the instanced passes, the shadow map and multisampling cost.
 // BM_FrameDemoStreet: the Demo scene seen from the street (a brick, timber and glass
 // house, a concrete and glass office block, asphalt, grass, charred rubble, the
 // falling crates) while its blasts go off, by anti-aliasing samples and with the
@@ -124,16 +125,17 @@ void BM_Frame5000Boxes(benchmark::State& state) {
     engine->quality().shadows = static_cast<engine::ShadowQuality>(state.range(0));
     auto& settings = engine->system<engine::RenderWorld>().settings();
     settings.antiAliasing = static_cast<int>(state.range(1));
-    settings.surfacePatterns = true;
+    settings.surfacePatterns = state.range(2) != 0;
     for (int i = 0; i < 3; ++i) engine->step();  // settle after the change
     runFrames(state, *engine);
 }
 BENCHMARK(BM_Frame5000Boxes)
-    ->ArgNames({"shadows", "samples"})
-    ->Args({static_cast<int>(engine::ShadowQuality::All), 4})
-    ->Args({static_cast<int>(engine::ShadowQuality::All), 1})
-    ->Args({static_cast<int>(engine::ShadowQuality::HardOnly), 4})
-    ->Args({static_cast<int>(engine::ShadowQuality::Disable), 4})
+    ->ArgNames({"shadows", "samples", "patterns"})
+    ->Args({static_cast<int>(engine::ShadowQuality::All), 4, 1})
+    ->Args({static_cast<int>(engine::ShadowQuality::All), 1, 1})
+    ->Args({static_cast<int>(engine::ShadowQuality::All), 1, 0})
+    ->Args({static_cast<int>(engine::ShadowQuality::HardOnly), 4, 1})
+    ->Args({static_cast<int>(engine::ShadowQuality::Disable), 4, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);
