@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     const View views[] = {
         {"street", {2, 1.8f, 2}, {-1, 3, 22}, 100},
         {"house", {-3, 2.5f, 11}, {-2, 3.2f, 22}, 10},
-        {"office", {5, 2, 14}, {11, 3.5f, 24}, 10},
+        {"office", {3, 1.8f, 17.2f}, {11, 3.5f, 24}, 10},
         {"rubble", {4, 1.6f, 9}, {6, 0.3f, 13.5f}, 10},
         {"blast-flash", {2, 1.8f, 4}, {6, 1.5f, 14}, 116},     // 0.2 s after the blast at 4 s
         {"blast-smoke", {2, 1.8f, 4}, {6, 1.5f, 14}, 40},      // 0.9 s after it

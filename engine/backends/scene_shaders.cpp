@@ -532,8 +532,14 @@ out vec3 vCentre;
 out float vAdditive;
 out float vSeed;
 out vec3 vWorld;
+out float vNearFade;
+uniform vec3 uCameraPosition;
 void main() {
     float c = cos(aSprite.x), s = sin(aSprite.x);
+    // A puff the camera is in (or nearly) thins out instead of filling the picture.
+    float toCamera = length(aCentre.xyz - uCameraPosition);
+    vNearFade = smoothstep(0.35, 1.3, toCamera / max(0.5 * aCentre.w, 0.05)) *
+                smoothstep(0.2, 1.2, toCamera);
     vec2 corner = vec2(c * aCorner.x - s * aCorner.y, s * aCorner.x + c * aCorner.y);
     vec3 world = aCentre.xyz + (uCameraRight * corner.x + uCameraUp * corner.y) * (0.5 * aCentre.w);
     vCorner = aCorner;
@@ -553,6 +559,7 @@ in vec3 vCentre;
 in float vAdditive;
 in float vSeed;
 in vec3 vWorld;
+in float vNearFade;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
 uniform vec3 uCameraPosition;
@@ -576,12 +583,12 @@ void main() {
     if (vAdditive > 0.5) {
         // Glowing: a hot core fading out.
         float glow = body * body * (0.6 + 0.4 * body);
-        vec3 color = vColor.rgb * vColor.a * glow;
+        vec3 color = vColor.rgb * vColor.a * glow * vNearFade;
         fragColor = vec4(encodeColor(color), 1.0);
         return;
     }
     // Smoke and dust: lit like a soft ball (the normal bulges towards the camera).
-    float alpha = vColor.a * smoothstep(0.0, 0.6, body);
+    float alpha = vColor.a * smoothstep(0.0, 0.6, body) * vNearFade;
     if (alpha < 0.004) discard;
     vec3 n = normalize(uCameraRight * vCorner.x + uCameraUp * vCorner.y +
                        toCamera * sqrt(max(1.0 - r * r, 0.0)));

@@ -27,7 +27,7 @@ struct BurstLook {
 // debris specks thrown high, and a low ring of dust along the ground.
 constexpr BurstLook kLooks[] = {
     {"Smoke", ParticleBlend::Alpha, 26, 3.2f, 0.4f, 1.6f, 0.5f, 1.6f, -0.6f, 0.8f, 0.2f, 0.25f,
-     0.45f, 2.0f, 0.3f, Color{0.22f, 0.20f, 0.19f, 0.85f}, Color{0.42f, 0.41f, 0.40f, 0.0f}, 0,
+     0.45f, 2.0f, 0.3f, Color{0.22f, 0.20f, 0.19f, 0.75f}, Color{0.42f, 0.41f, 0.40f, 0.0f}, 0,
      false},
     {"Fire", ParticleBlend::Additive, 36, 0.55f, 0.5f, 2.4f, 0.6f, 3.0f, -1.0f, 0.8f, 0.2f, 0.15f,
      0.45f, 0.9f, 0.4f, Color{1.0f, 0.72f, 0.32f, 1.0f}, Color{0.75f, 0.2f, 0.04f, 0.0f}, 0, true},
