@@ -9,8 +9,10 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
+#include "bench/render/window_engine.h"
 #include "engine/backends/desktop.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_world.h"
@@ -33,23 +35,9 @@ int main(int argc, char** argv) {
     for (int i = 2; i + 1 < argc; i += 2) {
         if (std::string(argv[i]) == "--samples") samples = std::stoi(argv[i + 1]);
     }
-    engine::EngineOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.echoLog = false;
-    engine::desktop::DesktopOptions desktop;
-    desktop.vsync = false;
-    desktop.capFrameRate = false;
-    desktop.audio = false;
-    engine::Backends backends;
-    try {
-        backends = engine::desktop::makeDesktopBackends(options, desktop);
-    } catch (const std::exception& e) {
-        std::cerr << "render_gallery: " << e.what() << " (run it under xvfb-run)\n";
-        return 3;
-    }
-    backends.clock = std::make_unique<engine::SimulatedClock>(1.0 / 60.0);
-    engine::Engine engine(options, std::move(backends));
+    std::unique_ptr<engine::Engine> made = render_bench::makeWindowEngine("render_gallery");
+    if (made == nullptr) return 3;
+    engine::Engine& engine = *made;
     engine.system<engine::RenderWorld>().settings().antiAliasing = samples;
     engine.scenes().add(std::string(demo::kSceneName), demo::buildDemoScene);
     engine.scenes().loadScene(std::string(demo::kSceneName));
@@ -60,10 +48,11 @@ int main(int argc, char** argv) {
     const View views[] = {
         {"street", {2, 1.8f, 2}, {-1, 3, 22}, 100},
         {"house", {-3, 2.5f, 11}, {-2, 3.2f, 22}, 10},
-        {"office", {5, 2, 14}, {11, 3.5f, 24}, 10},
+        {"office", {3, 1.8f, 17.2f}, {11, 3.5f, 24}, 10},
         {"rubble", {4, 1.6f, 9}, {6, 0.3f, 13.5f}, 10},
-        {"blast-flash", {2, 1.8f, 4}, {6, 1.5f, 14}, 116},  // 0.2 s after the blast at 4 s
-        {"blast-smoke", {2, 1.8f, 4}, {6, 1.5f, 14}, 40},   // 0.9 s after it
+        {"blast-flash", {2, 1.8f, 4}, {6, 1.5f, 14}, 116},     // 0.2 s after the blast at 4 s
+        {"blast-smoke", {2, 1.8f, 4}, {6, 1.5f, 14}, 40},      // 0.9 s after it
+        {"blast-lit-wall", {9, 1.7f, 9}, {2, 2.0f, 19}, 132},  // 0.1 s after the blast at 7 s
         {"demo-camera", {0, 9, -22}, {0, 1, 2}, 60},
     };
     engine::Camera* camera = engine::Camera::main(engine);

@@ -48,8 +48,7 @@ InstanceData instance(const Mat4& model, const Material& m, bool receivesShadows
     d.params[0] = std::clamp(m.smoothness, 0.0f, 1.0f);
     d.params[1] = std::clamp(m.emission, 0.0f, 1.0f);
     d.params[2] = receivesShadows ? 1.0f : 0.0f;
-    d.params[3] =
-        static_cast<float>(static_cast<int>(m.pattern)) + std::clamp(m.variation, 0.0f, 0.99f);
+    d.params[3] = patternCode(m);
     d.surface[0] = anchor.x;
     d.surface[1] = anchor.y;
     d.surface[2] = anchor.z;
@@ -89,7 +88,8 @@ bool GlRenderer::ready(Engine& engine) {
     using namespace shaders;
     const char* header = glslHeader(context_->options.openGlEs);
     const std::string common = kLightingCommon;
-    const std::string sceneFragment = common + kSurfacePatterns + kSceneFragment;
+    const std::string sceneFragment =
+        std::string("#define SURFACE_PATTERNS 1\n") + common + kSurfacePatterns + kSceneFragment;
     const std::string skyFragment = common + kSkyFragment;
     const std::string particleFragment = common + kParticleFragment;
     scene_ =
@@ -123,6 +123,25 @@ bool GlRenderer::ready(Engine& engine) {
     engine.log().info(std::string("Rendering with ") + (version ? version : "?") + " on " +
                       (renderer ? renderer : "?"));
     return true;
+}
+
+const GlProgram* GlRenderer::sceneProgram(Engine& engine, bool patterns) {
+    if (patterns) return &scene_;
+    if (!plainSceneTried_) {
+        plainSceneTried_ = true;
+        std::string error;
+        const std::string fragment = std::string("#define SURFACE_PATTERNS 0\n") +
+                                     shaders::kLightingCommon + shaders::kSurfacePatterns +
+                                     shaders::kSceneFragment;
+        plainScene_ =
+            GlProgram::build(glslHeader(context_->options.openGlEs), shaders::kInstancedAttributes,
+                             shaders::kSceneVertex, fragment.c_str(), error);
+        if (!plainScene_.valid()) {
+            engine.log().warning("The plain scene shader does not build (" + error +
+                                 "); surface patterns stay on.");
+        }
+    }
+    return plainScene_.valid() ? &plainScene_ : &scene_;
 }
 
 void GlRenderer::collect(Engine& engine) {
@@ -258,7 +277,11 @@ void GlRenderer::setFlashes(const GlProgram& p) const {
 }
 
 void GlRenderer::drawSky(const Mat4& viewProjection) {
-    glDisable(GL_DEPTH_TEST);
+    // After the opaque scene, on the far plane: only the pixels nothing else covers
+    // are shaded.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     setMat4(sky_, "uInverseViewProjection", glm::inverse(viewProjection));
     glBindVertexArray(emptyVertexArray_);
@@ -360,11 +383,6 @@ void GlRenderer::render(Engine& engine) {
         glViewport(0, 0, fb.width, fb.height);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-        sky_.use();
-        setLook(sky_, *camera, light);
-        drawSky(viewProjection);
-        ++stats.drawCalls;
-
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glEnable(GL_CULL_FACE);
@@ -372,18 +390,19 @@ void GlRenderer::render(Engine& engine) {
         // The view mirrors z (the scene's cameras look along +z), which turns the
         // meshes' counter-clockwise triangles clockwise on screen.
         glFrontFace(GL_CW);
-        scene_.use();
-        setLook(scene_, *camera, light);
-        setFlashes(scene_);
-        setMat4(scene_, "uViewProjection", viewProjection);
-        setMat4(scene_, "uLightViewProjection", frustum.viewProjection);
-        glUniform1f(scene_.uniform("uNormalOffset"), frustum.texelWorldSize * 1.5f);
-        glUniform1f(scene_.uniform("uShadowStrength"),
+        const GlProgram& scene = *sceneProgram(engine, world.settings().surfacePatterns);
+        scene.use();
+        setLook(scene, *camera, light);
+        setFlashes(scene);
+        setMat4(scene, "uViewProjection", viewProjection);
+        setMat4(scene, "uLightViewProjection", frustum.viewProjection);
+        glUniform1f(scene.uniform("uNormalOffset"), frustum.texelWorldSize * 1.5f);
+        glUniform1f(scene.uniform("uShadowStrength"),
                     light != nullptr ? std::clamp(light->shadowStrength, 0.0f, 1.0f) : 0.0f);
-        glUniform1i(scene_.uniform("uShadowMode"), static_cast<int>(shadows));
-        glUniform1i(scene_.uniform("uShadowMap"), 1);
+        glUniform1i(scene.uniform("uShadowMode"), static_cast<int>(shadows));
+        glUniform1i(scene.uniform("uShadowMap"), 1);
         float texel = 1.0f / static_cast<float>(shadowMap_->size());
-        glUniform2f(scene_.uniform("uShadowTexel"), texel, texel);
+        glUniform2f(scene.uniform("uShadowTexel"), texel, texel);
         shadowMap_->bindTexture(GL_TEXTURE1);
         for (std::size_t k = 0; k < meshes_.size(); ++k) {
             int count = static_cast<int>(sceneInstances_[k].size());
@@ -394,6 +413,10 @@ void GlRenderer::render(Engine& engine) {
         }
         glBindTexture(GL_TEXTURE_2D, 0);
         glActiveTexture(GL_TEXTURE0);
+        sky_.use();
+        setLook(sky_, *camera, light);
+        drawSky(viewProjection);
+        ++stats.drawCalls;
         drawParticles(*camera, viewProjection, light, stats);
         stats.flashes = static_cast<int>(flashes_.size());
         glDisable(GL_CULL_FACE);

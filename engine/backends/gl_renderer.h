@@ -1,11 +1,11 @@
 #pragma once
 // The OpenGL renderer: the directional light's shadow map, then into a multisampled
-// target (RenderSettings::antiAliasing): the sky with its sun, lit meshes drawn
-// instanced (one draw call per mesh kind and pass, whatever the number of renderers
-// or their materials) with their procedural surface patterns, hemisphere ambient,
-// blast flashes and fog, and the particles as soft sprites (smoke and dust sorted
-// and blended, fire added); the target is resolved into the window and the retained
-// interface drawn over it. Lighting is in linear light, encoded to sRGB per
+// target (RenderSettings::antiAliasing): lit meshes drawn instanced (one draw call
+// per mesh kind and pass, whatever the number of renderers or their materials) with
+// their procedural surface patterns, hemisphere ambient, blast flashes and fog; the
+// sky with its sun and clouds where no mesh is; the particles as soft sprites (smoke
+// and dust sorted and blended, fire added). The target is resolved into the window
+// and the retained interface drawn over it. Lighting is in linear light, encoded to sRGB per
 // fragment. Counts its draw calls into RenderWorld::stats().
 //
 // GL objects are made on the first frame, with the window's context current; a
@@ -61,7 +61,11 @@ class GlRenderer : public RenderBackend {
     std::shared_ptr<DesktopContext> context_;
     bool initialised_ = false;
     bool failed_ = false;
-    GlProgram scene_, shadow_, sky_, particle_;
+    // The scene program with the surface patterns, and without (built when first
+    // asked for).
+    const GlProgram* sceneProgram(Engine& engine, bool patterns);
+    GlProgram scene_, plainScene_, shadow_, sky_, particle_;
+    bool plainSceneTried_ = false;
     std::array<std::unique_ptr<GlMesh>, kMeshKindCount> meshes_;
     std::unique_ptr<ShadowMap> shadowMap_;
     std::unique_ptr<ParticleSprites> sprites_;

@@ -64,6 +64,7 @@ struct Surface {
     float smoothness;
     float occlusion;  // 1: open, less in joints and grooves (ambient only)
     float glass;      // 1: a pane of glass (reflects the sky), 0: opaque
+    vec3 glow;        // light of its own (embers in charred cracks)
 };
 
 float hash12(vec2 p) {
@@ -178,14 +179,17 @@ void wood(inout Surface s, vec2 uv, float variation, float seed, float fw) {
     s.occlusion *= 1.0 - 0.5 * gap * fade;
 }
 
-void glassPane(inout Surface s, vec2 edge, float fw) {
-    // A frame round each pane (the part's border), the rest glass.
-    float frame = 1.0 - smoothstep(0.065 - fw, 0.065 + fw, min(edge.x, edge.y));
-    float sill = 1.0 - smoothstep(0.025 - fw, 0.025 + fw, abs(min(edge.x, edge.y) - 0.065));
+void glassPane(inout Surface s, vec2 edge, float fromTop, float seed, float fw) {
+    // A frame round each pane (the part's border), the rest glass; the albedo
+    // becomes what is seen through it: a dark room, or a blind pulled part way down.
+    float border = min(edge.x, edge.y);
+    float frame = 1.0 - smoothstep(0.065 - fw, 0.065 + fw, border);
+    float reveal = 1.0 - smoothstep(0.0, 0.05 + fw, border - 0.065);
+    float blind = step(0.6, seed) * (1.0 - smoothstep(0.3 - fw, 0.3 + fw, fromTop));
+    vec3 room = s.albedo * 0.35;
+    vec3 through = mix(room, vec3(0.42, 0.38, 0.3), blind);
     s.glass = 1.0 - frame;
-    vec3 frameColor = vec3(0.62, 0.62, 0.60);
-    s.albedo = mix(s.albedo, frameColor, frame);
-    s.occlusion *= 1.0 - 0.35 * sill * (1.0 - frame);
+    s.albedo = mix(through * (1.0 - 0.5 * reveal), vec3(0.62, 0.62, 0.60), frame);
     s.smoothness = mix(s.smoothness, 0.3, frame);
 }
 
@@ -210,8 +214,8 @@ void roofTiles(inout Surface s, vec2 uv, float variation, float seed, float fw) 
 }
 
 void grass(inout Surface s, vec2 uv, float variation, float fw) {
-    vec3 c = s.albedo * (0.9 + 0.2 * fbm(uv * 0.05 + 3.0));
-    float dry = smoothstep(0.5, 0.85, fbm(uv * 0.12 + 7.0));
+    vec3 c = s.albedo * (0.9 + 0.2 * noise(uv * 0.05 + 3.0));
+    float dry = smoothstep(0.5, 0.85, noise(uv * 0.12 + 7.0));
     c = mix(c, c * vec3(1.22, 1.08, 0.7), dry * (0.25 + variation));
     c *= 1.0 + (noise(uv * 3.0) - 0.5) * 0.12;
     c *= 1.0 + (noise(uv * 19.0) - 0.5) * 0.4 * detail(0.05, fw);
@@ -220,41 +224,81 @@ void grass(inout Surface s, vec2 uv, float variation, float fw) {
 }
 
 void asphalt(inout Surface s, vec2 uv, float variation, float fw) {
-    vec3 c = s.albedo * (0.88 + 0.24 * fbm(uv * 0.4));
+    vec3 c = s.albedo * (0.88 + 0.24 * noise(uv * 0.4));
     float grainFade = detail(0.02, fw);
-    float stone = step(0.88, hash12(floor(uv * 60.0)));
-    c *= 1.0 + (stone * 0.8 + (noise(uv * 120.0) - 0.5) * 0.3) * grainFade;
+    float stone = smoothstep(0.7, 0.8, noise(uv * 55.0));
+    float pit = smoothstep(0.3, 0.2, noise(uv * 70.0 + 3.1));
+    c *= 1.0 + (stone * 0.9 - pit * 0.4 + (noise(uv * 140.0) - 0.5) * 0.3) * grainFade;
     c *= 1.0 + (noise(uv * 9.0) - 0.5) * (0.2 + variation) * detail(0.1, fw);
     s.albedo = c;
 }
 
-void charred(inout Surface s, vec2 uv, float seed, float fw) {
-    float n = fbm(uv * 2.2 + seed * 17.0);
-    vec3 ash = vec3(0.075, 0.07, 0.065);
-    vec3 scorch = vec3(0.06, 0.028, 0.012);
-    vec3 c = mix(s.albedo, ash, smoothstep(0.52, 0.78, n) * 0.9);
-    c = mix(c, scorch, smoothstep(0.38, 0.2, n) * 0.7);
-    float ridge = abs(noise(uv * 6.0 + seed * 5.0) * 2.0 - 1.0);
-    float crack = (1.0 - smoothstep(0.03, 0.09, ridge)) * detail(0.05, fw);
-    c *= 1.0 - 0.7 * crack;
-    c *= 1.0 + (noise(uv * 40.0) - 0.5) * 0.5 * detail(0.025, fw);
-    s.albedo = c;
-    s.smoothness = 0.08 + 0.1 * smoothstep(0.5, 0.8, n);
-    s.occlusion *= 1.0 - 0.4 * crack;
+// The borders of a jittered grid of cells (the cracks of charred wood): x is about
+// the distance to the nearest border in cell units, y the nearest cell's random value.
+vec2 cellBorder(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    float d1 = 8.0, d2 = 8.0, id = 0.0;
+    for (int y = -1; y <= 1; ++y) {
+        for (int x = -1; x <= 1; ++x) {
+            vec2 g = vec2(float(x), float(y));
+            vec2 o = vec2(hash12(i + g), hash12(i + g + 19.19)) * 0.8 + 0.1;
+            vec2 r = g + o - f;
+            float d = dot(r, r);
+            if (d < d1) {
+                d2 = d1;
+                d1 = d;
+                id = hash12(i + g + 7.7);
+            } else if (d < d2) {
+                d2 = d;
+            }
+        }
+    }
+    return vec2((sqrt(d2) - sqrt(d1)) * 0.5, id);
 }
 
-// Pattern codes as in MaterialPattern.
-void applyPattern(inout Surface s, int pattern, vec2 uv, vec2 edge, float variation, float seed,
-                  float fw) {
+void charred(inout Surface s, vec2 uv, float seed, float fw) {
+    // Char: small blocks of black with a satin sheen split by deep cracks (longer
+    // along the part than across it), dusted with grey ash in patches and a hint of
+    // brown scorch where the fire did not take hold.
+    const vec2 scale = vec2(9.0, 16.0);
+    float fade = detail(0.045, fw);
+    vec2 cells = cellBorder(uv * scale + seed * 31.0);
+    float width = 0.025 + 0.06 * noise(uv * 3.0 + seed * 9.0);
+    float crack = (1.0 - smoothstep(width, width + 0.05 + fw * scale.y, cells.x)) * fade;
+    float n = fbm(uv * 1.3 + seed * 17.0);
+    // A few cracks still smoulder.
+    float embers = smoothstep(0.7, 0.9, noise(uv * 2.2 + seed * 13.0));
+    s.glow = vec3(1.0, 0.25, 0.03) * 0.06 * embers * crack * crack;
+    vec3 coal = s.albedo * (0.8 + 0.5 * cells.y * fade) * (0.85 + 0.3 * smoothstep(0.0, 0.3, cells.x));
+    vec3 ash = vec3(0.1, 0.098, 0.095) * (0.8 + 0.4 * noise(uv * 30.0));
+    vec3 scorch = vec3(0.05, 0.025, 0.01);
+    vec3 c = mix(coal, scorch, smoothstep(0.35, 0.2, n) * 0.5);
+    float ashy = smoothstep(0.58, 0.8, n) * (0.6 + 0.4 * noise(uv * 8.0));
+    c = mix(c, ash, ashy * 0.7);
+    c *= 1.0 - 0.85 * crack;
+    s.albedo = c;
+    s.smoothness = mix(0.45, 0.05, max(crack, ashy));
+    s.occlusion *= 1.0 - 0.5 * crack;
+}
+
+// Pattern codes as in MaterialPattern. Built without SURFACE_PATTERNS, every part is
+// drawn plain (with its per-part variation): the cheap picture for slow renderers.
+void applyPattern(inout Surface s, int pattern, vec2 uv, vec2 edge, float fromTop,
+                  float variation, float seed, float fw) {
+#if SURFACE_PATTERNS
     if (pattern == 1) brick(s, uv, variation, seed, fw);
     else if (pattern == 2) concrete(s, uv, variation, seed, fw);
     else if (pattern == 3) wood(s, uv, variation, seed, fw);
-    else if (pattern == 4) glassPane(s, edge, fw);
+    else if (pattern == 4) glassPane(s, edge, fromTop, seed, fw);
     else if (pattern == 5) roofTiles(s, uv, variation, seed, fw);
     else if (pattern == 6) grass(s, uv, variation, fw);
     else if (pattern == 7) asphalt(s, uv, variation, fw);
     else if (pattern == 8) charred(s, uv, seed, fw);
     else s.albedo *= 1.0 + (seed - 0.5) * 2.0 * variation;
+#else
+    s.albedo *= 1.0 + (seed - 0.5) * 2.0 * variation;
+#endif
 }
 )";
 
@@ -362,8 +406,10 @@ void main() {
     s.smoothness = vParams.x;
     s.occlusion = 1.0;
     s.glass = 0.0;
+    s.glow = vec3(0.0);
     int pattern = int(vParams.w + 0.001);
-    applyPattern(s, pattern, uv, edge, fract(vParams.w + 0.001), vSeed, fw);
+    float fromTop = an.y >= an.x && an.y >= an.z ? 1.0 : vHalfSize.y - vLocal.y;
+    applyPattern(s, pattern, uv, edge, fromTop, fract(vParams.w + 0.001), vSeed, fw);
 
     float emission = vParams.y;
     float facing = max(dot(n, -uLightDirection), 0.0);
@@ -388,17 +434,22 @@ void main() {
                      mix(0.04, 1.0, fresnel) * s.smoothness * facing * light;
     vec3 lit = s.albedo * (ambient + diffuse) + uLightColor * specular;
     if (s.glass > 0.0) {
-        // Glass: the sky mirrored (more at a glancing angle) over a dark interior,
-        // and a sharp glint of the sun.
-        vec3 mirrored = skyColor(reflect(-toEye, n), 0.0);
-        float reflectance = 0.18 + 0.82 * pow(1.0 - cosView, 4.0);
-        vec3 inside = s.albedo * 0.25 * (ambient + diffuse * 0.3);
-        float glint = pow(max(dot(n, halfway), 0.0), 900.0) * 60.0 * light;
-        vec3 pane = mix(inside, mirrored * (0.55 + 0.45 * light), reflectance) +
-                    uLightColor * glint * 0.1;
+        // Glass: the sky (or the ground, below the horizon) mirrored, more at a
+        // glancing angle, over what is behind it, and a sharp glint of the sun. No
+        // pane is quite flat, so each mirrors the horizon a little higher or lower.
+        vec3 r = reflect(-toEye, n);
+        r.y += (vSeed - 0.5) * 0.12;
+        r = normalize(r);
+        vec3 mirrored = r.y >= 0.0 ? skyColor(r, 0.0)
+                                   : mix(uSkyHorizon * 0.7, uGroundAmbient * 0.6,
+                                         smoothstep(0.0, 0.12, -r.y));
+        float reflectance = 0.22 + 0.78 * pow(1.0 - cosView, 4.0);
+        vec3 inside = s.albedo * (ambient + diffuse * 0.25);
+        float glint = pow(max(dot(n, halfway), 0.0), 900.0) * 6.0 * light;
+        vec3 pane = mix(inside, mirrored * (0.6 + 0.4 * light), reflectance) + uLightColor * glint;
         lit = mix(lit, pane, s.glass);
     }
-    vec3 color = mix(lit, s.albedo, emission);
+    vec3 color = mix(lit, s.albedo, emission) + s.glow;
     vec3 toFragment = vWorldPosition - uCameraPosition;
     float distanceToEye = length(toFragment);
     float fog = fogAmount(distanceToEye, uFogRange) * (1.0 - emission);
@@ -424,6 +475,7 @@ out vec2 vNdc;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vNdc = p;
+    // On the far plane: drawn after the scene, only where nothing else is.
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
@@ -432,11 +484,37 @@ const char* const kSkyFragment = R"(
 in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
 layout(location = 0) out vec4 fragColor;
+
+float skyHash(vec2 p) {
+    vec3 p3 = fract(vec3(p.xyx) * 0.1031);
+    p3 += dot(p3, p3.yzx + 33.33);
+    return fract((p3.x + p3.y) * p3.z);
+}
+
+float skyNoise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(skyHash(i), skyHash(i + vec2(1.0, 0.0)), u.x),
+               mix(skyHash(i + vec2(0.0, 1.0)), skyHash(i + vec2(1.0, 1.0)), u.x), u.y);
+}
+
 void main() {
     vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
     vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
     vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-    fragColor = vec4(encodeColor(skyColor(direction, 1.0)), 1.0);
+    vec3 color = skyColor(direction, 1.0);
+    if (direction.y > 0.0) {
+        // Fair-weather clouds on a high layer, thinning out towards the horizon so
+        // that it meets the fog.
+        vec2 p = direction.xz / (direction.y + 0.08) * 1.6;
+        float n = 0.55 * skyNoise(p) + 0.3 * skyNoise(p * 2.3 + 7.1) + 0.15 * skyNoise(p * 5.1 + 3.3);
+        float cover = smoothstep(0.52, 0.78, n) * smoothstep(0.02, 0.25, direction.y);
+        vec3 lit = mix(uSkyHorizon * 1.05, vec3(1.0) * (0.75 + 0.25 * uSunColor), 0.7);
+        vec3 cloud = mix(lit * 0.78, lit, smoothstep(0.55, 0.9, n));
+        color = mix(color, cloud, cover * 0.85);
+    }
+    fragColor = vec4(encodeColor(color), 1.0);
 }
 )";
 
@@ -454,8 +532,14 @@ out vec3 vCentre;
 out float vAdditive;
 out float vSeed;
 out vec3 vWorld;
+out float vNearFade;
+uniform vec3 uCameraPosition;
 void main() {
     float c = cos(aSprite.x), s = sin(aSprite.x);
+    // A puff the camera is in (or nearly) thins out instead of filling the picture.
+    float toCamera = length(aCentre.xyz - uCameraPosition);
+    vNearFade = smoothstep(0.35, 1.3, toCamera / max(0.5 * aCentre.w, 0.05)) *
+                smoothstep(0.2, 1.2, toCamera);
     vec2 corner = vec2(c * aCorner.x - s * aCorner.y, s * aCorner.x + c * aCorner.y);
     vec3 world = aCentre.xyz + (uCameraRight * corner.x + uCameraUp * corner.y) * (0.5 * aCentre.w);
     vCorner = aCorner;
@@ -475,6 +559,7 @@ in vec3 vCentre;
 in float vAdditive;
 in float vSeed;
 in vec3 vWorld;
+in float vNearFade;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
 uniform vec3 uCameraPosition;
@@ -498,12 +583,12 @@ void main() {
     if (vAdditive > 0.5) {
         // Glowing: a hot core fading out.
         float glow = body * body * (0.6 + 0.4 * body);
-        vec3 color = vColor.rgb * vColor.a * glow * 1.6;
+        vec3 color = vColor.rgb * vColor.a * glow * vNearFade;
         fragColor = vec4(encodeColor(color), 1.0);
         return;
     }
     // Smoke and dust: lit like a soft ball (the normal bulges towards the camera).
-    float alpha = vColor.a * smoothstep(0.0, 0.6, body);
+    float alpha = vColor.a * smoothstep(0.0, 0.6, body) * vNearFade;
     if (alpha < 0.004) discard;
     vec3 n = normalize(uCameraRight * vCorner.x + uCameraUp * vCorner.y +
                        toCamera * sqrt(max(1.0 - r * r, 0.0)));

@@ -23,7 +23,8 @@ extern const char* const kSceneFragment;
 // Depth only, from the light.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
-// A full-screen triangle with the sky gradient, the sun and its glow.
+// A full-screen triangle on the far plane: the sky gradient, the sun, its glow and
+// clouds.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 // Particles as soft round camera-facing sprites.

@@ -33,4 +33,9 @@ struct Material {
     static Material blasted();
 };
 
+// How the renderer hands a material's surface to its shaders in one number: the
+// pattern's index (MaterialPattern order) plus the variation, clamped to 0..0.99, as
+// its fraction.
+float patternCode(const Material& material);
+
 }  // namespace engine

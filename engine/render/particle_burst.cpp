@@ -29,11 +29,18 @@ void ParticleBurst::onDisable() {
 }
 
 void ParticleBurst::play() {
-    origin_ = transform().position();
     elapsed_ = 0;
     playing_ = true;
+    playIndex_ = plays_++;
+    thrown_ = false;
+}
+
+void ParticleBurst::materialise() const {
+    if (thrown_ || !playing_) return;
+    thrown_ = true;
+    origin_ = transform().position();
     // Deterministic: the same seed and play count give the same burst every run.
-    std::mt19937 random(seed * 2654435761u + plays_++);
+    std::mt19937 random(seed * 2654435761u + playIndex_);
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
     std::uniform_real_distribution<float> share(0.0f, 1.0f);
     std::uniform_real_distribution<float> spread(1.0f - speedSpread, 1.0f + speedSpread);
@@ -61,13 +68,20 @@ void ParticleBurst::play() {
     }
 }
 
+Vec3 ParticleBurst::origin() const {
+    materialise();
+    return origin_;
+}
+
 void ParticleBurst::stop() {
     playing_ = false;
+    thrown_ = false;
     seeds_.clear();
 }
 
 void ParticleBurst::update() {
     if (!playing_) return;
+    materialise();
     elapsed_ += engine().time().deltaTime;
     if (elapsed_ >= std::max(longest_, flashDuration * (flashIntensity > 0 ? 1.0f : 0.0f))) {
         stop();
@@ -78,6 +92,7 @@ void ParticleBurst::update() {
 std::vector<Particle> ParticleBurst::particles() const {
     std::vector<Particle> out;
     if (!playing_ || lifetime <= 0) return out;
+    materialise();
     const float t = elapsed_;
     // Distance flown under drag: the integral of v e^(-drag t).
     const float flown = drag > 0 ? (1.0f - std::exp(-drag * t)) / drag : t;

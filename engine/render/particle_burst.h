@@ -11,6 +11,10 @@
 //   auto& burst = effect.addComponent<engine::ParticleBurst>();   // plays on awake
 //   burst.destroyWhenDone = true;   // the effect object removes itself afterwards
 //
+// A play takes its origin and throws its particles when they are first needed (the
+// next update, or the first call of particles()), so the settings and the position
+// the spawning code gives right after adding the component are the ones it uses.
+//
 // engine/render/blast_effect.h puts a ready-made fire, smoke, dust and flash together.
 
 #include <cstdint>
@@ -73,12 +77,12 @@ class ParticleBurst : public Cloneable<ParticleBurst> {
     bool destroyWhenDone = false;  // destroy the object when the burst has finished
     std::uint32_t seed = 1;
 
-    // Starts (or restarts) the burst from the object's current position.
+    // Starts (or restarts) the burst from the object's position.
     void play();
     void stop();
     bool isPlaying() const { return playing_; }
     float elapsed() const { return elapsed_; }
-    Vec3 origin() const { return origin_; }
+    Vec3 origin() const;
     // The live particles, in world space.
     std::vector<Particle> particles() const;
     // The flash's intensity now: flashIntensity at the start, falling to 0 at
@@ -92,6 +96,10 @@ class ParticleBurst : public Cloneable<ParticleBurst> {
     void update() override;
 
   private:
+    // Takes the origin and throws the particles of a play that has not yet done so.
+    // Const so that particles() can; it only fills in the play's fixed start.
+    void materialise() const;
+
     struct Seed {
         Vec3 offset{0};
         Vec3 velocity{0};
@@ -99,12 +107,14 @@ class ParticleBurst : public Cloneable<ParticleBurst> {
         float size = 1;  // share of the size
         float rotation = 0;
     };
-    Vec3 origin_{0};
-    std::vector<Seed> seeds_;
+    mutable Vec3 origin_{0};
+    mutable std::vector<Seed> seeds_;
+    mutable float longest_ = 0;  // the longest particle life of this play, seconds
+    mutable bool thrown_ = false;
     float elapsed_ = 0;
-    float longest_ = 0;  // the longest particle life of this play, seconds
     bool playing_ = false;
     std::uint32_t plays_ = 0;
+    std::uint32_t playIndex_ = 0;
 };
 
 }  // namespace engine

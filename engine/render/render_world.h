@@ -25,6 +25,10 @@ struct RenderSettings {
     // Multisample anti-aliasing: samples per pixel (1: off). The renderer uses the
     // largest power of two the device allows up to this.
     int antiAliasing = 4;
+    // Draw the materials' surface patterns (bricks, boards, tiles, glass, char);
+    // false draws every part plain in its colour, which software renderers draw
+    // much faster.
+    bool surfacePatterns = true;
 };
 
 // Counted by the renderer for each frame it draws.

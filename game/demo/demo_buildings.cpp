@@ -6,35 +6,17 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
+#include "game/demo/demo_materials.h"
 
 namespace demo {
 
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Material;
-using engine::MaterialPattern;
 using engine::Vec3;
 
-struct Looks {
-    Material brick = Material::patterned("Brick", MaterialPattern::Brick,
-                                         Color{0.62f, 0.29f, 0.21f, 1}, 0.22f, 0.15f);
-    Material concrete = Material::patterned("Concrete", MaterialPattern::Concrete,
-                                            Color{0.70f, 0.69f, 0.66f, 1}, 0.12f, 0.1f);
-    Material wood = Material::patterned("Wood", MaterialPattern::Wood,
-                                        Color{0.58f, 0.40f, 0.24f, 1}, 0.2f, 0.25f);
-    Material paintedWood = Material::patterned("PaintedWood", MaterialPattern::Wood,
-                                               Color{0.78f, 0.80f, 0.74f, 1}, 0.06f, 0.3f);
-    Material glass = Material::patterned("Glass", MaterialPattern::Glass,
-                                         Color{0.35f, 0.48f, 0.52f, 1}, 0.0f, 0.95f);
-    Material roof = Material::patterned("Roof", MaterialPattern::Roof,
-                                        Color{0.55f, 0.26f, 0.18f, 1}, 0.18f, 0.2f);
-    Material asphalt = Material::patterned("Asphalt", MaterialPattern::Asphalt,
-                                           Color{0.24f, 0.24f, 0.25f, 1}, 0.1f, 0.1f);
-    Material paving = Material::patterned("Paving", MaterialPattern::Concrete,
-                                          Color{0.62f, 0.61f, 0.58f, 1}, 0.2f, 0.1f);
-};
+using Looks = DemoMaterials;
 
 class Builder {
   public:
@@ -198,9 +180,9 @@ void buildOffice(Builder& b, const Looks& l) {
 }
 
 void buildRoad(Builder& b, const Looks& l) {
-    b.part("Road", Vec3(0, 0.02f, 13.5f), Vec3(60, 0.04f, 5.0f), l.asphalt);
-    b.part("Kerb", Vec3(0, 0.08f, 16.1f), Vec3(60, 0.16f, 0.25f), l.concrete);
-    b.part("Pavement", Vec3(0, 0.06f, 17.1f), Vec3(60, 0.12f, 1.8f), l.paving);
+    b.part("Road", Vec3(0, 0.02f, 13.5f), Vec3(240, 0.04f, 5.0f), l.asphalt);
+    b.part("Kerb", Vec3(0, 0.08f, 16.1f), Vec3(240, 0.16f, 0.25f), l.concrete);
+    b.part("Pavement", Vec3(0, 0.06f, 17.1f), Vec3(240, 0.12f, 1.8f), l.paving);
     // Charred parts a blast has thrown onto the road.
     const Material burnt = Material::blasted();
     struct Piece {

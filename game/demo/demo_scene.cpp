@@ -17,6 +17,7 @@
 #include "engine/ui/ui.h"
 #include "game/demo/demo_blast_loop.h"
 #include "game/demo/demo_buildings.h"
+#include "game/demo/demo_materials.h"
 #include "game/demo/demo_overlay.h"
 #include "game/demo/demo_score_button.h"
 
@@ -27,7 +28,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Material;
-using engine::MaterialPattern;
 using engine::MeshKind;
 using engine::MeshRenderer;
 using engine::UiRect;
@@ -36,23 +36,10 @@ using engine::Vec3;
 
 // The falling boxes: wooden crates, painted crates, concrete and brick blocks.
 Material boxLook(int i) {
-    switch (i % 5) {
-        case 0:
-            return Material::patterned("Crate", MaterialPattern::Wood,
-                                       Color{0.62f, 0.45f, 0.27f, 1}, 0.25f, 0.25f);
-        case 1:
-            return Material::patterned("RedCrate", MaterialPattern::Wood,
-                                       Color{0.78f, 0.26f, 0.20f, 1}, 0.1f, 0.35f);
-        case 2:
-            return Material::patterned("BlueCrate", MaterialPattern::Wood,
-                                       Color{0.24f, 0.45f, 0.72f, 1}, 0.1f, 0.35f);
-        case 3:
-            return Material::patterned("Block", MaterialPattern::Concrete,
-                                       Color{0.68f, 0.67f, 0.64f, 1}, 0.2f, 0.1f);
-        default:
-            return Material::patterned("BrickBlock", MaterialPattern::Brick,
-                                       Color{0.62f, 0.29f, 0.21f, 1}, 0.22f, 0.15f);
-    }
+    const DemoMaterials looks;
+    const Material* kinds[] = {&looks.wood, &looks.redCrate, &looks.blueCrate, &looks.concrete,
+                               &looks.brick};
+    return *kinds[i % 5];
 }
 
 void buildWorld(engine::Engine& engine) {
@@ -68,9 +55,8 @@ void buildWorld(engine::Engine& engine) {
 
     GameObject& ground = engine.createObject("Ground");
     ground.transform().setLocalScale(Vec3(40, 1, 40));
-    auto& groundRenderer = ground.addComponent<MeshRenderer>(
-        MeshKind::Plane, Material::patterned("Grass", MaterialPattern::Grass,
-                                             Color{0.42f, 0.55f, 0.30f, 1}, 0.15f, 0.05f));
+    auto& groundRenderer =
+        ground.addComponent<MeshRenderer>(MeshKind::Plane, DemoMaterials().grass);
     groundRenderer.castShadows = false;
     // The static ground: a thick slab whose top is the plane.
     GameObject& slab = engine.createObject("GroundCollider");
@@ -80,9 +66,7 @@ void buildWorld(engine::Engine& engine) {
     GameObject& pillar = engine.createObject(kPillarObject);
     pillar.transform().setPosition(Vec3(-8, 2, -8));
     pillar.transform().setLocalScale(Vec3(1, 4, 1));
-    pillar.addComponent<MeshRenderer>(MeshKind::Box,
-                                      Material::patterned("Stone", MaterialPattern::Concrete,
-                                                          Color{0.62f, 0.60f, 0.56f, 1}, 0.1f));
+    pillar.addComponent<MeshRenderer>(MeshKind::Box, DemoMaterials().paving);
     pillar.addComponent<engine::BoxCollider>();
 
     GameObject& boxes = engine.createObject(kBoxesObject);

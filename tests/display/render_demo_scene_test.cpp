@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/gui/headless_gui.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_world.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/ui.h"
+#include "game/demo/demo_buildings.h"
 #include "game/demo/demo_scene.h"
 
 namespace {
@@ -49,6 +53,31 @@ TEST(DemoScene, RunsHeadlessWithFallingBoxesAClickableButtonAndAGuiBox) {
     ASSERT_EQ(gui->lastPass().size(), 1u);
     EXPECT_EQ(gui->lastPass()[0].kind, engine::GuiItem::Kind::Box);
     EXPECT_NE(gui->lastPass()[0].text.find("Immediate-mode GUI"), std::string::npos);
+}
+
+// The street shows every surface the renderer draws: a building of brick, concrete,
+// timber and glass under a tiled roof, asphalt, grass and charred rubble.
+TEST(DemoScene, TheStreetShowsEverySurfacePattern) {
+    engine::EngineOptions options;
+    options.echoLog = false;
+    engine::Engine engine(options);
+    engine.scenes().add(std::string(demo::kSceneName), demo::buildDemoScene);
+    engine.scenes().loadScene(std::string(demo::kSceneName));
+    engine.step();
+    std::map<engine::MaterialPattern, int> seen;
+    for (const engine::MeshRenderer* r : engine.system<engine::RenderWorld>().meshRenderers())
+        ++seen[r->material.pattern];
+    using engine::MaterialPattern;
+    for (MaterialPattern p :
+         {MaterialPattern::Brick, MaterialPattern::Concrete, MaterialPattern::Wood,
+          MaterialPattern::Glass, MaterialPattern::Roof, MaterialPattern::Grass,
+          MaterialPattern::Asphalt, MaterialPattern::Burnt}) {
+        EXPECT_GT(seen[p], 0) << static_cast<int>(p);
+    }
+    // The walls are many parts, as a level's are, not a few big boxes.
+    EXPECT_GT(seen[MaterialPattern::Brick], 60);
+    EXPECT_GT(seen[MaterialPattern::Glass], 20);
+    ASSERT_NE(engine.find(demo::kStreetObject), nullptr);
 }
 
 }  // namespace
