@@ -458,7 +458,10 @@ void Engine::processDestroyQueue() {
             }
         }
     }
-    if (removedObjects) std::erase_if(objects_, [](const auto& o) { return !o->inScene_; });
+    if (removedObjects) {
+        for (EngineSystem* s : systemOrder_) s->afterDestroySweep();
+        std::erase_if(objects_, [](const auto& o) { return !o->inScene_; });
+    }
 }
 
 void Engine::compactComponents() {
@@ -476,6 +479,7 @@ void Engine::destroyAllSceneObjects() {
         }
     }
     for (GameObject* root : roots) destroyNow(*root);
+    for (EngineSystem* s : systemOrder_) s->afterDestroySweep();
     std::erase_if(objects_, [](const auto& o) { return !o->inScene_; });
     // Requests made by the unload's own hooks (say, on a persistent object) stay
     // queued; entries for objects destroyed here are skipped when processed.
