@@ -11,7 +11,7 @@
 #
 # CHECK_CLANG_JOBS sets how many files are checked at once (default: nproc).
 # A file no target of the build compiles gets the flags of a file in its own folder
-# (or the nearest folder above that has one).
+# (or the nearest folder above that has one, else of the build's first file).
 #
 # libc++ 14 already has a few things that the libc++ 13 of the WebAssembly build lacks,
 # so the check also rejects their use in project code (engine/core/coro.h alone picks
@@ -88,7 +88,8 @@ def flags_for(path):
     d = os.path.dirname(path)
     while d not in by_dir and os.path.dirname(d) != d:
         d = os.path.dirname(d)
-    return by_dir.get(d, [])
+    # Nothing nearby is built: the flags of the first file of the build.
+    return by_dir.get(d, next(iter(by_file.values()), []))
 
 sources = sorted(os.path.join(root, name)
                  for top in tops for root, _, names in os.walk(top)
