@@ -7,8 +7,9 @@
 //                     (freeing, blackening, scoring and pushing all 1,000).
 // BM_StepAfterBlast   the physics step right after it, in which the freed parts meet
 //                     their new neighbours.
-// BM_UnloadFreedParts/n   unloading a scene of n parts, all freed and fallen into a
-//                     pile (the first half of a restart).
+// BM_UnloadFreedParts/side   unloading a scene of side^3 parts, all freed and fallen
+//                     into a pile (the first half of a restart), in a frame without a
+//                     physics step.
 // The blast and the step are split into functions of their own (explodeBlock,
 // stepAfterBlast, unloadScene) so that a profiler can collect just them.
 
@@ -131,10 +132,13 @@ void unloadFreed(benchmark::State& state, engine::Engine& engine) {
             ++parts;
         }
         frames(engine, 90);  // fallen into a pile, many still in touch
-        // The frame's own physics step is not what this measures: it runs first.
-        engine.system<engine::PhysicsWorld>().flush();
+        // Time stands still for the unloading frame, so that it runs no physics step.
+        engine.time().timeScale = 0;
         state.ResumeTiming();
         unloadScene(engine);
+        state.PauseTiming();
+        engine.time().timeScale = 1;
+        state.ResumeTiming();
     }
     state.counters["parts"] = parts;
 }
