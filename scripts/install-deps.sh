@@ -9,7 +9,7 @@ packages=(
   fonts-dejavu-core fonts-wqy-microhei fonts-lohit-deva xvfb xauth libgl1-mesa-dri
 )
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(clang libclang-rt-14-dev)
+  packages+=(clang libclang-rt-14-dev libc++-14-dev libc++abi-14-dev python3)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything (release) and runs every test: the unit and scripted tests with
-# ctest (window tests under Xvfb), then the advertising stress test under
-# ThreadSanitizer.
+# ctest (window tests under Xvfb), the clang 14 / libc++ compile check, then the
+# advertising stress test under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
@@ -9,6 +9,10 @@ jobs="$(nproc)"
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$jobs"
 ctest --preset release -j"$jobs" --timeout 600
+
+# Every source also compiles with clang 14 and libc++ (the WebAssembly build's
+# compiler and standard library), using the release build's compile commands.
+CHECK_CLANG_JOBS="$jobs" scripts/check-clang.sh build
 
 # The stress test raises advertising callbacks from several threads at once; it runs
 # in a ThreadSanitizer build, which fails it on any data race.

@@ -153,6 +153,9 @@ void timeBlast(benchmark::State& state, engine::Engine& engine, const char* scen
         engine::GameObject& bomb = engine.instantiate(
             *items->allBomb[static_cast<std::size_t>(kind)], where, engine::Quat(1, 0, 0, 0));
         auto* blast = bomb.getComponent<ExplosionCol>();
+        // One frame for the bomb's start (it finds the shaker and the score controller
+        // then, as a bought bomb does long before it explodes).
+        engine.step();
         auto& physics = engine.system<engine::PhysicsWorld>();
         physics.flush();
         state.ResumeTiming();

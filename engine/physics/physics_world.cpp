@@ -141,6 +141,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    removeRetired();
     // Components leave the world when they are disabled, and the engine destroys every
     // object before its systems; anything still here is only taken out, never freed.
     btCollisionObjectArray& objects = world_->getCollisionObjectArray();
@@ -148,7 +149,25 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() {
+    removeRetired();
     return *world_;
+}
+
+void PhysicsWorld::retire(btRigidBody& object) {
+    object.setUserPointer(nullptr);
+    retired_.push_back(&object);
+}
+
+void PhysicsWorld::removeRetired() {
+    if (retired_.empty()) return;
+    world_->removeObjects(retired_);
+    retired_.clear();
+    retiredBodies_.clear();
+    retiredObjects_.clear();
+}
+
+void PhysicsWorld::afterDestroySweep() {
+    removeRetired();
 }
 
 void PhysicsWorld::error(const std::string& message) const {
@@ -167,6 +186,7 @@ void PhysicsWorld::setGravity(Vec3 gravity) {
     if (!isFinite(gravity))
         return error("PhysicsWorld: gravity must be a finite vector; left unchanged.");
     gravity_ = gravity;
+    removeRetired();
     world_->setGravity(toBt(gravity));
     btCollisionObjectArray& objects = world_->getCollisionObjectArray();
     for (int i = 0; i < objects.size(); ++i) {
@@ -191,6 +211,7 @@ void PhysicsWorld::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
     matrix_.setCollides(layerA, layerB, !ignore);
     // Pairs that may collide again must be looked at even if they are asleep.
     if (!ignore) {
+        removeRetired();
         btCollisionObjectArray& objects = world_->getCollisionObjectArray();
         for (int i = 0; i < objects.size(); ++i) {
             if (!objects[i]->isStaticOrKinematicObject()) objects[i]->activate();
@@ -264,6 +285,12 @@ void PhysicsWorld::bodyDisabled(Rigidbody& body) {
         removeStandalone(*c);
         if (liveInScene(c->gameObject())) queueCollider(*c);
     }
+    if (s.body.getBroadphaseHandle() != nullptr) {
+        // Retired but still in Bullet's world: kept until it is taken out, without
+        // the shapes of colliders that may go before that.
+        s.body.setCollisionShape(emptyShape_.get());
+        retiredBodies_.push_back(body.state_.release());
+    }
     body.state_.reset();
 }
 
@@ -278,6 +305,7 @@ void PhysicsWorld::onComponentDestroyed(Component& component) {
 // ---------------------------------------------------------------- building the world
 
 void PhysicsWorld::flush() {
+    removeRetired();
     pairFreedBodies();
     if (pendingColliders_.empty() && dirtyBodies_.empty()) return;
     std::vector<Collider*> colliders;
@@ -362,6 +390,7 @@ void PhysicsWorld::addStandalone(Collider& collider) {
         info.m_startWorldTransform.setRotation(btQuaternion::getIdentity());
     info.m_friction = collider.friction();
     info.m_restitution = collider.bounciness();
+    removeRetired();
     s.standalone = std::make_unique<btRigidBody>(info);
     btRigidBody& object = *s.standalone;
     object.setUserPointer(&s.record);
@@ -389,8 +418,9 @@ void PhysicsWorld::addStandalone(Collider& collider) {
 void PhysicsWorld::removeStandalone(Collider& collider) {
     ColliderState& s = *collider.state_;
     if (!s.standalone) return;
-    world_->removeRigidBody(s.standalone.get());
-    s.standalone.reset();
+    s.standalone->setCollisionShape(emptyShape_.get());
+    retire(*s.standalone);
+    retiredObjects_.push_back(std::move(s.standalone));
 }
 
 void PhysicsWorld::rebuild(Rigidbody& body) {
@@ -430,6 +460,8 @@ void PhysicsWorld::rebuild(Rigidbody& body) {
 void PhysicsWorld::addBodyToWorld(Rigidbody& body) {
     BodyState& s = *body.state_;
     if (s.inWorld) return;
+    removeRetired();
+    s.body.setUserPointer(&s.record);
     if (s.record.colliders.empty()) {
         // No shape of its own: it moves, but touches nothing.
         world_->addRigidBody(&s.body, 0, 0);
@@ -448,6 +480,7 @@ void PhysicsWorld::freeInPlace(Rigidbody& body) {
     // dynamic filter and joins the bodies Bullet integrates; its pairs with frozen and
     // static neighbours (never made while it was kinematic) are found for all freed
     // parts together before the next step or query.
+    removeRetired();
     BodyState& s = *body.state_;
     btBroadphaseProxy* proxy = s.body.getBroadphaseHandle();
     if (!s.record.colliders.empty()) {
@@ -486,7 +519,7 @@ void PhysicsWorld::removeBodyFromWorld(Rigidbody& body) {
     if (!s.inWorld) return;
     unqueueFrom(unpairedBodies_, s.unpairedIndex,
                 [](Rigidbody& b) -> std::size_t& { return b.state_->unpairedIndex; });
-    world_->removeRigidBody(&s.body);
+    retire(s.body);
     s.inWorld = false;
 }
 

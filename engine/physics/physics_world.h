@@ -29,6 +29,8 @@
 // awake bodies have their bounding boxes refreshed and their poses written back.
 // Freeing a frozen part keeps it in the world; the broad-phase pairs of all parts
 // freed since the last step are found together before the next step or query.
+// Objects that leave the world together (a building destroyed, a scene unloaded)
+// are taken out of Bullet's world in one batch.
 
 #include <cstdint>
 #include <limits>
@@ -50,6 +52,8 @@ class btBroadphaseInterface;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btCollisionShape;
+class btCollisionObject;
+class btRigidBody;
 
 namespace engine {
 
@@ -60,6 +64,7 @@ class Rigidbody;
 namespace physics_detail {
 class ContactDispatcher;
 class DynamicsWorld;
+struct BodyState;
 }  // namespace physics_detail
 
 inline constexpr float kUnlimitedDistance = std::numeric_limits<float>::infinity();
@@ -107,6 +112,8 @@ class PhysicsWorld : public EngineSystem {
     // ---- simulation (called by the frame loop)
     void fixedStep(float dt) override;
     void onComponentDestroyed(Component& component) override;
+    // Takes what the destroyed objects left in the Bullet world out, all together.
+    void afterDestroySweep() override;
     // Puts bodies and colliders that came to life or changed into the Bullet world.
     // Steps and queries do it first; nothing else needs to call it.
     void flush();
@@ -138,6 +145,11 @@ class PhysicsWorld : public EngineSystem {
     // Adds a body to the Bullet world with the filter its kind asks for.
     void addBodyToWorld(Rigidbody& body);
     void removeBodyFromWorld(Rigidbody& body);
+    // Objects leave the Bullet world in batches: `retire` takes one out of play at
+    // once (Bullet's answers no longer name it) and removeRetired takes every retired
+    // one out of Bullet's world together, before anything else uses that world.
+    void retire(btRigidBody& object);
+    void removeRetired();
     // A kinematic body in the world turned dynamic without leaving the world.
     void freeInPlace(Rigidbody& body);
     // Finds the broad-phase pairs of every body freed in place since the last time.
@@ -162,6 +174,11 @@ class PhysicsWorld : public EngineSystem {
     std::vector<Collider*> pendingColliders_;
     std::vector<Rigidbody*> dirtyBodies_;
     std::vector<Rigidbody*> unpairedBodies_;
+    // Retired objects still in Bullet's world, in the order they were retired, and
+    // the ones among them whose component has already let them go.
+    std::vector<btCollisionObject*> retired_;
+    std::vector<std::unique_ptr<physics_detail::BodyState>> retiredBodies_;
+    std::vector<std::unique_ptr<btRigidBody>> retiredObjects_;
     std::uint64_t nextSerial_ = 1;
     std::int64_t steps_ = 0;
 };

@@ -24,6 +24,8 @@ class Unshared {
         return *value_;
     }
     void reset() { value_.reset(); }
+    // Hands the state over (this one is empty afterwards).
+    std::unique_ptr<T> release() { return std::move(value_); }
     T* get() const { return value_.get(); }
     T* operator->() const { return value_.get(); }
     T& operator*() const { return *value_; }

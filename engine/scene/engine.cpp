@@ -247,6 +247,7 @@ void Engine::destroyRoots(Select&& select) {
             roots.push_back(object.get());
     }
     for (GameObject* root : roots) lifecycle_->destroyTree(*root);
+    for (EngineSystem* s : systemOrder_) s->afterDestroySweep();
     std::erase_if(objects_, notInScene);
 }
 
@@ -262,7 +263,10 @@ void Engine::deliverCollision(GameObject& target, const Collision& collision) {
 }
 
 void Engine::endOfFrameCleanup() {
-    if (lifecycle_->processDestroyQueue()) std::erase_if(objects_, notInScene);
+    if (lifecycle_->processDestroyQueue()) {
+        for (EngineSystem* s : systemOrder_) s->afterDestroySweep();
+        std::erase_if(objects_, notInScene);
+    }
     lifecycle_->compact();
 }
 

@@ -19,6 +19,9 @@ class EngineSystem {
     virtual void lateUpdate() {}
     // A component is about to be destroyed (its object may live on).
     virtual void onComponentDestroyed(Component& /*component*/) {}
+    // The objects and components destroyed together at the end of a frame or by a
+    // scene unload have all had their hooks; they are freed right after this.
+    virtual void afterDestroySweep() {}
 };
 
 }  // namespace engine

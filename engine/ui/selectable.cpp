@@ -44,9 +44,8 @@ SelectionState Selectable::currentState() const {
     if (!isInteractable()) return SelectionState::Disabled;
     const UiSystem* ui = engine().findSystem<UiSystem>();
     if (ui == nullptr) return SelectionState::Normal;
-    const bool over = ui->hovered() == this;
-    if (over && ui->pressed() == this) return SelectionState::Pressed;
-    if (over) return SelectionState::Highlighted;
+    if (ui->isPressedAndHovered(*this)) return SelectionState::Pressed;
+    if (ui->isHovered(*this)) return SelectionState::Highlighted;
     return SelectionState::Normal;
 }
 

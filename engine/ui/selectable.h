@@ -8,8 +8,9 @@
 //
 // Visual state, for the renderer and for tests (currentState()):
 //   Disabled      not interactable (or its component disabled / object inactive)
-//   Pressed       pressed by the pointer, and the pointer still over it
-//   Highlighted   the pointer is over it (hover)
+//   Pressed       pressed by a pointer (the mouse or a finger), and that pointer
+//                 still over it
+//   Highlighted   a pointer is over it (hover)
 //   Normal        otherwise
 // The renderer draws the target graphic (`targetGraphic`, or the Graphic on the
 // selectable's own object when unset) with its colour multiplied by the state's tint

@@ -1,6 +1,8 @@
 #include "engine/ui/ui_system.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <unordered_map>
 
 #include "engine/scene/engine.h"
@@ -83,7 +85,9 @@ std::vector<UiHit> UiSystem::raycast(Vec2 screenPoint) {
 
 bool UiSystem::isPointerOverUi() {
     if (currentEventSystem() == nullptr) return false;
-    const Pointer pointer = samplePointer();
+    const std::vector<Pointer> pointers = samplePointers();
+    if (pointers.empty()) return false;
+    const Pointer& pointer = pointers.front();
     return pointer.present && !raycast(pointer.position).empty();
 }
 
@@ -133,11 +137,27 @@ EventSystem* UiSystem::currentEventSystem() const {
 }
 
 Selectable* UiSystem::hovered() const {
-    return hovered_.get();
+    auto it = pointers_.find(primary_);
+    return it == pointers_.end() ? nullptr : it->second.hovered.get();
 }
 
 Selectable* UiSystem::pressed() const {
-    return pressed_.get();
+    auto it = pointers_.find(primary_);
+    return it == pointers_.end() ? nullptr : it->second.pressed.get();
+}
+
+bool UiSystem::isHovered(const Selectable& selectable) const {
+    for (const auto& [id, state] : pointers_) {
+        if (state.hovered.get() == &selectable) return true;
+    }
+    return false;
+}
+
+bool UiSystem::isPressedAndHovered(const Selectable& selectable) const {
+    for (const auto& [id, state] : pointers_) {
+        if (state.hovered.get() == &selectable && state.pressed.get() == &selectable) return true;
+    }
+    return false;
 }
 
 Selectable* UiSystem::handlerAt(Vec2 screenPoint) {
@@ -146,26 +166,34 @@ Selectable* UiSystem::handlerAt(Vec2 screenPoint) {
 
 // ---------------------------------------------------------------- routing
 
-UiSystem::Pointer UiSystem::samplePointer() const {
+std::vector<UiSystem::Pointer> UiSystem::samplePointers() const {
     const Input& input = engine_->input();
-    Pointer p;
+    std::vector<Pointer> pointers;
     if (input.touchCount() > 0) {
-        const Touch& touch = input.touch(0);
-        if (touch.phase == TouchPhase::Canceled) return p;  // gone without a release
-        p.present = true;
-        p.position = touch.position;
-        p.down = touch.phase == TouchPhase::Began;
-        p.up = touch.phase == TouchPhase::Ended;
-        p.held = !p.up;
-        return p;
+        for (const Touch& touch : input.touches()) {
+            if (touch.phase == TouchPhase::Canceled) continue;  // gone without a release
+            Pointer p;
+            p.id = touch.fingerId;
+            p.present = true;
+            p.position = touch.position;
+            p.down = touch.phase == TouchPhase::Began;
+            p.up = touch.phase == TouchPhase::Ended;
+            p.held = !p.up;
+            pointers.push_back(p);
+        }
+        return pointers;
     }
+    Pointer p;
+    p.id = kMousePointer;
     p.up = input.getMouseButtonUp(MouseButton::Left);
-    if (engine_->cursor().lockState == CursorLockMode::Locked) return p;
-    p.present = true;
-    p.position = input.mousePosition();
-    p.down = input.getMouseButtonDown(MouseButton::Left);
-    p.held = input.getMouseButton(MouseButton::Left);
-    return p;
+    if (engine_->cursor().lockState != CursorLockMode::Locked) {
+        p.present = true;
+        p.position = input.mousePosition();
+        p.down = input.getMouseButtonDown(MouseButton::Left);
+        p.held = input.getMouseButton(MouseButton::Left);
+    }
+    pointers.push_back(p);
+    return pointers;
 }
 
 void UiSystem::update() {
@@ -173,27 +201,37 @@ void UiSystem::update() {
         releaseAll();
         return;
     }
-    route(samplePointer());
+    const std::vector<Pointer> pointers = samplePointers();
+    // A pointer not seen this frame is gone: its press ends without a click.
+    for (auto it = pointers_.begin(); it != pointers_.end();) {
+        const int id = it->first;
+        const bool seen = std::any_of(pointers.begin(), pointers.end(),
+                                      [id](const Pointer& p) { return p.id == id; });
+        it = seen ? std::next(it) : pointers_.erase(it);
+    }
+    primary_ = pointers.empty() ? kMousePointer : pointers.front().id;
+    for (const Pointer& pointer : pointers) route(pointer);
 }
 
 void UiSystem::releaseAll() {
-    hovered_.reset();
-    pressed_.reset();
+    pointers_.clear();
 }
 
 void UiSystem::route(const Pointer& pointer) {
+    // The pointer's entry is looked up again after every event call: a handler may
+    // start a scripted tap, which adds and removes a pointer of its own.
     Selectable* over = pointer.present ? handlerAt(pointer.position) : nullptr;
-    hovered_ = Ref<Selectable>(over);
+    pointers_[pointer.id].hovered = Ref<Selectable>(over);
     if (pointer.down) {
-        pressed_ = Ref<Selectable>(over);
+        pointers_[pointer.id].pressed = Ref<Selectable>(over);
         if (over != nullptr && over->isInteractable()) over->pointerDown(pointer.position);
     } else if (pointer.held && pointer.present) {
-        Selectable* s = pressed_.get();
+        Selectable* s = pointers_[pointer.id].pressed.get();
         if (s != nullptr && s->isInteractable()) s->pointerDrag(pointer.position);
     }
     if (pointer.up) {
-        Selectable* s = pressed_.get();
-        pressed_.reset();
+        Selectable* s = pointers_[pointer.id].pressed.get();
+        pointers_[pointer.id].pressed.reset();
         if (s != nullptr && s->isInteractable()) {
             s->pointerUp(pointer.position);
             // pointerUp may have changed things; the click needs the same selectable
@@ -201,7 +239,7 @@ void UiSystem::route(const Pointer& pointer) {
             if (s == over && s->isInteractable()) s->pointerClick();
         }
     }
-    if (!pointer.present && !pointer.held) pressed_.reset();
+    if (!pointer.present && !pointer.held) pointers_[pointer.id].pressed.reset();
 }
 
 // ---------------------------------------------------------------- scripted input
@@ -225,6 +263,7 @@ std::optional<std::string> UiSystem::tapAt(Vec2 screenPoint) {
     }
     if (!target->isInteractable()) return inQuotes(target->objectName()) + " is not interactable";
     Pointer press;
+    press.id = kScriptPointer;
     press.present = true;
     press.position = screenPoint;
     press.down = true;
@@ -235,6 +274,7 @@ std::optional<std::string> UiSystem::tapAt(Vec2 screenPoint) {
     release.held = false;
     release.up = true;
     route(release);
+    pointers_.erase(kScriptPointer);
     return std::nullopt;
 }
 

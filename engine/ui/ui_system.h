@@ -4,22 +4,28 @@
 // pointer, answers ray casts and lists what to draw.
 //
 // Pointer routing runs in update(), before the components' per-frame updates, and only
-// while an enabled, active EventSystem exists (event_system.h). The pointer is the
-// first touch when there is one, otherwise the mouse with its left button; while the
-// cursor is locked the mouse reaches no interface (a locked pointer has no position
-// on the interface). Each frame:
+// while an enabled, active EventSystem exists (event_system.h). While there are touches,
+// every finger is a pointer of its own (several buttons can be worked at once, e.g. a
+// thumb holds the joystick while another finger taps "pause"); otherwise the mouse with
+// its left button is the one pointer. While the cursor is locked the mouse reaches no
+// interface (a locked pointer has no position on the interface). Each frame, for every
+// pointer:
 //   hover    the nearest Selectable on, or above, the topmost raycast target under
 //            the pointer is hovered (Highlighted);
-//   press    the left button going down presses the hovered selectable (a slider
-//            takes the value at the pointer);
-//   drag     while the button is held the pressed slider follows the pointer;
-//   click    the button going up over the same selectable it went down on clicks it
+//   press    the pointer going down (left button, or a finger touching) presses the
+//            hovered selectable (a slider takes the value at the pointer);
+//   drag     while it is held the selectable it pressed follows it;
+//   click    the pointer going up over the same selectable it went down on clicks it
 //            (Button::press, Toggle flip); released anywhere else, nothing happens.
+//            A selectable pressed by one finger is released and clicked only by that
+//            finger. A pointer that is gone without a release (a cancelled touch, the
+//            mouse while fingers are down) drops its press without a click.
 //
 // Scripts and tests click through the same routing with tap() / tapAt(): a synchronous
 // press and release at a point, refused (with an error text) when a real pointer
 // could not do it there.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,8 +78,8 @@ class UiSystem : public EngineSystem {
     // Every raycast-target graphic whose rectangle contains `screenPoint`, topmost
     // first (the reverse of drawing order). Ignores the event system.
     std::vector<UiHit> raycast(Vec2 screenPoint);
-    // True when the pointer (as routed: touch, or the unlocked mouse) is over a
-    // raycast target; false while no enabled event system exists.
+    // True when the primary pointer (the first touch, or the unlocked mouse when there
+    // is none) is over a raycast target; false while no enabled event system exists.
     bool isPointerOverUi();
     // Every visible graphic (enabled, active, below an enabled canvas, colour alpha
     // above 0) in drawing order: draw them first to last.
@@ -83,9 +89,14 @@ class UiSystem : public EngineSystem {
     // The first enabled, active EventSystem, or nullptr.
     EventSystem* currentEventSystem() const;
 
-    // Pointer state: the hovered and the pressed selectable (nullptr when none).
+    // The primary pointer's state: the hovered and the pressed selectable (nullptr
+    // when none).
     Selectable* hovered() const;
     Selectable* pressed() const;
+    // Whether any pointer is over `selectable`; whether a pointer that pressed it is
+    // still over it (its Highlighted and Pressed visual states).
+    bool isHovered(const Selectable& selectable) const;
+    bool isPressedAndHovered(const Selectable& selectable) const;
 
     // ---- scripted input
     // Clicks the selectable (button, toggle, slider) on the active object named
@@ -101,22 +112,33 @@ class UiSystem : public EngineSystem {
     std::optional<std::string> tapAt(Vec2 screenPoint);
 
   private:
+    // Pointer ids: a finger's id (0 and up), the mouse, and the scripted taps' own
+    // pointer (so a tap never disturbs a real press in progress).
+    static constexpr int kMousePointer = -1;
+    static constexpr int kScriptPointer = -2;
+
     struct Pointer {
+        int id = kMousePointer;
         bool present = false;
         Vec2 position{0};
         bool down = false;  // went down this frame
         bool held = false;
         bool up = false;  // went up this frame
     };
-    Pointer samplePointer() const;
+    struct PointerState {
+        Ref<Selectable> hovered;
+        Ref<Selectable> pressed;
+    };
+    std::vector<Pointer> samplePointers() const;
     void route(const Pointer& pointer);
     void releaseAll();
     Selectable* handlerAt(Vec2 screenPoint);
     std::optional<std::string> refusal() const;
 
     Engine* engine_;
-    Ref<Selectable> hovered_;
-    Ref<Selectable> pressed_;
+    // Every pointer routed this frame, by id; `primary_` is the first of them.
+    std::map<int, PointerState> pointers_;
+    int primary_ = kMousePointer;
 };
 
 }  // namespace engine

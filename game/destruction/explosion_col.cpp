@@ -1,5 +1,10 @@
 #include "game/destruction/explosion_col.h"
 
+#include <algorithm>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/force_mode.h"
@@ -13,15 +18,57 @@
 #include "game/destruction/score_control_other.h"
 #include "kits/effects/camera_shaker.h"
 
+namespace {
+
+// What ExplosionCol looks for in the scene: what engine().findObjectOfType<T>() finds
+// for each of the three types, in one pass over the scene. A scene holds thousands of
+// components but only a few dozen types, so whether a type is one of the three is
+// worked out once per type (a dynamic cast is costly when it fails).
+struct BlastScene {
+    kits::effects::CameraShaker* shaker = nullptr;
+    ScoreControl* score = nullptr;
+    ScoreControlOther* scoreOther = nullptr;
+};
+
+BlastScene findBlastScene(const engine::Engine& world) {
+    // The component types met so far, and whether each is one of the three.
+    std::vector<std::pair<const std::type_info*, bool>> kinds;
+    BlastScene found;
+    for (engine::GameObject* object : world.sceneObjects()) {
+        if (!object->activeInHierarchy()) continue;
+        for (const auto& c : object->components()) {
+            engine::Component& component = *c;
+            if (!component.enabled()) continue;
+            const std::type_info* type = &typeid(component);
+            auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                     [&](const auto& k) { return k.first == type; });
+            if (kind != kinds.end() && !kind->second) continue;
+            auto* shaker = dynamic_cast<kits::effects::CameraShaker*>(&component);
+            auto* score = dynamic_cast<ScoreControl*>(&component);
+            auto* scoreOther = dynamic_cast<ScoreControlOther*>(&component);
+            if (kind == kinds.end())
+                kinds.emplace_back(type,
+                                   shaker != nullptr || score != nullptr || scoreOther != nullptr);
+            if (found.shaker == nullptr) found.shaker = shaker;
+            if (found.score == nullptr) found.score = score;
+            if (found.scoreOther == nullptr) found.scoreOther = scoreOther;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
 void ExplosionCol::start() {
     findScene();
 }
 
 void ExplosionCol::findScene() {
     sceneFound = true;
-    cameraShaker = engine().findObjectOfType<kits::effects::CameraShaker>();
-    scoreControl = engine().findObjectOfType<ScoreControl>();
-    if (!scoreControl) scoreControlOther = engine().findObjectOfType<ScoreControlOther>();
+    BlastScene scene = findBlastScene(engine());
+    cameraShaker = scene.shaker;
+    scoreControl = scene.score;
+    if (!scoreControl) scoreControlOther = scene.scoreOther;
 }
 
 void ExplosionCol::onCollisionEnter(const engine::Collision& collision) {
@@ -45,13 +92,16 @@ void ExplosionCol::Explode() {
     auto& physics = world.system<engine::PhysicsWorld>();
     for (engine::Collider* collider : physics.overlapSphere(centre, explosionRadius)) {
         engine::GameObject& part = collider->gameObject();
-        auto* body = part.getComponent<engine::Rigidbody>();
+        // Building parts carry an ObjectHit that remembers their body and renderer.
+        ObjectHit* hit = ObjectHit::of(part);
+        auto* body = hit != nullptr ? hit->body() : part.getComponent<engine::Rigidbody>();
         if (body == nullptr) continue;
         if (body->isKinematic()) {
             body->setKinematic(false);
-            if (auto* renderer = part.getComponent<engine::MeshRenderer>())
-                renderer->material = blackMaterial;
-            if (auto* hit = part.getComponent<ObjectHit>(); hit != nullptr && !hit->IsHit()) {
+            auto* renderer =
+                hit != nullptr ? hit->renderer() : part.getComponent<engine::MeshRenderer>();
+            if (renderer != nullptr) renderer->material = blackMaterial;
+            if (hit != nullptr && !hit->IsHit()) {
                 addPoints();
                 hit->SetHit();
             }

@@ -131,6 +131,33 @@ void buildGround(engine::Engine& engine, const LevelSettings& s, Vec3 buildingPo
     paving.castShadows = false;
 }
 
+// Scenery: a trunk with a static collider and two crowns, sized by the tree's factor.
+void buildTrees(engine::Engine& engine, const LevelSettings& s) {
+    if (s.trees.empty()) return;
+    GameObject& grove = engine.createObject("Trees");
+    const Material bark =
+        Material::patterned("Bark", MaterialPattern::Wood, Color{0.36f, 0.25f, 0.16f, 1}, 0.2f);
+    const Material leaves =
+        Material::patterned("Leaves", MaterialPattern::Grass, Color{0.24f, 0.42f, 0.2f, 1}, 0.25f);
+    for (const Vec3& t : s.trees) {
+        const float k = t.z;
+        GameObject& tree = engine.createObject("Tree", &grove);
+        tree.transform().setPosition(Vec3(t.x, 0, t.y));
+        GameObject& trunk = engine.createObject("Trunk", &tree);
+        trunk.transform().setLocalPosition(Vec3(0, 1.5f * k, 0));
+        trunk.transform().setLocalScale(Vec3(0.35f * k, 1.5f * k, 0.35f * k));
+        trunk.addComponent<engine::MeshRenderer>(engine::MeshKind::Cylinder, bark);
+        trunk.addComponent<engine::BoxCollider>(Vec3(1, 2, 1));
+        const float crowns[2][2] = {{3.6f, 3.2f}, {5.0f, 2.2f}};  // height, diameter
+        for (const auto& c : crowns) {
+            GameObject& crown = engine.createObject("Crown", &tree);
+            crown.transform().setLocalPosition(Vec3(0, c[0] * k, 0));
+            crown.transform().setLocalScale(Vec3(c[1] * k));
+            crown.addComponent<engine::MeshRenderer>(engine::MeshKind::Sphere, leaves);
+        }
+    }
+}
+
 GameObject& buildPlayer(engine::Engine& engine, const LevelSettings& s, LevelWorld& world) {
     GameObject& player = engine.createObject(kLevelPlayer);
     // The capsule's centre sits half its height above the feet.
@@ -225,6 +252,7 @@ LevelWorld buildLevelWorld(engine::Engine& engine, const LevelData& level) {
     const LevelSettings& s = level.settings;
     buildSkyAndSun(engine, s);
     buildGround(engine, s, level.building.position);
+    buildTrees(engine, s);
     buildPlayer(engine, s, world);
     world.building = buildBuilding(engine, level.building);
     for (std::size_t i = 0; i < s.bombs.size(); ++i)

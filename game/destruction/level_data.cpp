@@ -156,6 +156,25 @@ class Reader {
             scalar(*sun, "intensity", "sun", s.sunIntensity, true);
         }
         bombs(document, s.bombs);
+        trees(document, s.trees);
+    }
+
+    void trees(const json& document, std::vector<engine::Vec3>& out) {
+        auto it = document.find("trees");
+        if (it == document.end()) return;
+        if (!it->is_array()) {
+            error("trees", "must be a list of [x, z, size]; no trees are planted");
+            return;
+        }
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            std::array<float, 3> v{};
+            if (!numbers((*it)[i], v) || v[2] <= 0) {
+                error("trees[" + std::to_string(i) + "]",
+                      "must be [x, z, size] with a positive size; left out");
+                continue;
+            }
+            out.emplace_back(v[0], v[1], v[2]);
+        }
     }
 
     void bombs(const json& document, std::vector<BombKind>& out) {

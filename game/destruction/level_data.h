@@ -13,6 +13,7 @@
 //     "sky": {"top": [r, g, b], "horizon": [r, g, b], "fogStart": 60, "fogEnd": 320},
 //     "ground": {"size": [160, 160], "color": [r, g, b]},
 //     "sun": {"rotation": [50, 35, 0], "intensity": 1.1},
+//     "trees": [[x, z, size], ...],                // scenery around the building
 //     "bombs": [{"price": 0, "force": 500, "radius": 5, "upwards": 1, "threshold": 10,
 //                "size": 0.5, "mass": 1, "color": [r, g, b]}, ...],
 //     "building": {"name": "Building", "position": [0, 0, 0], "children": [...]}
@@ -101,6 +102,8 @@ struct LevelSettings {
     engine::Vec3 sunRotation{50, 35, 0};
     float sunIntensity = 1.0f;
     std::vector<BombKind> bombs;  // five kinds unless the file gives its own
+    // Trees around the building: x, z and a size factor each (scenery, not parts).
+    std::vector<engine::Vec3> trees;
 };
 
 struct LevelData {

@@ -1,16 +1,45 @@
 #pragma once
 // ObjectHit: marks a building part that scores. The first blast that frees the part
 // adds points and sets the mark; a part scores only once.
+//
+// A blast meets hundreds of parts at once, so the part looks up its own body and
+// renderer when it comes to life and remembers them, and the mark itself is found
+// without a dynamic cast (ObjectHit is final, so an exact type match is the same
+// test).
 
 #include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/ref.h"
 
-class ObjectHit : public engine::Cloneable<ObjectHit> {
+namespace engine {
+class MeshRenderer;
+class Rigidbody;
+}  // namespace engine
+
+class ObjectHit final : public engine::Cloneable<ObjectHit> {
   public:
     // True once the part has scored.
     bool IsHit() const { return isHit; }
     // Marks the part as scored; never cleared.
     void SetHit() { isHit = true; }
 
+    // The same as object.getComponent<ObjectHit>().
+    static ObjectHit* of(const engine::GameObject& object);
+    // The same as getComponent<engine::Rigidbody>() and getComponent<engine::MeshRenderer>()
+    // on the part's object.
+    engine::Rigidbody* body();
+    engine::MeshRenderer* renderer();
+
+    void remapRefs(const engine::RefRemapper& remap) override;
+
+  protected:
+    void awake() override;
+
   private:
+    template <class T>
+    T* cached(engine::Ref<T>& slot);
+
     bool isHit = false;
+    engine::Ref<engine::Rigidbody> body_;
+    engine::Ref<engine::MeshRenderer> renderer_;
 };

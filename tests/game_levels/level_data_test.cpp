@@ -66,7 +66,8 @@ TEST(LevelFormat, NestedGroupsRepeatsAndDefaults) {
     // 1 slab + 1 nested beam + 6 repeated bricks + 2 bays of 1 pane.
     EXPECT_EQ(countParts(root), 10);
     ASSERT_EQ(root.parts.size(), 7u);
-    EXPECT_FLOAT_EQ(root.parts[0].mass, partMaterialDensity(PartMaterial::Concrete) * 2 * 0.5f * 1) << "density times volume";
+    EXPECT_FLOAT_EQ(root.parts[0].mass, partMaterialDensity(PartMaterial::Concrete) * 2 * 0.5f * 1)
+        << "density times volume";
     // Copy (i, j, k) is moved by (i sx, j sy, k sz).
     EXPECT_EQ(root.parts[1].position, engine::Vec3(0, 0, 0));
     EXPECT_EQ(root.parts[3].position, engine::Vec3(3, 0, 0));
@@ -132,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"FreeBombNotFree",
                   "!{\"bombs\": [{\"price\": 20}, {}, {}, {}, {}], \"building\": {}}",
                   "the first bomb is the free one", 0},
+        FaultCase{"BadTree", "!{\"trees\": [[1, 2, 1], [3, 4]], \"building\": {}}",
+                  "trees[1]: must be [x, z, size]", 0},
         FaultCase{"BadSpawnPoint", "!{\"spawnPoint\": [1, 2], \"building\": {}}",
                   "spawnPoint must be an object", 0}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });

@@ -161,6 +161,33 @@ TEST_P(EachLevel, ABoughtBombFloatsInViewWithinArmingReach) {
     EXPECT_LT(onScreen.y, screen_.y);
 }
 
+// Frozen parts stay where they are until a blast reaches them and a bomb flies
+// straight until it touches something, so a free bomb can be set off against any part
+// still standing; blasting them so, one after another, must complete the level.
+TEST_P(EachLevel, CanBeCompletedWithTheFreeBombAlone) {
+    start(GetParam());
+    auto* items = engine().findObjectOfType<ItemsControl>();
+    auto* score = engine().findObjectOfType<ScoreControl>();
+    int blasts = 0;
+    while (score->CurrentBuild() < score->AllBuild && blasts < score->AllBuild) {
+        engine::Rigidbody* standing = nullptr;
+        for (auto* body : engine().findObjectsOfType<engine::Rigidbody>()) {
+            if (body->isKinematic() && body->gameObject().getComponent<ObjectHit>()) {
+                standing = body;
+                break;
+            }
+        }
+        ASSERT_NE(standing, nullptr) << "hits below the count, yet no part left to blast";
+        engine::GameObject& bomb = engine().instantiate(
+            *items->allBomb[0], standing->transform().position(), engine::Quat(1, 0, 0, 0));
+        bomb.getComponent<ExplosionCol>()->Explode();
+        frames(1);
+        ++blasts;
+    }
+    EXPECT_EQ(score->CurrentBuild(), score->AllBuild) << "after " << blasts << " free bombs";
+    EXPECT_EQ(score->scoreInt, 50 * score->AllBuild);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, testing::Values(1, 2, 3),
                          [](const testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);

@@ -70,6 +70,28 @@ TEST_F(FirstPersonTest, TheMouseTurnsTheBodyAndPitchesTheCameraBySensitivity) {
     EXPECT_NEAR(look->pitch(), look->maxPitch, 1e-3);
 }
 
+TEST_F(FirstPersonTest, ASetBodyIsTurnedByYawInsteadOfTheParent) {
+    // The camera sits on a mount below the body: the mount must not turn.
+    auto& mount = engine.createObject("Mount", player);
+    look->gameObject().transform().setParent(&mount.transform(), false);
+    look->body = player;
+    look->sensitivity = 2;
+    mouse({30, 0});
+    EXPECT_NEAR(yawOf(player->transform()), 6, 1e-3);
+    EXPECT_NEAR(yawOf(mount.transform()), 6, 1e-3) << "carried along by the body";
+    EXPECT_NEAR(std::abs(mount.transform().localRotation().w), 1, 1e-6) << "not turned itself";
+
+    // A copy of the tree turns its own body, not the original's.
+    engine::GameObject& copy = engine.instantiate(*player);
+    auto* copiedLook = copy.getComponentInChildren<CameraLook>();
+    ASSERT_NE(copiedLook, nullptr);
+    EXPECT_EQ(copiedLook->body.get(), &copy);
+    look->setEnabled(false);
+    mouse({30, 0});
+    EXPECT_NEAR(yawOf(copy.transform()), 12, 1e-3);
+    EXPECT_NEAR(yawOf(player->transform()), 6, 1e-3);
+}
+
 TEST_F(FirstPersonTest, ADisabledLookOrAStoppedGameDoesNotTurn) {
     look->setEnabled(false);
     mouse({50, 50});

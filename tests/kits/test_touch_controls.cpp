@@ -40,15 +40,6 @@ class TouchControlsTest : public ui_test::UiFixture {
     T& control(const std::string& name, Vec2 topLeft, Vec2 size) {
         return element(name, topLeft, size).addComponent<T>();
     }
-    void down(int finger, Vec2 p) {
-        engine.input().setFinger(finger, p);
-        engine.step();
-    }
-    void move(int finger, Vec2 p) { down(finger, p); }
-    void up(int finger) {
-        engine.input().releaseFinger(finger);
-        engine.step();
-    }
 };
 
 TEST_F(TouchControlsTest, ButtonFlagsLastOneFrameAndHeldFollowsTheFinger) {
@@ -140,6 +131,25 @@ TEST_F(TouchControlsTest, SeveralFingersDriveSeveralControlsAtOnce) {
     EXPECT_FALSE(grab.held());
     EXPECT_TRUE(stick.isPressed());
     EXPECT_EQ(stick.finger(), 0);
+}
+
+TEST_F(TouchControlsTest, AThumbOnTheJoystickLeavesAnotherFingerFreeToClickAButton) {
+    auto& stick = control<Joystick>("Joystick", {0, 520}, {200, 200});
+    auto& pause = element("Pause", {1180, 20}, {80, 80}).addComponent<engine::Button>();
+    int clicks = 0;
+    pause.onClick.addListener([&] { ++clicks; });
+    engine.step();
+    down(0, {100, 620});
+    move(0, {200, 620});
+    down(1, {1220, 60});
+    move(0, {190, 620});
+    up(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(stick.isPressed());
+    EXPECT_EQ(stick.finger(), 0);
+    EXPECT_NEAR(stick.value().x, 0.9f, 1e-5);
+    up(0);
+    EXPECT_EQ(clicks, 1) << "the thumb went down on the joystick, not on the button";
 }
 
 TEST_F(TouchControlsTest, JoystickValueIsTheOffsetOverItsReachWithinTheUnitCircle) {

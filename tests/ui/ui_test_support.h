@@ -78,6 +78,16 @@ class UiFixture : public ::testing::Test {
         press();
         release();
     }
+    // Fed fingers (see Input::setFinger): down at, or moved to, a point; lifted.
+    void down(int finger, engine::Vec2 p) {
+        engine.input().setFinger(finger, p);
+        engine.step();
+    }
+    void move(int finger, engine::Vec2 p) { down(finger, p); }
+    void up(int finger) {
+        engine.input().releaseFinger(finger);
+        engine.step();
+    }
 
     engine::Engine engine;
     engine::GameObject* canvasObject = nullptr;

@@ -1,0 +1,175 @@
+// A blast's costs taken apart, headless, for finding where the time goes:
+//
+//   build/bin/bench_game_blast
+//   valgrind --tool=callgrind --toggle-collect='*stepAfterBlast*' build/bin/bench_game_blast
+//
+// BM_Explode          ExplosionCol::Explode over a 10 x 10 x 10 block of frozen parts
+//                     (freeing, blackening, scoring and pushing all 1,000).
+// BM_StepAfterBlast   the physics step right after it, in which the freed parts meet
+//                     their new neighbours.
+// BM_UnloadFreedParts/side   unloading a scene of side^3 parts, all freed and fallen
+//                     into a pile (the first half of a restart), in a frame without a
+//                     physics step.
+// The blast and the step are split into functions of their own (explodeBlock,
+// stepAfterBlast, unloadScene) so that a profiler can collect just them.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/engine.h"
+#include "game/destruction/explosion_col.h"
+#include "game/destruction/items_control.h"
+#include "game/destruction/level_builder.h"
+#include "game/destruction/level_data.h"
+#include "game/destruction/object_hit.h"
+#include "game/destruction/rigidbody_counter.h"
+#include "game/destruction/score_control.h"
+
+namespace {
+
+using engine::Vec3;
+using Clock = std::chrono::steady_clock;
+
+// A cube of side x side x side 0.45 m parts on a 0.5 m grid, its centre 10 m ahead.
+LevelGroup frozenCube(int side) {
+    LevelGroup block;
+    block.name = "Block";
+    block.position = Vec3(0, 0, 10);
+    const float half = 0.25f * static_cast<float>(side - 1);
+    for (int x = 0; x < side; ++x)
+        for (int y = 0; y < side; ++y)
+            for (int z = 0; z < side; ++z) {
+                LevelPart part;
+                part.name = "Part";
+                part.material = PartMaterial::Brick;
+                part.size = Vec3(0.45f);
+                part.mass = 2;
+                part.position =
+                    Vec3(-half + 0.5f * static_cast<float>(x), 0.25f + 0.5f * static_cast<float>(y),
+                         -half + 0.5f * static_cast<float>(z));
+                block.parts.push_back(part);
+            }
+    return block;
+}
+
+void buildCubeScene(engine::Engine& engine, int side) {
+    LevelData level;
+    level.building = frozenCube(side);
+    level.settings.playerPosition = Vec3(0, 0, -6);
+    level.settings.bombs = defaultBombKinds();
+    LevelWorld world = buildLevelWorld(engine, level);
+    auto& score = engine.createObject("ScoreControl").addComponent<ScoreControl>();
+    world.building->addComponent<RigidbodyCounter>().score = score;
+    auto& items = engine.createObject("ItemsControl").addComponent<ItemsControl>();
+    items.allBomb = world.bombs;
+    items.scoreControl = score;
+}
+
+void frames(engine::Engine& engine, int n) {
+    for (int i = 0; i < n; ++i) engine.step();
+}
+
+// The free bomb, spawned in the middle of the block, ready to go off.
+ExplosionCol& armedBomb(engine::Engine& engine) {
+    engine.scenes().loadScene("Cube10");
+    frames(engine, 3);
+    auto* items = engine.findObjectOfType<ItemsControl>();
+    engine::GameObject& bomb =
+        engine.instantiate(*items->allBomb[0], Vec3(0, 2.25f, 10), engine::Quat(1, 0, 0, 0));
+    engine.system<engine::PhysicsWorld>().flush();
+    return *bomb.getComponent<ExplosionCol>();
+}
+
+[[gnu::noinline]] void explodeBlock(ExplosionCol& bomb) {
+    bomb.Explode();
+}
+
+[[gnu::noinline]] void stepAfterBlast(engine::Engine& engine) {
+    engine.system<engine::PhysicsWorld>().fixedStep(engine.time().fixedDeltaTime);
+}
+
+[[gnu::noinline]] void unloadScene(engine::Engine& engine) {
+    engine.scenes().loadScene("Empty");
+    engine.step();
+}
+
+void explode(benchmark::State& state, engine::Engine& engine) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        ExplosionCol& bomb = armedBomb(engine);
+        state.ResumeTiming();
+        explodeBlock(bomb);
+    }
+}
+
+void stepAfter(benchmark::State& state, engine::Engine& engine) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        explodeBlock(armedBomb(engine));
+        state.ResumeTiming();
+        stepAfterBlast(engine);
+    }
+}
+
+void unloadFreed(benchmark::State& state, engine::Engine& engine) {
+    const int side = static_cast<int>(state.range(0));
+    const std::string scene = "Cube" + std::to_string(side);
+    int parts = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.scenes().loadScene(scene);
+        frames(engine, 3);
+        parts = 0;
+        for (auto* body : engine.findObjectsOfType<engine::Rigidbody>()) {
+            if (body->gameObject().getComponent<ObjectHit>() == nullptr) continue;
+            body->setKinematic(false);
+            ++parts;
+        }
+        frames(engine, 90);  // fallen into a pile, many still in touch
+        // Time stands still for the unloading frame, so that it runs no physics step.
+        engine.time().timeScale = 0;
+        state.ResumeTiming();
+        unloadScene(engine);
+        state.PauseTiming();
+        engine.time().timeScale = 1;
+        state.ResumeTiming();
+    }
+    state.counters["parts"] = parts;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::EngineOptions options;
+    options.echoLog = false;
+    engine::Engine engine(options);
+    for (int side : {10, 17}) {
+        engine.scenes().add("Cube" + std::to_string(side),
+                            [side](engine::Engine& e) { buildCubeScene(e, side); });
+    }
+    engine.scenes().add("Empty", [](engine::Engine&) {});
+
+    benchmark::RegisterBenchmark("BM_Explode", [&](benchmark::State& s) { explode(s, engine); })
+        ->Iterations(20)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_StepAfterBlast",
+                                 [&](benchmark::State& s) { stepAfter(s, engine); })
+        ->Iterations(20)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_UnloadFreedParts",
+                                 [&](benchmark::State& s) { unloadFreed(s, engine); })
+        ->Arg(10)
+        ->Arg(17)
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Takes the sandbox's screenshots under Xvfb into docs/screenshots/ from a town laid out
+# in town.json: the construction view, the player view, a blast and the phone layout.
+#   tests/game_construction/screenshots/take.sh build/bin/boomtown
+set -eu
+exe="$(realpath "$1")"
+here="$(cd "$(dirname "$0")" && pwd)"
+out="$(cd "$here/../../.." && pwd)/docs/screenshots"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+shot() {  # shot NAME SCREEN [ARGS...]
+    local name="$1" screen="$2"
+    shift 2
+    mkdir -p "$work/$name"
+    cp "$here/town.json" "$work/$name/buildings.json"
+    xvfb-run -a -s "-screen 0 ${screen}x24" "$exe" --scene Game --data-dir "$work/$name" \
+        --screenshot "$out/sandbox-$name.png" "$@" >"$work/$name.log" 2>&1
+    echo "docs/screenshots/sandbox-$name.png"
+}
+shot construct 1280x720 --frames 40
+shot player 1280x720 --script "$here/player.txt"
+shot blast 1280x720 --script "$here/blast.txt"
+shot phone 1280x1024 --phone --script "$here/phone.txt"
