@@ -6,7 +6,7 @@
 # findings (crashes, timeouts, leaks, out-of-memory). Exits 1 on any finding; the
 # input that caused it is kept under build-fuzz/fuzz-runs/<name>/ and named in the line.
 #
-#   scripts/fuzz.sh [SECONDS]
+#   scripts/fuzz.sh [SECONDS] [NAME...]      (NAME: only these harnesses)
 #
 # FUZZ_JOBS (default: the number of cores) harnesses run at once; FUZZ_BUILD_JOBS
 # (default: the number of cores) compile jobs. New inputs are written to
@@ -15,6 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-180}"
+shift || true
 cores="$(nproc)"
 jobs="${FUZZ_JOBS:-$cores}"
 build_jobs="${FUZZ_BUILD_JOBS:-$cores}"
@@ -41,8 +42,14 @@ export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
 harnesses=()
 for folder in fuzz/*/; do
     name="$(basename "$folder")"
-    [ -f "$folder/fuzz_$name.cpp" ] && harnesses+=("$name")
+    [ -f "$folder/fuzz_$name.cpp" ] || continue
+    if [ $# -gt 0 ] && ! printf '%s\n' "$@" | grep -qx "$name"; then continue; fi
+    harnesses+=("$name")
 done
+if [ ${#harnesses[@]} -eq 0 ]; then
+    echo "No harness named $*; the harnesses are the folders of fuzz/." >&2
+    exit 2
+fi
 
 # Runs one harness; writes its summary line to <run>/summary.
 run_harness() {
