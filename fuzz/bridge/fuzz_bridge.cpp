@@ -1,7 +1,7 @@
 // The web page's calls to the bridge object "JSCallbacks" on any bytes, delivered to a
 // started SDK as the engine delivers them, one frame after each call. Each line of the
 // input is one call, "METHOD VALUE" (the value may be empty and hold any byte but a
-// line break).
+// line break); the first 32 lines are used.
 //
 // The SDK is started once and kept, as in a real run where the page calls the same
 // game many times. Checked on every input: no crash and no exception out of the
@@ -27,6 +27,9 @@ using vendrik::QuorviGames::CoreModules::JSCallbacks;
 void require(bool condition) {
     if (!condition) std::abort();
 }
+
+// Calls taken from one input; each costs a frame, so longer inputs only run slower.
+constexpr std::size_t maxCalls = 32;
 
 engine::Engine& startedEngine() {
     static engine::Engine engine([] {
@@ -70,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Engine& engine = startedEngine();
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     std::size_t start = 0;
-    while (start <= input.size()) {
+    for (std::size_t call = 0; call < maxCalls && start <= input.size(); ++call) {
         const std::size_t end = std::min(input.find('\n', start), input.size());
         const std::string_view line = input.substr(start, end - start);
         const std::size_t space = line.find(' ');

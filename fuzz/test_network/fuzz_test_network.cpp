@@ -1,6 +1,6 @@
 // The test network's settings asset and a short advert sequence, both from the input:
 //
-//   <settings JSON> NUL <one byte per action>
+//   <settings JSON> NUL <one byte per action, at most 256>
 //
 // The JSON is read as the asset "AdNetwork/TestNetwork" is (empty: the defaults).
 // Settings it refuses must be refused with std::invalid_argument; accepted settings
@@ -44,6 +44,9 @@ constexpr int showStyles[] = {adnetwork::ShowStyle::Interstitial,
                               -1,
                               3,
                               64};
+
+// A short sequence: longer inputs would mostly repeat the same steps, slower.
+constexpr std::size_t maxActions = 256;
 
 // Steps the model can take in one advance, times the callbacks one step can raise.
 constexpr std::size_t maxCallbacksPerAdvance = TestNetworkModel::maxStepsPerAdvance * 4;
@@ -106,8 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t split = input.find('\0');
     const std::string_view json = input.substr(0, split);
-    const std::string_view actions =
-        split == std::string_view::npos ? std::string_view{} : input.substr(split + 1);
+    const std::string_view actions = split == std::string_view::npos
+                                         ? std::string_view{}
+                                         : input.substr(split + 1).substr(0, maxActions);
 
     TestNetworkSettings settings;
     if (!json.empty()) {
