@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything (release) and runs every test: the unit and scripted tests with
-# ctest (window tests under Xvfb), the clang 14 / libc++ compile check, then the
-# advertising stress test under ThreadSanitizer.
+# ctest (window tests under Xvfb, the fuzz corpora replayed), the clang 14 / libc++
+# compile check, then the whole suite again under the address and undefined-behaviour
+# sanitizers, then the advertising stress test under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
@@ -13,6 +14,13 @@ ctest --preset release -j"$jobs" --timeout 600
 # Every source also compiles with clang 14 and libc++ (the WebAssembly build's
 # compiler and standard library), using the release build's compile commands.
 CHECK_CLANG_JOBS="$jobs" scripts/check-clang.sh build
+
+# The same suite with the address and undefined-behaviour sanitizers (on 2 cores about
+# 13 minutes to build and 1 to run): a memory fault, a leak or undefined behaviour fails
+# the test it happens in. UBSan only reports unless told to stop.
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j"$jobs"
+UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" ctest --preset asan -j"$jobs" --timeout 600
 
 # The stress test raises advertising callbacks from several threads at once; it runs
 # in a ThreadSanitizer build, which fails it on any data race.

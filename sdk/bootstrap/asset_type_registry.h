@@ -27,6 +27,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/log_text.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/engine.h"
 #include "sdk/bootstrap/settings_asset_reader.h"
@@ -75,8 +76,9 @@ class AssetTypeRegistry {
         const auto found = factories_.find(type);
         if (found == factories_.end()) {
             asset.Fail(SettingsAssetReader::assetTypeField,
-                       type.empty() ? std::string("the asset names no type")
-                                    : "\"" + type + "\" is not a registered type of this kind");
+                       type.empty()
+                           ? std::string("the asset names no type")
+                           : engine::logQuoted(type) + " is not a registered type of this kind");
         }
         return found->second(engine, asset);
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "kits/adnetwork/ad_types.h"
@@ -251,6 +252,24 @@ TEST(ShownAdvertCountdown, RoundsTheSecondsLeftUp) {
         advert.lengthSeconds = 5.0;
         EXPECT_EQ(advert.secondsLeft(), c.left) << c.elapsed;
     }
+}
+
+TEST(ShownAdvertCountdown, AnAdvertLongerThanAnIntCountsStopsAtTheLargestInt) {
+    DesktopNetworkSettings settings;
+    settings.interstitialSeconds = 1e308;
+    settings.initializeDelaySeconds = 0;
+    settings.loadDelaySeconds = 0;
+    DesktopNetworkModel model(settings, false);
+    model.initialize(AdType::Interstitial, 0.0);
+    model.advance(0.0);
+    ASSERT_TRUE(model.show(ShowStyle::Interstitial, 0.0).shown);
+    EXPECT_EQ(model.fullScreenAdvert(1.0)->secondsLeft(), std::numeric_limits<int>::max());
+
+    ShownAdvert advert;
+    advert.lengthSeconds = 3e9;
+    EXPECT_EQ(advert.secondsLeft(), std::numeric_limits<int>::max());
+    advert.lengthSeconds = 2147483646.5;
+    EXPECT_EQ(advert.secondsLeft(), 2147483647);
 }
 
 TEST(DesktopNetworkModelLimits, OneAdvanceDoesBoundedWorkWhateverTheSettings) {

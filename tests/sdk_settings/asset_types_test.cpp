@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "sdk/bootstrap/asset_type_registry.h"
 #include "tests/sdk_settings/quiet_engine.h"
 #include "tests/sdk_settings/temp_resources.h"
+#include "tests/support/log_line_checks.h"
 
 namespace {
 
@@ -131,6 +133,25 @@ TEST_F(AssetTypesTest, LoadOneByPath) {
         FAIL() << "loaded a missing asset";
     } catch (const SettingsAssetError& error) {
         EXPECT_EQ(error.Asset(), "QuorviSDK/Missing");
+    }
+}
+
+TEST_F(AssetTypesTest, UnregisteredTypeNameIsEscapedAndCutInTheError) {
+    resources.Write(
+        "QuorviSDK/Odd",
+        nlohmann::json{{"assetType", "Plain\x01Template\n[error] forged" + std::string(500, 'x')}}
+            .dump());
+    try {
+        LoadAsset<FakeTemplate>(Engine(), "QuorviSDK/Odd", registry);
+        FAIL() << "loaded an unregistered type";
+    } catch (const SettingsAssetError& error) {
+        const std::string message = error.what();
+        EXPECT_TRUE(log_line_checks::IsSafeLogLine(message)) << message;
+        EXPECT_NE(message.find("\"Plain\\x01Template\\n[error] forged"), std::string::npos)
+            << message;
+        EXPECT_NE(message.find("more bytes cut) is not a registered type of this kind"),
+                  std::string::npos)
+            << message;
     }
 }
 

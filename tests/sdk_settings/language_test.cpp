@@ -151,6 +151,39 @@ TEST_F(EngineLanguageTest, UnreadableSavedLanguageFallsBackToTheSystemLanguage) 
     EXPECT_EQ(language.Current(), LanguageType::Polish);
 }
 
+TEST_F(EngineLanguageTest, SavedNumberOfNoLanguageFallsBackToTheSystemLanguage) {
+    const struct {
+        const char* json;
+        const char* base64;
+    } cases[] = {
+        {"9999", "OTk5OQ=="},
+        {"-1", "LTE="},
+        {"4294967326", "NDI5NDk2NzMyNg=="},  // 30 (Russian) when cut to 32 bits
+        {"18446744073709551615", "MTg0NDY3NDQwNzM3MDk1NTE2MTU="},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        SaveLanguage("Unknown-language-current", c.base64);
+        EngineModules::EnginePrefs freshPrefs(engine);
+        platform = std::make_unique<FixedPlatform>(PlatformType::Unknown);
+        const EngineLanguage language(bus, freshPrefs, *platform, settings, engine);
+        engine.app().systemLanguage = SystemLanguage::Polish;
+        const std::size_t before = engine.log().counter();
+        EXPECT_EQ(language.Current(), LanguageType::Polish);
+        const std::vector<engine::LogLine> lines = engine.log().since(before);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].severity, engine::LogSeverity::Warning);
+        EXPECT_NE(
+            lines[0].text.find(std::string(c.json) + " is not the number of a system language"),
+            std::string::npos)
+            << lines[0].text;
+        EXPECT_THROW(nlohmann::json::parse(c.json).get<SystemLanguage>(), std::invalid_argument);
+    }
+    // The last member's number is still a language.
+    EXPECT_EQ(nlohmann::json(static_cast<int>(SystemLanguage::Unknown)).get<SystemLanguage>(),
+              SystemLanguage::Unknown);
+}
+
 TEST_F(EngineLanguageTest, ConstructorSuccessAnnouncesTheLanguageOnce) {
     const EngineLanguage language = Make();
     engine.app().systemLanguage = SystemLanguage::Japanese;

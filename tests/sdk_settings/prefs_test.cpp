@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -223,6 +225,57 @@ TEST_F(PrefsContainers, UnreadableValueGivesTheDefaultAndOneWarning) {
         EXPECT_NE(lines[0].text.find(kLanguageKey), std::string::npos) << lines[0].text;
         EXPECT_NE(lines[0].text.find("json-data"), std::string::npos) << lines[0].text;
     }
+}
+
+TEST_F(PrefsContainers, SavedNumberTheTypeCannotHoldGivesTheDefaultAndOneWarning) {
+    // The Base64 of each JSON text, read as the number type of the case.
+    store.setString("json-data", nlohmann::json{{"1e300", "MWUzMDA="},
+                                                {"-1e300", "LTFlMzAw"},
+                                                {"4294967326", "NDI5NDk2NzMyNg=="},
+                                                {"2147483648", "MjE0NzQ4MzY0OA=="},
+                                                {"1e39", "MWUzOQ=="},
+                                                {"-1", "LTE="},
+                                                {"2147483647", "MjE0NzQ4MzY0Nw=="},
+                                                {"2.5", "Mi41"}}
+                                     .dump());
+    EnginePrefs prefs(store, log);
+    const struct {
+        const char* key;
+        const char* shown;  // the number as the warning shows it
+        std::function<bool()> readsTheDefault;
+    } unreadable[] = {
+        {"1e300", "1e+300", [&] { return prefs.GetObject<int>("1e300", 7) == 7; }},
+        {"-1e300", "-1e+300", [&] { return prefs.GetObject<std::int64_t>("-1e300", 7) == 7; }},
+        {"4294967326", "4294967326", [&] { return prefs.GetObject<int>("4294967326", 7) == 7; }},
+        {"2147483648", "2147483648", [&] { return prefs.GetObject<int>("2147483648", 7) == 7; }},
+        {"1e39", "1e+39", [&] { return prefs.GetObject<float>("1e39", 7.0f) == 7.0f; }},
+        {"-1", "-1", [&] { return prefs.GetObject<unsigned>("-1", 7u) == 7u; }},
+    };
+    for (const auto& c : unreadable) {
+        const std::size_t before = log.counter();
+        EXPECT_TRUE(c.readsTheDefault()) << c.key;
+        const std::vector<engine::LogLine> lines = log.Lines();
+        ASSERT_EQ(lines.size(), before + 1) << c.key;
+        EXPECT_EQ(lines.back().severity, engine::LogSeverity::Warning);
+        EXPECT_NE(lines.back().text.find(std::string("(") + c.shown +
+                                         " is outside the range of the number type read)"),
+                  std::string::npos)
+            << lines.back().text;
+    }
+    // Numbers the type holds are read as before, a fraction cut to its whole part.
+    EXPECT_EQ(prefs.GetObject<int>("2147483647", 7), 2147483647);
+    EXPECT_EQ(prefs.GetObject<std::int64_t>("4294967326", 7), 4294967326);
+    EXPECT_EQ(prefs.GetObject<double>("1e300", 7.0), 1e300);
+    EXPECT_EQ(prefs.GetObject<int>("2.5", 7), 2);
+    EXPECT_EQ(prefs.GetObject<float>("2.5", 7.0f), 2.5f);
+
+    // The decoding of the SDK's own values reads them the same way (one info line each).
+    const std::size_t before = log.counter();
+    EXPECT_EQ(SerializationTools::DecodeJSON<int>("1e300", log), 0);
+    EXPECT_FALSE(SerializationTools::IsValidJSON<int>("4294967326", log));
+    EXPECT_EQ(SerializationTools::DecodeJSON<float>("1e39", log), 0.0f);
+    EXPECT_EQ(log.counter() - before, 3u);
+    EXPECT_EQ(SerializationTools::DecodeJSON<int>("2147483647", log), 2147483647);
 }
 
 TEST_F(PrefsContainers, KeyAndContainerInTheWarningAreEscaped) {

@@ -1,6 +1,7 @@
 #include "kits/adnetwork/desktop/desktop_network_model.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "kits/adnetwork/ad_types.h"
@@ -44,8 +45,11 @@ const KindCallbacks& callbacksOf(AdvertKind kind) {
 }  // namespace
 
 int ShownAdvert::secondsLeft() const {
-    const double left = lengthSeconds - elapsedSeconds;
-    return left <= 0 ? 0 : static_cast<int>(std::ceil(left));
+    const double left = std::ceil(lengthSeconds - elapsedSeconds);
+    if (!(left > 0)) return 0;
+    // The settings may make an advert last longer than an int counts seconds.
+    constexpr int most = std::numeric_limits<int>::max();
+    return left >= static_cast<double>(most) ? most : static_cast<int>(left);
 }
 
 DesktopNetworkModel::DesktopNetworkModel(DesktopNetworkSettings settings, bool autoClose)

@@ -13,8 +13,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/json_reader.h"
+#include "sdk/core/json_number.h"
 #include "sdk/core/type_name.h"
 
 namespace vendrik::QuorviGames::Interfaces {
@@ -33,8 +35,9 @@ class IPrefsContainer {
     virtual std::optional<std::string> SavedJson(std::string_view key) const = 0;
 
     // The value saved under `key` read as a T, or `defaultValue` when none is saved.
-    // A saved text that is not JSON of a T also gives `defaultValue`, after
-    // ReportUnreadable: an unreadable saved value never throws into the caller.
+    // A saved text that is not JSON of a T (for a number type: a number it cannot hold)
+    // also gives `defaultValue`, after ReportUnreadable: an unreadable saved value never
+    // throws into the caller.
     template <class TSerializable>
     TSerializable GetObject(std::string_view key, TSerializable defaultValue) const {
         const std::optional<std::string> json = SavedJson(key);
@@ -45,6 +48,9 @@ class IPrefsContainer {
             return defaultValue;
         }
         try {
+            if constexpr (std::is_arithmetic_v<TSerializable>) {
+                CoreModules::RequireJsonNumberFits<TSerializable>(*read.value);
+            }
             return read.value->get<TSerializable>();
         } catch (const std::exception& error) {
             ReportUnreadable(key, error.what());

@@ -11,7 +11,18 @@ namespace nlohmann {
 void adl_serializer<engine::SystemLanguage>::from_json(const json& value,
                                                        engine::SystemLanguage& language) {
     if (value.is_number_integer()) {
-        language = static_cast<engine::SystemLanguage>(value.get<std::int32_t>());
+        // Only the members' numbers: any other number would make a language that names
+        // nothing (and indexes past the table of names).
+        constexpr auto unknown = static_cast<std::int64_t>(engine::SystemLanguage::Unknown);
+        const bool member =
+            value.is_number_unsigned()
+                ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(unknown)
+                : value.get<std::int64_t>() >= 0 && value.get<std::int64_t>() <= unknown;
+        if (!member) {
+            throw std::invalid_argument(engine::logEscaped(value.dump()) +
+                                        " is not the number of a system language");
+        }
+        language = static_cast<engine::SystemLanguage>(value.get<std::int64_t>());
         return;
     }
     if (value.is_string()) {

@@ -11,8 +11,8 @@ namespace nlohmann {
 
 template <>
 struct adl_serializer<engine::SystemLanguage> {
-    // Throws std::invalid_argument for a text that is not a member name, and for a
-    // value that is neither an integer nor a text.
+    // Throws std::invalid_argument for a number or a text that is not a member's, and
+    // for a value that is neither an integer nor a text.
     static void from_json(const json& value, engine::SystemLanguage& language);
     // Written as the member name.
     static void to_json(json& value, engine::SystemLanguage language);

@@ -16,6 +16,7 @@
 
 #include "engine/core/json_reader.h"
 #include "engine/core/log.h"
+#include "sdk/core/json_number.h"
 
 namespace vendrik::QuorviGames::CommonModules {
 
@@ -28,7 +29,8 @@ class SerializationTools {
 
     // Whether `json` holds a T that is not T's default: not valid when it is empty,
     // when it parses to null or (for numbers, truth values and enumerations) to the
-    // zero value, or when it does not parse as a T (which writes the log line).
+    // zero value, or when it does not parse as a T (which writes the log line); for a
+    // number type, a number the type cannot hold does not parse as one.
     template <class T>
     static bool IsValidJSON(std::string_view json, engine::Log& log) {
         return Parse<T>(json, log).has_value();
@@ -52,6 +54,8 @@ class SerializationTools {
             if (!read.value) throw std::invalid_argument(read.error);
             const nlohmann::json& document = *read.value;
             if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+                if constexpr (std::is_arithmetic_v<T>)
+                    CoreModules::RequireJsonNumberFits<T>(document);
                 T value = document.get<T>();
                 if (value == T{}) return std::nullopt;
                 return value;
