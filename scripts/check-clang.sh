@@ -94,6 +94,8 @@ def flags_for(path):
 sources = sorted(os.path.join(root, name)
                  for top in tops for root, _, names in os.walk(top)
                  for name in names if name.endswith(".cpp"))
+if not sources:
+    sys.exit("check-clang: no .cpp files found under " + " ".join(tops))
 for n, source in enumerate(sources):
     args = flags_for(os.path.realpath(source)) + warnings
     args += ["-std=c++20", "-stdlib=libc++", "-fexceptions", "-fsyntax-only", source]
@@ -106,14 +108,17 @@ echo "$jobs at once with $compiler"
 # Each file's messages go next to its response file; a file that fails leaves a
 # .failed mark.
 find "$work" -name '*.rsp' -print0 | sort -z |
-  xargs -0 -n 1 -P "$jobs" sh -c \
+  xargs -0 -r -n 1 -P "$jobs" sh -c \
     '"$0" @"$1" >"${1%.rsp}.log" 2>&1 || touch "${1%.rsp}.failed"' "$compiler"
 
 status=0
-for log in "$work"/*.log; do
-  rsp="${log%.log}.rsp"
+for rsp in "$work"/*.rsp; do
+  log="${rsp%.rsp}.log"
   source="$(tail -n 1 "$rsp")"
-  if [ -e "${log%.log}.failed" ]; then
+  if [ ! -e "$log" ]; then
+    echo "check-clang: $source: not checked" >&2
+    status=1
+  elif [ -e "${rsp%.rsp}.failed" ]; then
     echo "check-clang: $source: rejected by clang 14 / libc++:" >&2
     cat "$log" >&2
     status=1

@@ -70,4 +70,10 @@ void DynamicsWorld::removeObjects(const std::vector<btCollisionObject*>& objects
     broadphase->m_paircache = pairs;
 }
 
+void DynamicsWorld::synchronizeMotionStates() {
+    parentPoses_.open();
+    btDiscreteDynamicsWorld::synchronizeMotionStates();
+    parentPoses_.close();
+}
+
 }  // namespace engine::physics_detail

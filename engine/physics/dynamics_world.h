@@ -10,10 +10,15 @@
 // pair and a search of that list; a scene unload takes out thousands. removeObjects
 // takes many out with one sweep over the pairs and no searches, leaving the world
 // as removing them one by one in the same order would.
+//
+// After a step the bodies' poses go to their scene transforms with the parents'
+// frames worked out once per parent (see ParentPoses).
 
 #include <btBulletDynamicsCommon.h>
 
 #include <vector>
+
+#include "engine/physics/parent_poses.h"
 
 namespace engine::physics_detail {
 
@@ -26,6 +31,15 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
 
     // Takes every object of `objects` (all in the world, none twice) out of the world.
     void removeObjects(const std::vector<btCollisionObject*>& objects);
+
+    // Hands the step's poses to the motion states, with parent frames kept meanwhile.
+    void synchronizeMotionStates() override;
+
+    // The parent frames kept while the poses are handed out (see ParentPoses).
+    ParentPoses& parentPoses() { return parentPoses_; }
+
+  private:
+    ParentPoses parentPoses_;
 };
 
 }  // namespace engine::physics_detail

@@ -1,6 +1,7 @@
 #include "engine/physics/physics_state.h"
 
 #include "engine/physics/bullet_math.h"
+#include "engine/physics/parent_poses.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/game_object.h"
@@ -22,7 +23,13 @@ BodyState::BodyState(PhysicsWorld& physics, Rigidbody& owner, Transform& transfo
 
 void BodyMotionState::setWorldTransform(const btTransform& world) {
     current = world;
-    transform_->setPositionAndRotation(toVec3(world.getOrigin()), toQuat(world.getRotation()));
+    const Vec3 position = toVec3(world.getOrigin());
+    const Quat rotation = toQuat(world.getRotation());
+    if (poses_ != nullptr) {
+        poses_->place(*transform_, position, rotation);
+    } else {
+        transform_->setPositionAndRotation(position, rotation);
+    }
     if (!owner_->followers.empty()) moveFollowers(*owner_, world);
 }
 

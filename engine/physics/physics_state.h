@@ -22,6 +22,7 @@ namespace engine::physics_detail {
 inline constexpr std::size_t kNotQueued = static_cast<std::size_t>(-1);
 
 struct BodyState;
+class ParentPoses;
 
 // Keeps Bullet's view of a body and the scene object's transform together. Bullet
 // reads it for kinematic bodies and writes it, after each step, for the dynamic
@@ -32,12 +33,15 @@ class BodyMotionState : public btMotionState {
         : owner_(&owner), transform_(&transform) {}
     void getWorldTransform(btTransform& world) const override { world = current; }
     void setWorldTransform(const btTransform& world) override;
+    // Where the poses are written through (nullptr: straight to the transform).
+    void setParentPoses(ParentPoses* poses) { poses_ = poses; }
 
     btTransform current = btTransform::getIdentity();
 
   private:
     BodyState* owner_;
     Transform* transform_;
+    ParentPoses* poses_ = nullptr;
 };
 
 struct ColliderState {

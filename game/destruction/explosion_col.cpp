@@ -89,6 +89,9 @@ void ExplosionCol::Explode() {
         bombSound = world.instantiate(*effect, centre, engine::Quat(1, 0, 0, 0));
     }
 
+    // The points of every part freed here are stored and shown once, after the loop.
+    const engine::Ref<ScoreControl> batch = scoreControl;
+    if (ScoreControl* level = batch.get()) level->beginBatch();
     auto& physics = world.system<engine::PhysicsWorld>();
     for (engine::Collider* collider : physics.overlapSphere(centre, explosionRadius)) {
         engine::GameObject& part = collider->gameObject();
@@ -109,6 +112,7 @@ void ExplosionCol::Explode() {
         body->addExplosionForce(explosionForce, centre, explosionRadius, upwardsModifier,
                                 engine::ForceMode::Force);
     }
+    if (ScoreControl* level = batch.get()) level->endBatch();
 
     if (engine::GameObject* effect = bombSound.get()) {
         audioSource = effect->getComponent<engine::AudioSource>();

@@ -40,15 +40,27 @@ void ScoreControl::start() {
 void ScoreControl::AddScore(int a) {
     scoreInt = saturatingAdd(scoreInt, a);
     ++currentBuild;
-    storeScore();
-    showScore();
-    pop(scoreAnim);
-    pop(scoreAnim2);
+    scoreChanged();
     if (currentBuild == AllBuild) FinishGame();
 }
 
 void ScoreControl::MinusScore(int b) {
     scoreInt = saturatingAdd(scoreInt, -static_cast<std::int64_t>(b));
+    scoreChanged();
+}
+
+void ScoreControl::endBatch() {
+    if (batchDepth == 0 || --batchDepth > 0) return;
+    if (!batchChanged) return;
+    batchChanged = false;
+    scoreChanged();
+}
+
+void ScoreControl::scoreChanged() {
+    if (batchDepth > 0) {
+        batchChanged = true;
+        return;
+    }
     storeScore();
     showScore();
     pop(scoreAnim);

@@ -65,6 +65,13 @@ class ScoreControl : public engine::Cloneable<ScoreControl> {
     // Starts the timed finish sequence (called by AddScore).
     void FinishGame();
 
+    // Between beginBatch and the matching endBatch (a blast scoring hundreds of parts)
+    // points are kept in memory: the last endBatch stores them under "score", shows
+    // them and plays the "add" pop once. Hits are still counted one by one, so the hit
+    // that reaches AllBuild starts the finish. A batch must end in the frame it began.
+    void beginBatch() { ++batchDepth; }
+    void endBatch();
+
     // Hits counted in this scene (never stored).
     std::int32_t CurrentBuild() const { return currentBuild; }
 
@@ -77,6 +84,10 @@ class ScoreControl : public engine::Cloneable<ScoreControl> {
     engine::Routine finishSequence();
     void storeScore();
     void showScore();
+    // Stores, shows and pops the points, or, inside a batch, leaves that to its end.
+    void scoreChanged();
 
     std::int32_t currentBuild = 0;
+    int batchDepth = 0;
+    bool batchChanged = false;
 };

@@ -93,11 +93,13 @@ engine::Slider& addBar(engine::Engine& engine, GameObject& parent, const std::st
 }
 
 void addShape(engine::Engine& engine, GameObject& parent, const std::string& name,
-              engine::MeshKind kind, Vec3 position, Vec3 scale, Color color) {
+              engine::MeshKind kind, Vec3 position, Vec3 scale, Color color,
+              engine::MaterialPattern pattern = engine::MaterialPattern::Plain) {
     GameObject& shape = engine.createObject(name, &parent);
     shape.transform().setPosition(position);
     shape.transform().setLocalScale(scale);
-    shape.addComponent<engine::MeshRenderer>(kind, engine::Material::colored(name, color, 0.3f));
+    shape.addComponent<engine::MeshRenderer>(
+        kind, engine::Material::patterned(name, pattern, color, 0.1f, 0.3f));
 }
 
 // The town behind the menu: houses with flat roofs along two crossing roads, trees,
@@ -114,12 +116,12 @@ void buildBackdrop(engine::Engine& engine) {
 
     GameObject& town = engine.createObject("Town");
     addShape(engine, town, "Ground", engine::MeshKind::Plane, Vec3(0), Vec3(160, 1, 160),
-             Color{0.42f, 0.6f, 0.34f, 1});
+             Color{0.42f, 0.6f, 0.34f, 1}, engine::MaterialPattern::Grass);
     const Color asphalt{0.25f, 0.26f, 0.29f, 1};
     addShape(engine, town, "RoadX", engine::MeshKind::Box, Vec3(0, 0.02f, 0), Vec3(80, 0.04f, 4),
-             asphalt);
+             asphalt, engine::MaterialPattern::Asphalt);
     addShape(engine, town, "RoadZ", engine::MeshKind::Box, Vec3(0, 0.02f, 0), Vec3(4, 0.04f, 80),
-             asphalt);
+             asphalt, engine::MaterialPattern::Asphalt);
 
     static constexpr Color kWalls[] = {{0.86f, 0.36f, 0.27f, 1},
                                        {0.94f, 0.78f, 0.46f, 1},
@@ -136,11 +138,13 @@ void buildBackdrop(engine::Engine& engine) {
             const float height = 2.5f + static_cast<float>((n * 7) % 5) * 1.4f;
             const Vec3 at(static_cast<float>(x) * 7.0f, 0, static_cast<float>(z) * 7.0f);
             const std::string id = std::to_string(n);
-            addShape(engine, town, "House" + id, engine::MeshKind::Box,
-                     at + Vec3(0, height * 0.5f, 0), Vec3(4.2f, height, 4.2f), kWalls[n % 5]);
+            addShape(
+                engine, town, "House" + id, engine::MeshKind::Box, at + Vec3(0, height * 0.5f, 0),
+                Vec3(4.2f, height, 4.2f), kWalls[n % 5],
+                n % 3 == 0 ? engine::MaterialPattern::Concrete : engine::MaterialPattern::Brick);
             addShape(engine, town, "Roof" + id, engine::MeshKind::Box,
                      at + Vec3(0, height + 0.15f, 0), Vec3(4.6f, 0.3f, 4.6f),
-                     Color{0.35f, 0.22f, 0.18f, 1});
+                     Color{0.35f, 0.22f, 0.18f, 1}, engine::MaterialPattern::Roof);
             ++n;
         }
     }
@@ -149,7 +153,8 @@ void buildBackdrop(engine::Engine& engine) {
         const Vec3 at(std::cos(angle) * 3.6f, 0, std::sin(angle) * 3.6f);
         const std::string id = std::to_string(i);
         addShape(engine, town, "TreeTrunk" + id, engine::MeshKind::Cylinder, at + Vec3(0, 0.5f, 0),
-                 Vec3(0.25f, 1.0f, 0.25f), Color{0.45f, 0.32f, 0.2f, 1});
+                 Vec3(0.25f, 1.0f, 0.25f), Color{0.45f, 0.32f, 0.2f, 1},
+                 engine::MaterialPattern::Wood);
         addShape(engine, town, "TreeCrown" + id, engine::MeshKind::Cone, at + Vec3(0, 1.7f, 0),
                  Vec3(1.3f, 1.8f, 1.3f), Color{0.22f, 0.52f, 0.26f, 1});
     }

@@ -261,3 +261,32 @@ TEST_F(StoredScoreTest, PointsReachTheFileInTheFrameTheyAreScored) {
 }
 
 }  // namespace
+
+TEST_F(ScoreTest, ABatchStoresShowsAndPopsOnceAtItsOutermostEndAndStillFinishesOnTheExactHit) {
+    ScoreControl& control = threePartLevel();
+    control.beginBatch();
+    control.beginBatch();
+    for (int i = 0; i < 3; ++i) control.AddScore(10);
+    EXPECT_EQ(control.scoreInt, 30);
+    EXPECT_EQ(control.CurrentBuild(), 3);
+    EXPECT_FALSE(engine.prefs().hasKey("score"));
+    EXPECT_EQ(display1->text, "scene text 1");
+    control.endBatch();
+    EXPECT_FALSE(engine.prefs().hasKey("score")) << "the outer batch is still open";
+    control.endBatch();
+    EXPECT_EQ(engine.prefs().getInt("score"), 30);
+    EXPECT_EQ(display1->text, "30");
+    EXPECT_EQ(display2->text, "30");
+    EXPECT_EQ(control.scoreAnim->playCount("add"), 1);
+    EXPECT_EQ(control.scoreAnim2->playCount("add"), 1);
+
+    control.endBatch();  // one end too many changes nothing
+    control.beginBatch();
+    control.endBatch();  // a batch without points neither stores nor pops
+    EXPECT_EQ(control.scoreAnim->playCount("add"), 1);
+    control.AddScore(5);  // out of a batch again: at once
+    EXPECT_EQ(engine.prefs().getInt("score"), 35);
+
+    runGameSeconds(5.1);
+    EXPECT_TRUE(finishPanel->activeSelf()) << "the third hit, inside the batch, finished it";
+}
