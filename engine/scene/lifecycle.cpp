@@ -189,13 +189,11 @@ void Lifecycle::runHook() {
         callHook(log_, list, i, kHookNames[h], [&] {
             for (; i < list.size(); ++i) {
                 if (i + kAhead < list.size()) {
-                    const HookEntry& next = list[i + kAhead];
-                    if (next.runs) {
-                        __builtin_prefetch(next.component);
-                        __builtin_prefetch(reinterpret_cast<const char*>(next.component) + kLine);
-                        __builtin_prefetch(reinterpret_cast<const char*>(next.component) +
-                                           2 * kLine);
-                    }
+                    // A prefetch never faults: an emptied place (null) needs no test.
+                    const auto* next = reinterpret_cast<const char*>(list[i + kAhead].component);
+                    __builtin_prefetch(next);
+                    __builtin_prefetch(next + kLine);
+                    __builtin_prefetch(next + 2 * kLine);
                 }
                 const HookEntry& entry = list[i];
                 if (!entry.runs) continue;
