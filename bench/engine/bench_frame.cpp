@@ -8,6 +8,9 @@
 // ns_per_hookless, the frame's extra time per hook-less component, against the run
 // with the same hooked count and none hook-less (goal: about 0, a component without
 // a hook costs nothing per frame); allocs_per_frame in steady state (goal: none).
+// The 1,000 hooked components of the first run fit the core's own caches; the
+// 10,000 of the others do not, and their figure includes fetching each component
+// from the shared cache.
 // BM_SpawnAndDestroy reports the cost per copy of spawning and destroying copies of
 // a ten-object template.
 
@@ -108,6 +111,7 @@ void BM_FrameDispatch(benchmark::State& state) {
     state.counters["allocs_per_frame"] = cost.allocations;
 }
 BENCHMARK(BM_FrameDispatch)
+    ->Args({1000, 0})
     ->Args({10000, 0})
     ->Args({10000, 10000})
     ->Args({0, 10000})

@@ -130,6 +130,9 @@ class Component : public std::enable_shared_from_this<Component> {
     // The frame hooks this component's type overrides (all of them unless told
     // otherwise; Cloneable tells).
     virtual std::uint8_t frameHooks() const { return kAllFrameHooks; }
+    // The bytes of the whole component, as large as its most derived type
+    // (Cloneable tells); read by the check of spawned copies (copy_check.h).
+    virtual std::size_t storageSize() const { return sizeof(Component); }
 
     virtual void awake() {}
     virtual void onEnable() {}
@@ -145,6 +148,7 @@ class Component : public std::enable_shared_from_this<Component> {
     virtual void onDestroy() {}
 
   private:
+    friend class CopyCheck;
     friend class Engine;
     friend class GameObject;
     friend class Lifecycle;
@@ -195,6 +199,7 @@ class Cloneable : public Base {
                (hasLateUpdate() ? Component::bit(Hook::LateUpdate) : 0) |
                (hasGui() ? Component::bit(Hook::Gui) : 0);
     }
+    std::size_t storageSize() const override { return sizeof(Derived); }
 
   private:
     // A hook named through Derived has Component's own member type unless a class

@@ -8,6 +8,7 @@
 #include "engine/core/logged_call.h"
 #include "engine/gui/headless_gui.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/scene/copy_check.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/main_thread_tasks.h"
 #include "engine/scene/ref_remapper.h"
@@ -114,6 +115,7 @@ namespace {
 struct CopyContext {
     RefRemapper remap;
     std::vector<Component*> copies;
+    CopyCheck check;
 };
 }  // namespace
 
@@ -142,6 +144,7 @@ GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) 
             made.insert(&copy);
             registerObject(std::move(object));
             context.remap.add(&source, &copy);
+            if (options_.checkCopies) context.check.addOriginal(source);
             for (const auto& component : source.components_) {
                 if (component->destroyed_) continue;
                 std::shared_ptr<Component> clone = component->clone();
@@ -160,6 +163,7 @@ GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) 
             copy->remapRefFields(context.remap);
             copy->remapRefs(context.remap);
         }
+        if (options_.checkCopies) context.check.report(log_, original.name_, context.copies);
     });
     return *root;
 }

@@ -58,6 +58,14 @@ struct EngineOptions {
     std::vector<std::filesystem::path> resourceRoots;
     bool echoLog = true;
     std::optional<std::filesystem::path> logFile;
+    // After each spawn, log an error for every component of the copy that still
+    // points into the copied tree (a reference field forgotten by refField and
+    // remapRefs; see copy_check.h). On in debug builds.
+#ifdef NDEBUG
+    bool checkCopies = false;
+#else
+    bool checkCopies = true;
+#endif
 };
 
 class Engine {

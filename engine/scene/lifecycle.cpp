@@ -33,6 +33,19 @@ void callHook(Log& log, const Component& component, const char* hook, Call&& cal
         call);
 }
 
+// The same for a walk over a hook list: the error names the component at `at`
+// when the call throws.
+template <class List, class Call>
+void callHook(Log& log, const List& list, const std::size_t& at, const char* hook, Call&& call) {
+    callLogged(
+        log,
+        [&] {
+            return std::string("Exception in ") + hook + " of '" +
+                   list[at].component->objectName() + "'";
+        },
+        call);
+}
+
 constexpr const char* kHookNames[] = {"fixedUpdate", "update", "lateUpdate", "onGui"};
 
 }  // namespace
@@ -98,7 +111,7 @@ void Lifecycle::awaken(Component& c) {
     for (std::size_t h = 0; h < kHookCount; ++h) {
         if ((c.hooks_ & Component::bit(static_cast<FrameHook>(h))) == 0) continue;
         c.hookIndex_[h] = hooked_[h].size();
-        hooked_[h].push_back(&c);
+        hooked_[h].push_back({&c, false});
     }
     callHook(log_, c, "awake", [&] { c.awake(); });
     c.awaking_ = false;
@@ -109,6 +122,7 @@ void Lifecycle::updateComponentActivation(Component& c) {
     bool desired = c.enabled_ && c.awoken_ && !c.destroyed_ && c.object_->activeInHierarchy_;
     if (desired == c.activeAndEnabled_) return;
     c.activeAndEnabled_ = desired;
+    syncHookEntries(c);
     if (desired) {
         callHook(log_, c, "onEnable", [&] { c.onEnable(); });
         if (!c.started_ && !c.startQueued_) {
@@ -153,6 +167,7 @@ void Lifecycle::runStarts() {
         c->startQueued_ = false;
         if (c->started_ || !c->activeAndEnabled_ || c->destroyed_) continue;
         c->started_ = true;
+        syncHookEntries(*c);
         callHook(log_, *c, "start", [&] { c->start(); });
     }
 }
@@ -160,22 +175,41 @@ void Lifecycle::runStarts() {
 template <Lifecycle::FrameHook hook>
 void Lifecycle::runHook() {
     constexpr auto h = static_cast<std::size_t>(hook);
-    std::vector<Component*>& list = hooked_[h];
-    // By index: hooks may bring components to life (appended, run this pass).
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i];
-        if (c == nullptr || !c->started_ || !c->activeAndEnabled_) continue;
-        callHook(log_, *c, kHookNames[h], [c] {
-            if constexpr (hook == FrameHook::FixedUpdate) {
-                c->fixedUpdate();
-            } else if constexpr (hook == FrameHook::Update) {
-                c->update();
-            } else if constexpr (hook == FrameHook::LateUpdate) {
-                c->lateUpdate();
-            } else {
-                c->onGui();
+    std::vector<HookEntry>& list = hooked_[h];
+    // Components sit apart on the heap: ask for the memory of one a few places
+    // ahead (its first two cache lines: the base and the start of its own fields)
+    // while this one runs, so the walk does not wait on each in turn.
+    constexpr std::size_t kAhead = 16;
+    constexpr std::size_t kLine = 64;
+    // By index: hooks may bring components to life (appended, run this pass). The
+    // walk is one guarded call that stops at a throwing hook; the error names the
+    // component at `i` and the walk resumes after it.
+    std::size_t i = 0;
+    while (i < list.size()) {
+        callHook(log_, list, i, kHookNames[h], [&] {
+            for (; i < list.size(); ++i) {
+                if (i + kAhead < list.size()) {
+                    // A prefetch never faults: an emptied place (null) needs no test.
+                    const auto* next = reinterpret_cast<const char*>(list[i + kAhead].component);
+                    __builtin_prefetch(next);
+                    __builtin_prefetch(next + kLine);
+                    __builtin_prefetch(next + 2 * kLine);
+                }
+                const HookEntry& entry = list[i];
+                if (!entry.runs) continue;
+                Component* c = entry.component;
+                if constexpr (hook == FrameHook::FixedUpdate) {
+                    c->fixedUpdate();
+                } else if constexpr (hook == FrameHook::Update) {
+                    c->update();
+                } else if constexpr (hook == FrameHook::LateUpdate) {
+                    c->lateUpdate();
+                } else {
+                    c->onGui();
+                }
             }
         });
+        ++i;
     }
 }
 
@@ -239,6 +273,7 @@ void Lifecycle::destroyLater(Component& component) {
 void Lifecycle::disable(Component& c) {
     if (!c.activeAndEnabled_) return;
     c.activeAndEnabled_ = false;
+    syncHookEntries(c);
     callHook(log_, c, "onDisable", [&] { c.onDisable(); });
 }
 
@@ -248,15 +283,28 @@ void Lifecycle::finish(Component& c) {
     for (EngineSystem* s : systems_) s->onComponentDestroyed(c);
     sequencer_.stopAll(c);
     sequencer_.cancelSchedules(c);
-    if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) {
+    if (listed(c)) {
         live_[c.liveIndex_] = nullptr;
         for (std::size_t h = 0; h < kHookCount; ++h) {
             if ((c.hooks_ & Component::bit(static_cast<FrameHook>(h))) != 0)
-                hooked_[h][c.hookIndex_[h]] = nullptr;
+                hooked_[h][c.hookIndex_[h]] = {nullptr, false};
         }
         hasHoles_ = true;
     }
     c.destroyed_ = true;
+}
+
+bool Lifecycle::listed(const Component& c) const {
+    return c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c;
+}
+
+void Lifecycle::syncHookEntries(Component& c) {
+    if (!listed(c)) return;
+    const bool runs = c.started_ && c.activeAndEnabled_;
+    for (std::size_t h = 0; h < kHookCount; ++h) {
+        if ((c.hooks_ & Component::bit(static_cast<FrameHook>(h))) != 0)
+            hooked_[h][c.hookIndex_[h]].runs = runs;
+    }
 }
 
 void Lifecycle::destroyTree(GameObject& root) {
@@ -316,8 +364,8 @@ void Lifecycle::compact() {
     for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
     for (std::size_t h = 0; h < kHookCount; ++h) {
         auto& list = hooked_[h];
-        std::erase(list, nullptr);
-        for (std::size_t i = 0; i < list.size(); ++i) list[i]->hookIndex_[h] = i;
+        std::erase_if(list, [](const HookEntry& e) { return e.component == nullptr; });
+        for (std::size_t i = 0; i < list.size(); ++i) list[i].component->hookIndex_[h] = i;
     }
     hasHoles_ = false;
 }

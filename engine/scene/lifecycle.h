@@ -8,7 +8,9 @@
 // after-update, GUI) that its type overrides, in the order components came to life,
 // so a component without a hook costs nothing per frame. Types derived from
 // Cloneable are sorted out at compile time; other components are listed for every
-// hook.
+// hook. Each entry carries whether its component runs now (started, enabled and
+// active), kept in step with the component's flags, so the frame reads only the
+// dense list to skip one and touches a component only to call it.
 //
 // Teardown has one path for objects and components: each component going away is
 // first disabled (every component of a destroyed tree before the first destroy
@@ -85,6 +87,9 @@ class Lifecycle {
     // The two steps of every teardown.
     void disable(Component& component);
     void finish(Component& component);
+    // Copies the component's started and active-and-enabled flags into its entries.
+    void syncHookEntries(Component& component);
+    bool listed(const Component& component) const;
 
     Log& log_;
     Sequencer& sequencer_;
@@ -92,8 +97,12 @@ class Lifecycle {
 
     // Every component that came to life (focus and pause notifications), then one
     // list per frame hook; destroyed entries are nulled and dropped by compact().
+    struct HookEntry {
+        Component* component;
+        bool runs;  // started, enabled and active in the hierarchy
+    };
     std::vector<Component*> live_;
-    std::array<std::vector<Component*>, kHookCount> hooked_;
+    std::array<std::vector<HookEntry>, kHookCount> hooked_;
     bool hasHoles_ = false;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<GameObject>> destroyQueue_;

@@ -31,6 +31,20 @@ class MoreWiring : public engine::Cloneable<MoreWiring, Wiring> {
     engine::ObjectRef extra = refField(extra);
 };
 
+// A field remapped by hand instead of registered.
+class HandRemapped : public engine::Cloneable<HandRemapped> {
+  public:
+    engine::ObjectRef target;
+    void remapRefs(const engine::RefRemapper& remap) override { remap(target); }
+};
+
+// A reference field neither registered nor remapped: its copy keeps the template's.
+class Forgetful : public engine::Cloneable<Forgetful> {
+  public:
+    int before = 0;
+    engine::ObjectRef target;
+};
+
 // Every object of a tree, depth first.
 void collect(GameObject& object, std::vector<GameObject*>& out) {
     out.push_back(&object);
@@ -132,6 +146,57 @@ TEST(Copies, ACopyOfACopyPointsIntoItselfNotIntoEitherOriginal) {
     const auto* copied = second.getComponent<Wiring>();
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->object.get(), &second.transform().child(0)->gameObject());
+}
+
+// The check of spawned copies: a copy whose component still points into the
+// template is one error line naming the template, the component's type and its
+// object; references the copy handles (registered, remapped by hand) or that point
+// out of the tree are silent.
+TEST(Copies, ACopyStillPointingIntoItsTemplateIsAnErrorNamingTheComponentAndObject) {
+    enum class Holder { Registered, HandRemapped, ForgottenInside, ForgottenOutside };
+    struct Case {
+        Holder holder;
+        bool error;
+    };
+    for (const Case& c :
+         {Case{Holder::Registered, false}, Case{Holder::HandRemapped, false},
+          Case{Holder::ForgottenInside, true}, Case{Holder::ForgottenOutside, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.holder));
+        engine::EngineOptions options = quietOptions();
+        options.checkCopies = true;
+        Engine engine(options);
+        GameObject& outside = engine.createObject("Outside");
+        GameObject& tower = engine.createTemplate("Tower");
+        GameObject& door = engine.createObject("Door", &tower);
+        GameObject& hinge = engine.createObject("Hinge", &door);
+        switch (c.holder) {
+            case Holder::Registered:
+                door.addComponent<Wiring>().object = &hinge;
+                break;
+            case Holder::HandRemapped:
+                door.addComponent<HandRemapped>().target = &hinge;
+                break;
+            case Holder::ForgottenInside:
+                door.addComponent<Forgetful>().target = &hinge;
+                break;
+            case Holder::ForgottenOutside:
+                door.addComponent<Forgetful>().target = &outside;
+                break;
+        }
+
+        const std::size_t since = engine.log().counter();
+        engine.instantiate(tower);
+        const auto lines = engine.log().since(since);
+        if (!c.error) {
+            EXPECT_TRUE(lines.empty()) << lines.front().text;
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].text,
+                  "Copy of 'Tower': (anonymous namespace)::Forgetful on 'Door' still points into "
+                  "the template (declare its reference fields with refField, or remap them in "
+                  "remapRefs)");
+    }
 }
 
 }  // namespace

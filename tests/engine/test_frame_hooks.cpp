@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "recorder.h"
 
@@ -45,6 +46,26 @@ class LateToo : public engine::Cloneable<LateToo, Updater> {
 };
 
 class Inert : public engine::Cloneable<Inert> {};
+
+// Every frame hook; throws from the one named by `throwIn`, notes the others.
+class Faulty : public engine::Cloneable<Faulty> {
+  public:
+    std::shared_ptr<Journal> journal;
+    std::string label;
+    std::string throwIn;
+
+  protected:
+    void fixedUpdate() override { run("fixedUpdate"); }
+    void update() override { run("update"); }
+    void lateUpdate() override { run("lateUpdate"); }
+    void onGui() override { run("onGui"); }
+
+  private:
+    void run(const std::string& hook) {
+        if (hook == throwIn) throw std::runtime_error("boom");
+        journal->push_back(label + "." + hook);
+    }
+};
 
 template <class T>
 T& addLabelled(Engine& engine, const char* name, std::shared_ptr<Journal> journal, char label) {
@@ -88,6 +109,44 @@ TEST(FrameHooks, HooksDeclaredPrivateAreCalledToo) {
     EXPECT_EQ(count("secret.update"), 2);
     EXPECT_EQ(count("secret.late"), 2);
     EXPECT_EQ(count("secret.gui"), 2);
+}
+
+TEST(FrameHooks, AHookThatThrowsIsOneErrorLineAndTheWalkGoesOnAfterIt) {
+    for (const char* hook : {"fixedUpdate", "update", "lateUpdate", "onGui"}) {
+        SCOPED_TRACE(hook);
+        Engine engine(quietOptions());
+        engine.time().fixedDeltaTime = 0.0001f;  // several fixed steps a frame
+        auto journal = std::make_shared<Journal>();
+        auto add = [&](const char* name, char label, const char* throwIn) {
+            auto& c = engine.createObject(name).addComponent<Faulty>();
+            c.journal = journal;
+            c.label = std::string(1, label);
+            c.throwIn = throwIn;
+        };
+        add("A", 'a', "");
+        add("Thrower", 't', hook);
+        add("C", 'c', "");
+        engine.step();  // they start (after this frame's fixed steps)
+        for (int frame = 0; frame < 2; ++frame) {
+            journal->clear();
+            const std::size_t since = engine.log().counter();
+            engine.step();
+            const auto calls = [&](char label) {
+                return std::count(journal->begin(), journal->end(),
+                                  std::string(1, label) + "." + hook);
+            };
+            // The thrower fails each time its hook runs, and each time the ones on
+            // both sides of it run as well.
+            const auto lines = engine.log().since(since);
+            ASSERT_GE(lines.size(), 1u);
+            for (const auto& line : lines) {
+                EXPECT_EQ(line.text, std::string("Exception in ") + hook + " of 'Thrower': boom");
+            }
+            EXPECT_EQ(calls('a'), static_cast<long>(lines.size()));
+            EXPECT_EQ(calls('c'), static_cast<long>(lines.size()));
+            EXPECT_EQ(calls('t'), 0);
+        }
+    }
 }
 
 TEST(FrameHooks, ATypeTellsWhichFrameHooksItHas) {
