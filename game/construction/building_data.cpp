@@ -4,7 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "game/construction/json_text.h"
+#include "engine/core/json_reader.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ std::string formatBuildings(const BuildingDataList& list) {
 
 BuildingsParse parseBuildings(std::string_view text) {
     BuildingsParse result;
-    JsonTextParse parsed = parseJsonText(text);
+    engine::JsonRead parsed = engine::readJson(text);
     if (!parsed.value) {
         result.error = "not JSON: " + parsed.error;
         return result;
