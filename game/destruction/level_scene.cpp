@@ -11,6 +11,7 @@
 #include "game/destruction/level_builder.h"
 #include "game/destruction/level_data.h"
 #include "game/destruction/level_hud.h"
+#include "game/destruction/player_controls.h"
 #include "game/destruction/ray_cast_active.h"
 #include "game/destruction/raycast_controller.h"
 #include "game/destruction/rigidbody_counter.h"
@@ -73,22 +74,10 @@ LevelLogic buildLogic(engine::Engine& engine, const LevelData& level, const Leve
 
     world.building->addComponent<RigidbodyCounter>().score = score;
 
-    auto& items = engine.createObject("ItemsControl").addComponent<ItemsControl>();
-    items.allBomb = world.bombs;
-    items.spawnPoint = world.spawnPoint;
-    items.InventoryUI = hud.inventoryPanel;
-    items.cameraLook = *look;
-    items.spawnButton = hud.spawnButton;
-    items.bombInfoText = hud.bombInfo;
+    auto& items = buildItemsControl(engine, level.settings, world, hud, *look);
     items.scoreControl = score;
-    items.openRewardButton = hud.rewardButton->gameObject();
-    items.bombCosts.clear();
-    for (const BombKind& kind : level.settings.bombs) items.bombCosts.push_back(kind.price);
-    items.priceText = hud.prices;
     items.pauseGame = pause;
     logic.items = items;
-    for (std::size_t i = 0; i < hud.bombIcons.size() && i < level.settings.bombs.size(); ++i)
-        hud.bombIcons[i]->color = level.settings.bombs[i].color;
 
     auto& loader = engine.createObject("LevelLoader").addComponent<LoadLevel>();
     logic.loader = loader;
@@ -97,22 +86,10 @@ LevelLogic buildLogic(engine::Engine& engine, const LevelData& level, const Leve
     tutorial.panelTutorial = hud.tutorialPanel;
     logic.tutorial = tutorial;
 
-    auto& grab = player.addComponent<RaycastController>();
-    grab.rayOrigin = world.camera;
-    grab.objectToActivate = hud.hand;
-    grab.anim = hud.handAnim;
-    grab.activateButton = hud.grabButton;
-    grab.selectButton = hud.selectButton;
+    RaycastController& grab = addPlayerHands(world, hud).grab;
     // The hardest phone throw (power 10) leaves at 25 m/s: faster bombs would pass
     // through a thin wall between two physics steps without touching it.
     grab.mobileThrowMultiplier = 2.5f;
-
-    auto& arm = player.addComponent<RayCastActive>();
-    arm.textActive = hud.armHint;
-    arm.raycastOrigin = world.camera;
-    arm.bombActive = engine::synthesizeClick();
-    arm.audioSource = *player.getComponent<engine::AudioSource>();
-    arm.useButton = hud.useButton->gameObject();
 
     GameObject& adaptation = engine.createObject("Adaptation");
     auto& device = adaptation.addComponent<DeviceType>();
@@ -129,14 +106,7 @@ LevelLogic buildLogic(engine::Engine& engine, const LevelData& level, const Leve
 }
 
 void bindButtons(const LevelLogic& logic, const LevelHud& hud, const LevelWorld& world) {
-    hud.inventoryButton->onClick.bind(logic.items, &ItemsControl::InventoryControl);
-    hud.closeInventoryButton->onClick.bind(logic.items, &ItemsControl::InventoryControl);
-    for (std::size_t i = 0; i < hud.bombButtons.size(); ++i)
-        hud.bombButtons[i]->onClick.bind(logic.items, &ItemsControl::SelectBomb,
-                                         static_cast<int>(i));
-    hud.spawnButton->onClick.bind(logic.items, &ItemsControl::SpawnSelectedBomb);
-    hud.rewardButton->onClick.bind<ItemsControl>(
-        logic.items, [](ItemsControl& items) { items.ShowReward(ItemsControl::kRewardTag); });
+    bindPlayerButtons(logic.items, *world.player->getComponent<RayCastActive>(), hud);
 
     hud.pauseButton->onClick.bind(logic.pause, &PauseGame::PauseControl);
     hud.resumeButton->onClick.bind(logic.pause, &PauseGame::PauseControl);
@@ -148,9 +118,6 @@ void bindButtons(const LevelLogic& logic, const LevelHud& hud, const LevelWorld&
 
     hud.tutorialButton->onClick.bind(logic.tutorial, &PanelTutorial::TutorialControl);
     hud.helpButton->onClick.bind(logic.tutorial, &PanelTutorial::TutorialControl);
-
-    auto* arm = world.player->getComponent<RayCastActive>();
-    hud.useButton->onClick.bind(arm, &RayCastActive::ActivateExplosion);
 }
 
 }  // namespace
