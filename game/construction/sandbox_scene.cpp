@@ -51,10 +51,7 @@ GameObject& buildConstructionCamera(engine::Engine& engine, const LevelSettings&
     camera.transform().lookAt(Vec3(0, 0, -2));
     auto& view = camera.addComponent<engine::Camera>();
     view.fieldOfView = 55.0f;
-    view.skyTop = s.skyTop;
-    view.skyHorizon = s.skyHorizon;
-    view.fogStart = s.fogStart;
-    view.fogEnd = s.fogEnd;
+    applyLevelSky(view, s);
     camera.addComponent<FreeFlyCamera>();
     return camera;
 }
@@ -71,14 +68,10 @@ struct Player {
 Player buildPlayerLogic(engine::Engine& engine, const LevelData& data, const LevelWorld& world,
                         const LevelHud& hud, ScoreControlOther& score) {
     Player p;
-    GameObject& player = *world.player;
-    auto* look = world.camera->getComponent<kits::fps::CameraLook>();
-    look->lookPad = hud.lookPad;
-    auto* input = player.getComponent<kits::fps::FirstPersonInput>();
-    input->joystick = hud.joystick;
-    p.input = *input;
+    const PlayerInput controls = connectPlayerInput(world, hud);
+    p.input = controls.input;
 
-    auto& items = buildItemsControl(engine, data.settings, world, hud, *look);
+    auto& items = buildItemsControl(engine, data.settings, world, hud, controls.look);
     items.scoreControlOther = score;
     p.items = items;
 

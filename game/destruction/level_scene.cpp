@@ -44,19 +44,15 @@ struct LevelLogic {
 LevelLogic buildLogic(engine::Engine& engine, const LevelData& level, const LevelWorld& world,
                       const LevelHud& hud) {
     LevelLogic logic;
-    GameObject& player = *world.player;
-    auto* look = world.camera->getComponent<kits::fps::CameraLook>();
-    look->lookPad = hud.lookPad;
-    auto* input = player.getComponent<kits::fps::FirstPersonInput>();
-    input->joystick = hud.joystick;
+    const PlayerInput controls = connectPlayerInput(world, hud);
 
     auto& pause = engine.createObject("PauseControl").addComponent<PauseGame>();
     pause.panelPause = hud.pausePanel;
-    pause.cameraLook = *look;
+    pause.cameraLook = controls.look;
     logic.pause = pause;
 
     auto& cursor = engine.createObject("CursorControl").addComponent<CursorControl>();
-    cursor.cameraLook = *look;
+    cursor.cameraLook = controls.look;
     cursor.pauseGame = pause;
     cursor.uiItems = hud.inventoryPanel;
     logic.cursor = cursor;
@@ -67,14 +63,14 @@ LevelLogic buildLogic(engine::Engine& engine, const LevelData& level, const Leve
     score.textScore2 = hud.score2;
     score.scoreAnim2 = hud.score2Anim;
     score.finish = hud.finishPanel;
-    score.camera = *look;
+    score.camera = controls.look;
     score.cursorControl = cursor;
     score.unlockKey = level.settings.unlocks;
     logic.score = score;
 
     world.building->addComponent<RigidbodyCounter>().score = score;
 
-    auto& items = buildItemsControl(engine, level.settings, world, hud, *look);
+    auto& items = buildItemsControl(engine, level.settings, world, hud, controls.look);
     items.scoreControl = score;
     items.pauseGame = pause;
     logic.items = items;
@@ -93,7 +89,7 @@ LevelLogic buildLogic(engine::Engine& engine, const LevelData& level, const Leve
 
     GameObject& adaptation = engine.createObject("Adaptation");
     auto& device = adaptation.addComponent<DeviceType>();
-    device.inputPlayer = *input;
+    device.inputPlayer = controls.input;
     device.mobileUI = hud.mobileUI;
     device.rayBool = grab;
     device.PCui = hud.desktopUI;

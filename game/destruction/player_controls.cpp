@@ -11,6 +11,17 @@
 #include "game/destruction/ray_cast_active.h"
 #include "game/destruction/raycast_controller.h"
 #include "kits/fps/camera_look.h"
+#include "kits/fps/first_person_input.h"
+#include "kits/fps/joystick.h"
+#include "kits/fps/look_pad.h"
+
+PlayerInput connectPlayerInput(const LevelWorld& world, const LevelHud& hud) {
+    auto& look = *world.camera->getComponent<kits::fps::CameraLook>();
+    look.lookPad = hud.lookPad;
+    auto& input = *world.player->getComponent<kits::fps::FirstPersonInput>();
+    input.joystick = hud.joystick;
+    return {look, input};
+}
 
 ItemsControl& buildItemsControl(engine::Engine& engine, const LevelSettings& settings,
                                 const LevelWorld& world, const LevelHud& hud,

@@ -10,13 +10,23 @@ class Engine;
 }
 namespace kits::fps {
 class CameraLook;
-}
+class FirstPersonInput;
+}  // namespace kits::fps
 class ItemsControl;
 class RayCastActive;
 class RaycastController;
 struct LevelHud;
 struct LevelSettings;
 struct LevelWorld;
+
+struct PlayerInput {
+    kits::fps::CameraLook& look;
+    kits::fps::FirstPersonInput& input;
+};
+
+// Hands the interface's look pad to the player's camera and its joystick to the
+// player's input.
+PlayerInput connectPlayerInput(const LevelWorld& world, const LevelHud& hud);
 
 // An "ItemsControl" object selling the world's bombs through the interface's shop
 // panel at the settings' prices; the shop's swatches take the bombs' colours.
