@@ -5,12 +5,12 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/ui.h"
+#include "game/flow/interface_builder.h"
 #include "kits/effects/animator.h"
 #include "kits/effects/animator_controller.h"
 #include "kits/fps/joystick.h"
 #include "kits/fps/look_pad.h"
 #include "kits/fps/touch_button.h"
-#include "kits/localization/localized_text.h"
 
 namespace {
 
@@ -20,55 +20,11 @@ using engine::TextAnchor;
 using engine::UiRect;
 using engine::Vec2;
 
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kBar{0.05f, 0.06f, 0.09f, 0.62f};
+using namespace ui_palette;
+
+// The construction panels are a shade more see-through than the level's.
 constexpr Color kPanel{0.07f, 0.08f, 0.11f, 0.88f};
-constexpr Color kBlue{0.2f, 0.46f, 0.86f, 1};
-constexpr Color kGreen{0.2f, 0.62f, 0.3f, 1};
-constexpr Color kOrange{0.9f, 0.55f, 0.16f, 1};
-constexpr Color kRed{0.78f, 0.26f, 0.22f, 1};
-constexpr Color kGrey{0.3f, 0.32f, 0.37f, 1};
 constexpr Color kPad{1, 1, 1, 0.06f};
-
-class Widgets {
-  public:
-    explicit Widgets(engine::Engine& engine) : engine_(engine) {}
-
-    GameObject& panel(const std::string& name, GameObject& parent, const UiRect& rect,
-                      Color color) {
-        GameObject& o = engine_.createObject(name, &parent);
-        o.setLayer(engine::layers::kUI);
-        o.addComponent<UiRect>(rect);
-        if (color.a > 0) o.addComponent<engine::Image>(color);
-        return o;
-    }
-
-    engine::Text& text(const std::string& name, GameObject& parent, const UiRect& rect,
-                       const std::string& phrase, int size, TextAnchor anchor,
-                       const std::string& initial = {}) {
-        GameObject& o = engine_.createObject(name, &parent);
-        o.setLayer(engine::layers::kUI);
-        o.addComponent<UiRect>(rect);
-        auto& t = o.addComponent<engine::Text>(initial, size, anchor);
-        t.color = kWhite;
-        t.raycastTarget = false;
-        if (!phrase.empty()) o.addComponent<kits::localization::LocalizedText>(phrase);
-        return t;
-    }
-
-    engine::Button& button(const std::string& name, GameObject& parent, const UiRect& rect,
-                           Color color, const std::string& phrase, int size,
-                           const std::string& fixed = {}) {
-        GameObject& o = panel(name, parent, rect, color);
-        auto& b = o.addComponent<engine::Button>();
-        text("Label", o, UiRect::fill(Vec2(8), Vec2(8)), phrase, size, TextAnchor::MiddleCenter,
-             fixed);
-        return b;
-    }
-
-  private:
-    engine::Engine& engine_;
-};
 
 struct Category {
     const char* panel;
@@ -115,21 +71,16 @@ const std::array<Category, kCategories>& categories() {
     return kAll;
 }
 
-void buildPhoneControls(Widgets& ui, GameObject& canvas, SandboxInterface& out) {
+void buildPhoneControls(InterfaceBuilder& ui, GameObject& canvas, SandboxInterface& out) {
     // The look pad lies under everything else on the canvas (made first, drawn first).
     GameObject& pad = ui.panel("FlyLookPad", canvas, UiRect::fill(), kPad);
     out.lookPad = pad.addComponent<kits::fps::LookPad>();
     out.phoneOnly.push_back(pad);
 
-    GameObject& stick = ui.panel("FlyJoystick", canvas, UiRect::at({0, 1}, {40, -30}, {260, 260}),
-                                 Color{1, 1, 1, 0.18f});
-    GameObject& handle = ui.panel("Handle", stick, UiRect::at({0.5f, 0.5f}, {0, 0}, {110, 110}),
-                                  Color{1, 1, 1, 0.5f});
-    handle.getComponent<engine::Image>()->raycastTarget = false;
-    auto& joystick = stick.addComponent<kits::fps::Joystick>();
-    joystick.handle = *handle.getComponent<UiRect>();
+    auto& joystick = ui.joystick("FlyJoystick", canvas, UiRect::at({0, 1}, {40, -30}, {260, 260}),
+                                 Color{1, 1, 1, 0.18f}, "Handle", 110);
     out.joystick = joystick;
-    out.phoneOnly.push_back(stick);
+    out.phoneOnly.push_back(joystick.gameObject());
 
     GameObject& speed = ui.panel("SpeedUp", canvas, UiRect::at({0, 1}, {40, -310}, {150, 150}),
                                  Color{0.9f, 0.55f, 0.16f, 0.75f});
@@ -139,7 +90,7 @@ void buildPhoneControls(Widgets& ui, GameObject& canvas, SandboxInterface& out) 
     out.phoneOnly.push_back(speed);
 }
 
-void buildInstallButtons(Widgets& ui, GameObject& canvas, SandboxInterface& out) {
+void buildInstallButtons(InterfaceBuilder& ui, GameObject& canvas, SandboxInterface& out) {
     const Vec2 size{150, 120};
     out.rotateLeft = ui.button("RotateLeft", canvas, UiRect::at({1, 1}, {-676, -330}, size), kBlue,
                                "SandboxRotateLeft", 28);
@@ -156,25 +107,16 @@ void buildInstallButtons(Widgets& ui, GameObject& canvas, SandboxInterface& out)
 SandboxInterface buildSandboxInterface(engine::Engine& engine,
                                        const std::array<int, kCategories>& templateCounts) {
     SandboxInterface out;
-    Widgets ui(engine);
-    GameObject& canvas = engine.createObject("ConstructCanvas");
-    canvas.setLayer(engine::layers::kUI);
-    canvas.addComponent<engine::Canvas>(Vec2(1920, 1080), 0.5f);
+    InterfaceBuilder ui(engine);
+    GameObject& canvas = ui.canvas("ConstructCanvas");
     out.canvas = canvas;
 
     buildPhoneControls(ui, canvas, out);
 
     // Points, top left.
-    GameObject& box = ui.panel("ScoreBox", canvas, UiRect::at({0, 0}, {24, 24}, {380, 104}), kBar);
-    engine::Text& score = ui.text("ConstructScore", box, UiRect::at({0, 0.5f}, {24, 0}, {200, 96}),
-                                  "", 60, TextAnchor::MiddleLeft, "0");
-    auto& pop = score.gameObject().addComponent<kits::effects::Animator>(
-        kits::effects::AnimatorController::scorePop());
-    pop.unscaledTime = true;
-    ui.text("ScoreLabel", box, UiRect::at({1, 0.5f}, {-20, 0}, {150, 80}), "Очков", 34,
-            TextAnchor::MiddleRight);
-    out.score = score;
-    out.scoreAnim = pop;
+    const InterfaceBuilder::Points points = ui.pointsBox(canvas, "ConstructScore", kWhite);
+    out.score = points.text;
+    out.scoreAnim = points.pop;
 
     out.pauseButton = ui.button("PauseButton", canvas, UiRect::at({1, 0}, {-24, 24}, {104, 104}),
                                 kGrey, "", 44, "II");
@@ -224,7 +166,7 @@ SandboxInterface buildSandboxInterface(engine::Engine& engine,
             if (c == 2) {
                 out.templatePrices.push_back(ui.text("Price", b.gameObject(),
                                                      UiRect::at({0.5f, 1}, {0, -4}, {200, 36}), "",
-                                                     24, TextAnchor::LowerCenter, "0"));
+                                                     24, TextAnchor::LowerCenter, kWhite, "0"));
             }
         }
         out.backButtons[c] =
@@ -244,13 +186,9 @@ SandboxInterface buildSandboxInterface(engine::Engine& engine,
 
     buildInstallButtons(ui, canvas, out);
 
-    GameObject& keys = engine.createObject("KeysHint", &canvas);
-    keys.setLayer(engine::layers::kUI);
-    keys.addComponent<UiRect>(UiRect::at({0.5f, 1}, {0, -18}, {1600, 48}));
-    auto& keysText = keys.addComponent<engine::Text>("", 26, TextAnchor::MiddleCenter);
-    keysText.color = Color{1, 1, 1, 0.85f};
-    keysText.raycastTarget = false;
-    keys.addComponent<kits::localization::LocalizedText>("SandboxKeys");
+    GameObject& keys = ui.text("KeysHint", canvas, UiRect::at({0.5f, 1}, {0, -18}, {1600, 48}),
+                               "SandboxKeys", 26, TextAnchor::MiddleCenter, Color{1, 1, 1, 0.85f})
+                           .gameObject();
     out.desktopOnly.push_back(keys);
 
     // The top-up panel, in the middle.

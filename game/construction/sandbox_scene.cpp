@@ -22,10 +22,12 @@
 #include "game/destruction/level_builder.h"
 #include "game/destruction/level_data.h"
 #include "game/destruction/level_hud.h"
+#include "game/destruction/player_controls.h"
 #include "game/destruction/ray_cast_active.h"
 #include "game/destruction/raycast_controller.h"
 #include "game/destruction/score_control_other.h"
 #include "game/flow/device_type.h"
+#include "game/flow/interface_builder.h"
 #include "game/flow/load_level.h"
 #include "kits/fps/camera_look.h"
 #include "kits/fps/first_person_input.h"
@@ -49,10 +51,7 @@ GameObject& buildConstructionCamera(engine::Engine& engine, const LevelSettings&
     camera.transform().lookAt(Vec3(0, 0, -2));
     auto& view = camera.addComponent<engine::Camera>();
     view.fieldOfView = 55.0f;
-    view.skyTop = s.skyTop;
-    view.skyHorizon = s.skyHorizon;
-    view.fogStart = s.fogStart;
-    view.fogEnd = s.fogEnd;
+    applyLevelSky(view, s);
     camera.addComponent<FreeFlyCamera>();
     return camera;
 }
@@ -69,53 +68,18 @@ struct Player {
 Player buildPlayerLogic(engine::Engine& engine, const LevelData& data, const LevelWorld& world,
                         const LevelHud& hud, ScoreControlOther& score) {
     Player p;
-    GameObject& player = *world.player;
-    auto* look = world.camera->getComponent<kits::fps::CameraLook>();
-    look->lookPad = hud.lookPad;
-    auto* input = player.getComponent<kits::fps::FirstPersonInput>();
-    input->joystick = hud.joystick;
-    p.input = *input;
+    const PlayerInput controls = connectPlayerInput(world, hud);
+    p.input = controls.input;
 
-    auto& items = engine.createObject("ItemsControl").addComponent<ItemsControl>();
-    items.allBomb = world.bombs;
-    items.spawnPoint = world.spawnPoint;
-    items.InventoryUI = hud.inventoryPanel;
-    items.cameraLook = *look;
-    items.spawnButton = hud.spawnButton;
-    items.bombInfoText = hud.bombInfo;
+    auto& items = buildItemsControl(engine, data.settings, world, hud, controls.look);
     items.scoreControlOther = score;
-    items.openRewardButton = hud.rewardButton->gameObject();
-    items.bombCosts.clear();
-    for (const BombKind& kind : data.settings.bombs) items.bombCosts.push_back(kind.price);
-    items.priceText = hud.prices;
     p.items = items;
-    for (std::size_t i = 0; i < hud.bombIcons.size() && i < data.settings.bombs.size(); ++i)
-        hud.bombIcons[i]->color = data.settings.bombs[i].color;
 
-    auto& grab = player.addComponent<RaycastController>();
-    grab.rayOrigin = world.camera;
-    grab.objectToActivate = hud.hand;
-    grab.anim = hud.handAnim;
-    grab.activateButton = hud.grabButton;
-    grab.selectButton = hud.selectButton;
-    p.grab = grab;
+    const PlayerHands hands = addPlayerHands(world, hud);
+    p.grab = hands.grab;
+    p.arm = hands.arm;
 
-    auto& arm = player.addComponent<RayCastActive>();
-    arm.textActive = hud.armHint;
-    arm.raycastOrigin = world.camera;
-    arm.bombActive = engine::synthesizeClick();
-    arm.audioSource = *player.getComponent<engine::AudioSource>();
-    arm.useButton = hud.useButton->gameObject();
-    p.arm = arm;
-
-    hud.inventoryButton->onClick.bind(p.items, &ItemsControl::InventoryControl);
-    hud.closeInventoryButton->onClick.bind(p.items, &ItemsControl::InventoryControl);
-    for (std::size_t i = 0; i < hud.bombButtons.size(); ++i)
-        hud.bombButtons[i]->onClick.bind(p.items, &ItemsControl::SelectBomb, static_cast<int>(i));
-    hud.spawnButton->onClick.bind(p.items, &ItemsControl::SpawnSelectedBomb);
-    hud.rewardButton->onClick.bind<ItemsControl>(
-        p.items, [](ItemsControl& i) { i.ShowReward(ItemsControl::kRewardTag); });
-    hud.useButton->onClick.bind(p.arm, &RayCastActive::ActivateExplosion);
+    bindPlayerButtons(p.items, p.arm, hud);
     return p;
 }
 
@@ -178,27 +142,18 @@ void buildSandboxScene(engine::Engine& engine) {
     speedUp.camera = fly;
 
     // The pause panel serves both views, on a canvas of its own above them.
-    GameObject& overlay = engine.createObject("SandboxOverlay");
-    overlay.setLayer(engine::layers::kUI);
-    overlay.addComponent<engine::Canvas>(engine::Vec2(1920, 1080), 0.5f).sortingOrder = 10;
+    InterfaceBuilder widgets(engine);
+    GameObject& overlay = widgets.canvas("SandboxOverlay");
+    overlay.getComponent<engine::Canvas>()->sortingOrder = 10;
     hud.pausePanel->transform().setParent(&overlay.transform(), false);
     // The sandbox has no tutorial and no level to finish.
     hud.tutorialPanel->setActive(false);
     hud.helpButton->gameObject().setActive(false);
 
     // The player view's way back to construction, in the player's top bar.
-    GameObject& back = engine.createObject("ConstructButton", hud.topButtons.get());
-    back.setLayer(engine::layers::kUI);
-    back.addComponent<engine::UiRect>(engine::UiRect::at({1, 0}, {-428, 24}, {300, 104}));
-    back.addComponent<engine::Image>(engine::Color{0.2f, 0.46f, 0.86f, 1});
-    auto& backButton = back.addComponent<engine::Button>();
-    GameObject& backLabel = engine.createObject("Label", &back);
-    backLabel.setLayer(engine::layers::kUI);
-    backLabel.addComponent<engine::UiRect>(engine::UiRect::fill(engine::Vec2(8), engine::Vec2(8)));
-    auto& backText = backLabel.addComponent<engine::Text>("", 34, engine::TextAnchor::MiddleCenter);
-    backText.color = engine::Color{1, 1, 1, 1};
-    backText.raycastTarget = false;
-    backLabel.addComponent<kits::localization::LocalizedText>("SandboxConstruct");
+    auto& backButton = widgets.button("ConstructButton", *hud.topButtons,
+                                      engine::UiRect::at({1, 0}, {-428, 24}, {300, 104}),
+                                      ui_palette::kBlue, "SandboxConstruct", 34);
 
     // ---- controllers
     auto& switcher = engine.createObject("Switcher").addComponent<SwitchPlayerToConstruct>();

@@ -174,10 +174,7 @@ GameObject& buildPlayer(engine::Engine& engine, const LevelSettings& s, LevelWor
     camera.transform().setLocalPosition(Vec3(0, kPlayerEyeHeight - kPlayerHeight * 0.5f, 0));
     auto& cam = camera.addComponent<engine::Camera>();
     cam.fieldOfView = 65.0f;
-    cam.skyTop = s.skyTop;
-    cam.skyHorizon = s.skyHorizon;
-    cam.fogStart = s.fogStart;
-    cam.fogEnd = s.fogEnd;
+    applyLevelSky(cam, s);
     auto& look = camera.addComponent<kits::fps::CameraLook>();
     look.body = player;
     camera.addComponent<kits::effects::CameraShaker>();
@@ -259,4 +256,11 @@ LevelWorld buildLevelWorld(engine::Engine& engine, const LevelData& level) {
         world.bombs.push_back(
             engine.system<LevelBombCache>().bomb(s.bombs[i], static_cast<int>(i)));
     return world;
+}
+
+void applyLevelSky(engine::Camera& camera, const LevelSettings& s) {
+    camera.skyTop = s.skyTop;
+    camera.skyHorizon = s.skyHorizon;
+    camera.fogStart = s.fogStart;
+    camera.fogEnd = s.fogEnd;
 }

@@ -68,3 +68,6 @@ engine::GameObject& buildBombTemplate(engine::Engine& engine, const BombKind& ki
 
 // The whole world of a level; the bomb templates come from LevelBombCache.
 LevelWorld buildLevelWorld(engine::Engine& engine, const LevelData& level);
+
+// Gives a camera the level's sky colours and fog.
+void applyLevelSky(engine::Camera& camera, const LevelSettings& s);

@@ -5,12 +5,12 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/ui.h"
+#include "game/flow/interface_builder.h"
 #include "kits/effects/animator.h"
 #include "kits/effects/animator_controller.h"
 #include "kits/fps/joystick.h"
 #include "kits/fps/look_pad.h"
 #include "kits/fps/touch_button.h"
-#include "kits/localization/localized_text.h"
 
 namespace {
 
@@ -20,63 +20,10 @@ using engine::TextAnchor;
 using engine::UiRect;
 using engine::Vec2;
 
-constexpr Color kWhite{1, 1, 1, 1};
+using namespace ui_palette;
+
 constexpr Color kPanel{0.07f, 0.08f, 0.11f, 0.9f};
-constexpr Color kBar{0.05f, 0.06f, 0.09f, 0.62f};
-constexpr Color kBlue{0.2f, 0.46f, 0.86f, 1};
-constexpr Color kGreen{0.2f, 0.62f, 0.3f, 1};
-constexpr Color kOrange{0.9f, 0.55f, 0.16f, 1};
-constexpr Color kGrey{0.3f, 0.32f, 0.37f, 1};
-
-// Builds the interface objects below one parent.
-class Builder {
-  public:
-    explicit Builder(engine::Engine& engine) : engine_(engine) {}
-
-    GameObject& panel(const std::string& name, GameObject& parent, const UiRect& rect,
-                      Color color) {
-        GameObject& o = engine_.createObject(name, &parent);
-        o.setLayer(engine::layers::kUI);
-        o.addComponent<UiRect>(rect);
-        if (color.a > 0) o.addComponent<engine::Image>(color);
-        return o;
-    }
-
-    GameObject& group(const std::string& name, GameObject& parent) {
-        GameObject& o = engine_.createObject(name, &parent);
-        o.setLayer(engine::layers::kUI);
-        o.addComponent<UiRect>(UiRect::fill());
-        return o;
-    }
-
-    // A text; with a phrase it follows the current language, otherwise it shows
-    // `initial` until the game writes it.
-    engine::Text& text(const std::string& name, GameObject& parent, const UiRect& rect,
-                       const std::string& phrase, int size, TextAnchor anchor, Color color = kWhite,
-                       const std::string& initial = {}) {
-        GameObject& o = engine_.createObject(name, &parent);
-        o.setLayer(engine::layers::kUI);
-        o.addComponent<UiRect>(rect);
-        auto& t = o.addComponent<engine::Text>(initial, size, anchor);
-        t.color = color;
-        t.raycastTarget = false;
-        if (!phrase.empty()) o.addComponent<kits::localization::LocalizedText>(phrase);
-        return t;
-    }
-
-    // A button with a centred label (a phrase, or a fixed text when `fixed`).
-    engine::Button& button(const std::string& name, GameObject& parent, const UiRect& rect,
-                           Color color, const std::string& label, int size, bool fixed = false) {
-        GameObject& o = panel(name, parent, rect, color);
-        auto& b = o.addComponent<engine::Button>();
-        text("Label", o, UiRect::fill(Vec2(8), Vec2(8)), fixed ? "" : label, size,
-             TextAnchor::MiddleCenter, kWhite, fixed ? label : "");
-        return b;
-    }
-
-  private:
-    engine::Engine& engine_;
-};
+constexpr Color kLabel{0.85f, 0.88f, 0.95f, 1};
 
 kits::effects::AnimatorController handRaise() {
     // The interface ignores an element's position, so the hand grows into view instead.
@@ -94,17 +41,10 @@ kits::effects::AnimatorController handRaise() {
     return c;
 }
 
-void buildTopBar(Builder& ui, GameObject& canvas, LevelHud& hud) {
-    GameObject& box = ui.panel("ScoreBox", canvas, UiRect::at({0, 0}, {24, 24}, {380, 104}), kBar);
-    engine::Text& score = ui.text("Score", box, UiRect::at({0, 0.5f}, {24, 0}, {200, 96}), "", 60,
-                                  TextAnchor::MiddleLeft, kWhite, "0");
-    auto& pop = score.gameObject().addComponent<kits::effects::Animator>(
-        kits::effects::AnimatorController::scorePop());
-    pop.unscaledTime = true;
-    ui.text("ScoreLabel", box, UiRect::at({1, 0.5f}, {-20, 0}, {150, 80}), "Очков", 34,
-            TextAnchor::MiddleRight, Color{0.85f, 0.88f, 0.95f, 1});
-    hud.score = score;
-    hud.scoreAnim = pop;
+void buildTopBar(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
+    const InterfaceBuilder::Points points = ui.pointsBox(canvas, "Score", kLabel);
+    hud.score = points.text;
+    hud.scoreAnim = points.pop;
 
     GameObject& buttons = ui.group("TopButtons", canvas);
     hud.topButtons = buttons;
@@ -112,12 +52,12 @@ void buildTopBar(Builder& ui, GameObject& canvas, LevelHud& hud) {
         ui.button("InventoryButton", buttons, UiRect::at({1, 0}, {-24, 24}, {260, 104}), kOrange,
                   "LevelBombsButton", 40);
     hud.pauseButton = ui.button("PauseButton", buttons, UiRect::at({1, 0}, {-304, 24}, {104, 104}),
-                                kGrey, "II", 44, true);
+                                kGrey, "", 44, "II");
     hud.helpButton = ui.button("HelpButton", buttons, UiRect::at({1, 0}, {-428, 24}, {104, 104}),
-                               kGrey, "?", 48, true);
+                               kGrey, "", 48, "?");
 }
 
-void buildPlayLayer(Builder& ui, GameObject& canvas, LevelHud& hud) {
+void buildPlayLayer(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
     GameObject& crosshair =
         ui.panel("Crosshair", canvas, UiRect::at({0.5f, 0.5f}, {0, 0}, {10, 10}), kWhite);
     crosshair.getComponent<engine::Image>()->raycastTarget = false;
@@ -158,7 +98,7 @@ void buildPlayLayer(Builder& ui, GameObject& canvas, LevelHud& hud) {
     hud.armHint = hint;
 }
 
-void buildPhoneLayer(Builder& ui, GameObject& canvas, LevelHud& hud) {
+void buildPhoneLayer(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
     GameObject& layer = ui.group("PhoneControls", canvas);
     hud.mobileUI.push_back(layer);
 
@@ -166,14 +106,8 @@ void buildPhoneLayer(Builder& ui, GameObject& canvas, LevelHud& hud) {
     GameObject& pad = ui.panel("LookPad", layer, UiRect::fill(), Color{0, 0, 0, 0.001f});
     hud.lookPad = pad.addComponent<kits::fps::LookPad>();
 
-    GameObject& stick = ui.panel("Joystick", layer, UiRect::at({0, 1}, {60, -60}, {340, 340}),
-                                 Color{1, 1, 1, 0.16f});
-    GameObject& knob =
-        ui.panel("Knob", stick, UiRect::at({0.5f, 0.5f}, {0, 0}, {140, 140}), Color{1, 1, 1, 0.5f});
-    knob.getComponent<engine::Image>()->raycastTarget = false;
-    auto& joystick = stick.addComponent<kits::fps::Joystick>();
-    joystick.handle = *knob.getComponent<UiRect>();
-    hud.joystick = joystick;
+    hud.joystick = ui.joystick("Joystick", layer, UiRect::at({0, 1}, {60, -60}, {340, 340}),
+                               Color{1, 1, 1, 0.16f}, "Knob", 140);
 
     auto thumbButton = [&](const std::string& name, Vec2 position, float size, Color color,
                            const std::string& phrase) -> GameObject& {
@@ -193,20 +127,20 @@ void buildPhoneLayer(Builder& ui, GameObject& canvas, LevelHud& hud) {
     use.setActive(false);
 }
 
-void buildInventory(Builder& ui, GameObject& canvas, LevelHud& hud) {
+void buildInventory(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
     GameObject& panel =
         ui.panel("InventoryPanel", canvas, UiRect::at({0.5f, 0.5f}, {0, 0}, {1040, 700}), kPanel);
     hud.inventoryPanel = panel;
     ui.text("Title", panel, UiRect::at({0.5f, 0}, {0, 24}, {900, 80}), "LevelShopTitle", 52,
             TextAnchor::MiddleCenter);
     hud.closeInventoryButton = ui.button(
-        "CloseButton", panel, UiRect::at({1, 0}, {-20, 20}, {84, 84}), kGrey, "X", 44, true);
+        "CloseButton", panel, UiRect::at({1, 0}, {-20, 20}, {84, 84}), kGrey, "", 44, "X");
 
     for (int i = 0; i < kShopSlots; ++i) {
         std::string n = std::to_string(i + 1);
         float x = 40.0f + static_cast<float>(i) * 196.0f;
-        engine::Button& slot = ui.button(
-            "Bomb" + n, panel, UiRect::at({0, 0}, {x, 130}, {176, 250}), kGrey, "", 10, true);
+        engine::Button& slot =
+            ui.button("Bomb" + n, panel, UiRect::at({0, 0}, {x, 130}, {176, 250}), kGrey, "", 10);
         GameObject& slotObject = slot.gameObject();
         // The kind's swatch; the scene colours it like the bomb.
         GameObject& icon =
@@ -237,8 +171,8 @@ void buildInventory(Builder& ui, GameObject& canvas, LevelHud& hud) {
     panel.setActive(false);
 }
 
-GameObject& centredPanel(Builder& ui, const std::string& name, GameObject& canvas, Vec2 size,
-                         const std::string& titlePhrase) {
+GameObject& centredPanel(InterfaceBuilder& ui, const std::string& name, GameObject& canvas,
+                         Vec2 size, const std::string& titlePhrase) {
     GameObject& dim = ui.panel(name, canvas, UiRect::fill(), Color{0, 0, 0, 0.45f});
     GameObject& box = ui.panel("Box", dim, UiRect::at({0.5f, 0.5f}, {0, 0}, size), kPanel);
     ui.text("Title", box, UiRect::at({0.5f, 0}, {0, 30}, {size.x - 60, 90}), titlePhrase, 60,
@@ -246,7 +180,7 @@ GameObject& centredPanel(Builder& ui, const std::string& name, GameObject& canva
     return box;
 }
 
-void buildPause(Builder& ui, GameObject& canvas, LevelHud& hud) {
+void buildPause(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
     GameObject& box = centredPanel(ui, "PausePanel", canvas, {700, 620}, "LevelPauseTitle");
     hud.pausePanel = box.transform().parent()->gameObject();
     hud.resumeButton = ui.button("ResumeButton", box, UiRect::at({0.5f, 0}, {0, 160}, {520, 110}),
@@ -259,7 +193,7 @@ void buildPause(Builder& ui, GameObject& canvas, LevelHud& hud) {
     hud.pausePanel->setActive(false);
 }
 
-void buildFinish(Builder& ui, GameObject& canvas, LevelHud& hud) {
+void buildFinish(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
     GameObject& box = centredPanel(ui, "FinishPanel", canvas, {760, 720}, "LevelCompleteTitle");
     hud.finishPanel = box.transform().parent()->gameObject();
     engine::Text& score2 = ui.text("Score2", box, UiRect::at({0.5f, 0}, {-70, 130}, {300, 110}), "",
@@ -268,7 +202,7 @@ void buildFinish(Builder& ui, GameObject& canvas, LevelHud& hud) {
         kits::effects::AnimatorController::scorePop());
     pop.unscaledTime = true;
     ui.text("Score2Label", box, UiRect::at({0.5f, 0}, {150, 130}, {260, 110}), "Очков", 44,
-            TextAnchor::MiddleLeft, Color{0.85f, 0.88f, 0.95f, 1});
+            TextAnchor::MiddleLeft, kLabel);
     hud.score2 = score2;
     hud.score2Anim = pop;
     hud.continueButton =
@@ -282,7 +216,7 @@ void buildFinish(Builder& ui, GameObject& canvas, LevelHud& hud) {
     hud.finishPanel->setActive(false);
 }
 
-void buildTutorial(Builder& ui, GameObject& canvas, LevelHud& hud) {
+void buildTutorial(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
     GameObject& box = centredPanel(ui, "TutorialPanel", canvas, {1000, 760}, "LevelTutorialTitle");
     hud.tutorialPanel = box.transform().parent()->gameObject();
     engine::Text& desktop =
@@ -304,10 +238,8 @@ void buildTutorial(Builder& ui, GameObject& canvas, LevelHud& hud) {
 
 LevelHud buildLevelHud(engine::Engine& engine) {
     LevelHud hud;
-    Builder ui(engine);
-    GameObject& canvas = engine.createObject("Canvas");
-    canvas.setLayer(engine::layers::kUI);
-    canvas.addComponent<engine::Canvas>(Vec2(1920, 1080), 0.5f);
+    InterfaceBuilder ui(engine);
+    GameObject& canvas = ui.canvas("Canvas");
     engine.createObject("EventSystem").addComponent<engine::EventSystem>();
     hud.canvas = canvas;
 

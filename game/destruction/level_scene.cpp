@@ -11,6 +11,7 @@
 #include "game/destruction/level_builder.h"
 #include "game/destruction/level_data.h"
 #include "game/destruction/level_hud.h"
+#include "game/destruction/player_controls.h"
 #include "game/destruction/ray_cast_active.h"
 #include "game/destruction/raycast_controller.h"
 #include "game/destruction/rigidbody_counter.h"
@@ -43,19 +44,15 @@ struct LevelLogic {
 LevelLogic buildLogic(engine::Engine& engine, const LevelData& level, const LevelWorld& world,
                       const LevelHud& hud) {
     LevelLogic logic;
-    GameObject& player = *world.player;
-    auto* look = world.camera->getComponent<kits::fps::CameraLook>();
-    look->lookPad = hud.lookPad;
-    auto* input = player.getComponent<kits::fps::FirstPersonInput>();
-    input->joystick = hud.joystick;
+    const PlayerInput controls = connectPlayerInput(world, hud);
 
     auto& pause = engine.createObject("PauseControl").addComponent<PauseGame>();
     pause.panelPause = hud.pausePanel;
-    pause.cameraLook = *look;
+    pause.cameraLook = controls.look;
     logic.pause = pause;
 
     auto& cursor = engine.createObject("CursorControl").addComponent<CursorControl>();
-    cursor.cameraLook = *look;
+    cursor.cameraLook = controls.look;
     cursor.pauseGame = pause;
     cursor.uiItems = hud.inventoryPanel;
     logic.cursor = cursor;
@@ -66,29 +63,17 @@ LevelLogic buildLogic(engine::Engine& engine, const LevelData& level, const Leve
     score.textScore2 = hud.score2;
     score.scoreAnim2 = hud.score2Anim;
     score.finish = hud.finishPanel;
-    score.camera = *look;
+    score.camera = controls.look;
     score.cursorControl = cursor;
     score.unlockKey = level.settings.unlocks;
     logic.score = score;
 
     world.building->addComponent<RigidbodyCounter>().score = score;
 
-    auto& items = engine.createObject("ItemsControl").addComponent<ItemsControl>();
-    items.allBomb = world.bombs;
-    items.spawnPoint = world.spawnPoint;
-    items.InventoryUI = hud.inventoryPanel;
-    items.cameraLook = *look;
-    items.spawnButton = hud.spawnButton;
-    items.bombInfoText = hud.bombInfo;
+    auto& items = buildItemsControl(engine, level.settings, world, hud, controls.look);
     items.scoreControl = score;
-    items.openRewardButton = hud.rewardButton->gameObject();
-    items.bombCosts.clear();
-    for (const BombKind& kind : level.settings.bombs) items.bombCosts.push_back(kind.price);
-    items.priceText = hud.prices;
     items.pauseGame = pause;
     logic.items = items;
-    for (std::size_t i = 0; i < hud.bombIcons.size() && i < level.settings.bombs.size(); ++i)
-        hud.bombIcons[i]->color = level.settings.bombs[i].color;
 
     auto& loader = engine.createObject("LevelLoader").addComponent<LoadLevel>();
     logic.loader = loader;
@@ -97,26 +82,14 @@ LevelLogic buildLogic(engine::Engine& engine, const LevelData& level, const Leve
     tutorial.panelTutorial = hud.tutorialPanel;
     logic.tutorial = tutorial;
 
-    auto& grab = player.addComponent<RaycastController>();
-    grab.rayOrigin = world.camera;
-    grab.objectToActivate = hud.hand;
-    grab.anim = hud.handAnim;
-    grab.activateButton = hud.grabButton;
-    grab.selectButton = hud.selectButton;
+    RaycastController& grab = addPlayerHands(world, hud).grab;
     // The hardest phone throw (power 10) leaves at 25 m/s: faster bombs would pass
     // through a thin wall between two physics steps without touching it.
     grab.mobileThrowMultiplier = 2.5f;
 
-    auto& arm = player.addComponent<RayCastActive>();
-    arm.textActive = hud.armHint;
-    arm.raycastOrigin = world.camera;
-    arm.bombActive = engine::synthesizeClick();
-    arm.audioSource = *player.getComponent<engine::AudioSource>();
-    arm.useButton = hud.useButton->gameObject();
-
     GameObject& adaptation = engine.createObject("Adaptation");
     auto& device = adaptation.addComponent<DeviceType>();
-    device.inputPlayer = *input;
+    device.inputPlayer = controls.input;
     device.mobileUI = hud.mobileUI;
     device.rayBool = grab;
     device.PCui = hud.desktopUI;
@@ -129,14 +102,7 @@ LevelLogic buildLogic(engine::Engine& engine, const LevelData& level, const Leve
 }
 
 void bindButtons(const LevelLogic& logic, const LevelHud& hud, const LevelWorld& world) {
-    hud.inventoryButton->onClick.bind(logic.items, &ItemsControl::InventoryControl);
-    hud.closeInventoryButton->onClick.bind(logic.items, &ItemsControl::InventoryControl);
-    for (std::size_t i = 0; i < hud.bombButtons.size(); ++i)
-        hud.bombButtons[i]->onClick.bind(logic.items, &ItemsControl::SelectBomb,
-                                         static_cast<int>(i));
-    hud.spawnButton->onClick.bind(logic.items, &ItemsControl::SpawnSelectedBomb);
-    hud.rewardButton->onClick.bind<ItemsControl>(
-        logic.items, [](ItemsControl& items) { items.ShowReward(ItemsControl::kRewardTag); });
+    bindPlayerButtons(logic.items, *world.player->getComponent<RayCastActive>(), hud);
 
     hud.pauseButton->onClick.bind(logic.pause, &PauseGame::PauseControl);
     hud.resumeButton->onClick.bind(logic.pause, &PauseGame::PauseControl);
@@ -148,9 +114,6 @@ void bindButtons(const LevelLogic& logic, const LevelHud& hud, const LevelWorld&
 
     hud.tutorialButton->onClick.bind(logic.tutorial, &PanelTutorial::TutorialControl);
     hud.helpButton->onClick.bind(logic.tutorial, &PanelTutorial::TutorialControl);
-
-    auto* arm = world.player->getComponent<RayCastActive>();
-    hud.useButton->onClick.bind(arm, &RayCastActive::ActivateExplosion);
 }
 
 }  // namespace

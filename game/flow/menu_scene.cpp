@@ -7,11 +7,11 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/layers.h"
 #include "engine/ui/ui.h"
 #include "game/flow/audio_control.h"
 #include "game/flow/fake_level_loader.h"
 #include "game/flow/fake_load_level.h"
+#include "game/flow/interface_builder.h"
 #include "game/flow/level_lock_view.h"
 #include "game/flow/level_unlock.h"
 #include "game/flow/menu_backdrop.h"
@@ -29,7 +29,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr Color kWhite{1, 1, 1, 1};
+using ui_palette::kWhite;
 constexpr Color kLevelBlue{0.16f, 0.42f, 0.86f, 1};
 constexpr Color kSandboxGreen{0.18f, 0.62f, 0.34f, 1};
 constexpr Color kAccentOrange{1.0f, 0.58f, 0.16f, 1};
@@ -201,9 +201,7 @@ LoadPanel addLoadPanel(engine::Engine& engine, GameObject& canvas, const std::st
 void buildMenuScene(engine::Engine& engine) {
     buildBackdrop(engine);
 
-    GameObject& canvas = engine.createObject("MenuCanvas");
-    canvas.setLayer(engine::layers::kUI);
-    canvas.addComponent<engine::Canvas>(Vec2(1920, 1080), 0.5f);
+    GameObject& canvas = InterfaceBuilder(engine).canvas("MenuCanvas");
     engine.createObject("EventSystem").addComponent<engine::EventSystem>();
 
     GameObject& menu = engine.createObject("MenuUI", &canvas);
