@@ -15,6 +15,7 @@
 #include "game/flow/fake_load_level.h"
 #include "game/flow/load_level.h"
 #include "game/game_scenes.h"
+#include "kits/adnetwork/desktop/desktop_network.h"
 #include "sdk/bootstrap/bootstrap.h"
 
 namespace {
@@ -27,7 +28,8 @@ engine::Engine& world() {
         options.resourceRoots = engine::Resources::defaultRoots("/proc/self/exe");
         auto e = std::make_unique<engine::Engine>(options);
         registerGameScenes(*e);
-        vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(*e);
+        vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(
+            *e, adnetwork::DesktopNetwork::fromResources);
         return e;
     }();
     return *engine;

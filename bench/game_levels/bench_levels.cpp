@@ -42,6 +42,7 @@
 #include "game/destruction/object_hit.h"
 #include "game/destruction/rigidbody_counter.h"
 #include "game/destruction/score_control.h"
+#include "kits/adnetwork/desktop/desktop_network.h"
 #include "sdk/bootstrap/bootstrap.h"
 
 namespace {
@@ -217,7 +218,8 @@ int main(int argc, char** argv) {
     engine::EngineOptions options;
     options.echoLog = false;
     engine::Engine engine(options);
-    vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(engine);
+    vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(
+        engine, adnetwork::DesktopNetwork::fromResources);
     engine.scenes().add("Level3", [](engine::Engine& e) { buildLevelScene(e, 3); });
     engine.scenes().add("Block", buildBlockScene);
     engine.scenes().add("Empty", [](engine::Engine&) {});
