@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything (release) and runs every test: the unit and scripted tests with
 # ctest (window tests under Xvfb, the fuzz corpora replayed), the clang 14 / libc++
-# compile check, then the scripted runs and fuzz replays again under the address and
-# undefined-behaviour sanitizers, then the advertising stress test under ThreadSanitizer.
+# compile check, then the whole suite again under the address and undefined-behaviour
+# sanitizers, then the advertising stress test under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
@@ -15,16 +15,13 @@ ctest --preset release -j"$jobs" --timeout 600
 # compiler and standard library), using the release build's compile commands.
 CHECK_CLANG_JOBS="$jobs" scripts/check-clang.sh build
 
-# The scripted end-to-end runs of the real executable and the fuzz corpora replayed,
-# again with the address and undefined-behaviour sanitizers (ctest label end_to_end):
-# a memory fault, a leak or undefined behaviour fails the run it happens in. The whole
-# suite under the sanitizers (`cmake --preset asan && cmake --build --preset asan &&
-# ctest --preset asan`) passes too, but would make this command take about 40 minutes
-# on a 2-core machine. UBSan only reports unless told to stop.
+# The same suite with the address and undefined-behaviour sanitizers (on 2 cores the
+# whole command takes about 33 minutes with it): a memory fault, a leak or undefined
+# behaviour fails the test it happens in. UBSan only reports unless told to stop.
+# Should it grow too long, `-L end_to_end` keeps the scripted runs and fuzz replays.
 cmake --preset asan >/dev/null
-cmake --build --preset asan -j"$jobs" --target boomtown fuzz_harnesses
-UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-    ctest --preset asan -j"$jobs" --timeout 600 -L end_to_end
+cmake --build --preset asan -j"$jobs"
+UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" ctest --preset asan -j"$jobs" --timeout 600
 
 # The stress test raises advertising callbacks from several threads at once; it runs
 # in a ThreadSanitizer build, which fails it on any data race.
