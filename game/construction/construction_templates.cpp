@@ -132,7 +132,7 @@ struct HouseLook {
 // A wall along x (facing +z when `front`, else -z) or along z, built of panels
 // `panel` wide and `storey` tall; panels listed in `windows` get a window, the panel
 // `doorAt` (on the ground floor) a door.
-struct WallSpec {
+struct WallPlan {
     std::string name;
     Vec3 start;  // one end, at the foot of the wall
     bool alongX = true;
@@ -148,31 +148,31 @@ constexpr float kStorey = 1.5f;
 constexpr float kThickness = 0.3f;
 constexpr float kPartMass = 3.0f;  // density of walls
 
-void wall(engine::Engine& engine, GameObject& house, const WallSpec& spec, const HouseLook& look_) {
-    for (int storey = 0; storey < spec.storeys * 2; ++storey) {
-        for (int i = 0; i < spec.panels; ++i) {
+void wall(engine::Engine& engine, GameObject& house, const WallPlan& plan, const HouseLook& look_) {
+    for (int storey = 0; storey < plan.storeys * 2; ++storey) {
+        for (int i = 0; i < plan.panels; ++i) {
             const float along = (static_cast<float>(i) + 0.5f) * kPanel;
-            const Vec3 offset = spec.alongX ? Vec3(along, 0, 0) : Vec3(0, 0, along);
+            const Vec3 offset = plan.alongX ? Vec3(along, 0, 0) : Vec3(0, 0, along);
             const Vec3 centre =
-                spec.start + offset + Vec3(0, (static_cast<float>(storey) + 0.5f) * kStorey, 0);
+                plan.start + offset + Vec3(0, (static_cast<float>(storey) + 0.5f) * kStorey, 0);
             const Vec3 size =
-                spec.alongX ? Vec3(kPanel, kStorey, kThickness) : Vec3(kThickness, kStorey, kPanel);
-            const bool isDoor = storey == 0 && i == spec.doorAt;
+                plan.alongX ? Vec3(kPanel, kStorey, kThickness) : Vec3(kThickness, kStorey, kPanel);
+            const bool isDoor = storey == 0 && i == plan.doorAt;
             GameObject& p =
                 part(engine, house,
-                     spec.name + "_" + std::to_string(storey + 1) + "_" + std::to_string(i + 1),
+                     plan.name + "_" + std::to_string(storey + 1) + "_" + std::to_string(i + 1),
                      centre, size, isDoor ? look_.door : look_.wall, kPartMass);
             // Windows on the upper half of each storey, on every listed panel.
             const bool windowRow = storey % 2 == 1;
             bool hasWindow = false;
-            for (int w : spec.windows) hasWindow = hasWindow || w == i;
+            for (int w : plan.windows) hasWindow = hasWindow || w == i;
             if (!isDoor && windowRow && hasWindow) {
                 // In the panel's own (scaled) space: a pane just proud of the wall.
                 const Vec3 out =
-                    spec.alongX ? Vec3(0, 0, spec.facing * 0.52f) : Vec3(spec.facing * 0.52f, 0, 0);
-                const Vec3 pane = spec.alongX ? Vec3(0.6f, 0.55f, 0.08f) : Vec3(0.08f, 0.55f, 0.6f);
+                    plan.alongX ? Vec3(0, 0, plan.facing * 0.52f) : Vec3(plan.facing * 0.52f, 0, 0);
+                const Vec3 pane = plan.alongX ? Vec3(0.6f, 0.55f, 0.08f) : Vec3(0.08f, 0.55f, 0.6f);
                 const Vec3 sill =
-                    spec.alongX ? Vec3(0.72f, 0.08f, 0.12f) : Vec3(0.12f, 0.08f, 0.72f);
+                    plan.alongX ? Vec3(0.72f, 0.08f, 0.12f) : Vec3(0.12f, 0.08f, 0.72f);
                 look(engine, p, "Window", MeshKind::Box, out, pane, look_.glass);
                 look(engine, p, "Sill", MeshKind::Box, out + Vec3(0, -0.32f, 0), sill, look_.frame);
             }

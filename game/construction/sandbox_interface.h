@@ -1,5 +1,5 @@
 #pragma once
-// The construction view's interface, on one canvas laid out for a 1920 x 1080 design:
+// The construction view's interface, on one canvas laid out for a 1920 x 1080 reference screen:
 //
 //   "PanelMain"      the category buttons "PlaneButton", "TreeButton", "HouseButton",
 //                    "RoadButton", "FenceButton", "ResetButton", "PlayerSpawnButton"

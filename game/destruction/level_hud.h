@@ -1,5 +1,5 @@
 #pragma once
-// The interface of a destruction level: one canvas laid out for a 1920 x 1080 design
+// The interface of a destruction level: one canvas laid out for a 1920 x 1080 reference screen
 // that scales to any screen (a portrait phone sees it as 1080 x 1920), with
 //
 //   the top bar       "Score" (points, with its "add" pop), "InventoryButton",

@@ -32,7 +32,7 @@ class InterfaceBuilder {
   public:
     explicit InterfaceBuilder(engine::Engine& engine) : engine_(engine) {}
 
-    // A root object with a canvas laid out for a 1920 x 1080 design.
+    // A root object with a canvas laid out for a 1920 x 1080 reference screen.
     engine::GameObject& canvas(const std::string& name);
 
     // A rectangle, drawn in `color` unless it is fully transparent.
