@@ -8,9 +8,18 @@ packages=(
   libopenal-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei fonts-lohit-deva xvfb xauth libgl1-mesa-dri
 )
-if [ "${1:-}" = "--tests" ]; then
-  packages+=(clang libclang-rt-14-dev libc++-14-dev libc++abi-14-dev python3)
-fi
+# --web: what the WebAssembly build needs (Debian's emscripten, and dpkg-dev for
+# fetching the library source packages it compiles); --tests: everything the test
+# command needs, the web build and the headless browser that runs it included.
+case "${1:-}" in
+  --web)
+    packages+=(emscripten dpkg-dev)
+    ;;
+  --tests)
+    packages+=(clang libclang-rt-14-dev libc++-14-dev libc++abi-14-dev python3)
+    packages+=(emscripten dpkg-dev chromium chromium-driver)
+    ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
