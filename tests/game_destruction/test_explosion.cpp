@@ -1,6 +1,7 @@
 // The bomb blast: the impact threshold, what a blast frees, blackens, scores and
 // pushes, a part met by two blasts, the camera shake, the effect and its light.
 
+#include <ostream>
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -46,6 +47,10 @@ struct Impact {
     float speed;
     bool explodes;
 };
+
+void PrintTo(const Impact& c, std::ostream* os) {
+    *os << (c.armed ? "armed" : "unarmed") << " bomb hit at " << c.speed << " m/s";
+}
 
 class ThresholdTest : public BlastTest, public ::testing::WithParamInterface<Impact> {};
 
@@ -177,6 +182,10 @@ struct Shake {
     float force;
     float amplitude;
 };
+
+void PrintTo(const Shake& c, std::ostream* os) {
+    *os << "force " << c.force;
+}
 
 class ShakeTest : public BlastTest, public ::testing::WithParamInterface<Shake> {};
 

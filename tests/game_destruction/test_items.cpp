@@ -3,6 +3,7 @@
 // closing the panel.
 
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,10 @@ struct Selection {
     bool spawnClickable;
     bool rewardShown;
 };
+
+void PrintTo(const Selection& c, std::ostream* os) {
+    *os << "item " << c.index << " with " << c.points << " points";
+}
 
 class SelectionTest : public ShopTest, public ::testing::WithParamInterface<Selection> {};
 

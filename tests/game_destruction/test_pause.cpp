@@ -2,6 +2,7 @@
 // level, CursorControl with the inventory open and after the finish, the tutorial
 // panel, and buttons hidden for a second of real time.
 
+#include <ostream>
 #include <string>
 
 #include "engine/audio/audio_listener.h"
@@ -84,6 +85,10 @@ struct Gate {
     bool vkStored;
     int requestsPerToggle;
 };
+
+void PrintTo(const Gate& c, std::ostream* os) {
+    *os << ToString(c.platform) << (c.vkStored ? " with the flag stored" : "");
+}
 
 class PauseGateTest : public PauseTest, public ::testing::WithParamInterface<Gate> {};
 

@@ -13,6 +13,7 @@
 #include <future>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -104,6 +105,10 @@ struct UnreadableCase {
     const char* contents;
 };
 
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class UnreadableFile : public PrefsTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadableFile, IsMovedAsideWithAWarningAndTheStoreStartsEmpty) {
@@ -153,6 +158,10 @@ struct UnreadableEntryCase {
     const char* entry;    // the JSON of the entry "bad"
     const char* problem;  // what its warning says about it
 };
+
+void PrintTo(const UnreadableEntryCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class UnreadableEntry : public PrefsTest,
                         public ::testing::WithParamInterface<UnreadableEntryCase> {};
@@ -357,6 +366,10 @@ struct FailedSaveCase {
     bool blocksRoot;     // false: root writes past it, so the case skips as root
     bool obstacleStays;  // false: the save's own clean-up removes it with its temporary
 };
+
+void PrintTo(const FailedSaveCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class FailedSave : public PrefsTest, public ::testing::WithParamInterface<FailedSaveCase> {
   protected:

@@ -236,6 +236,10 @@ struct ScreenCase {
     int fontSize, headerFontSize;
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.width << " x " << c.height;
+}
+
 class OverlayLayoutTest : public OverlayServiceTest,
                           public testing::WithParamInterface<ScreenCase> {};
 

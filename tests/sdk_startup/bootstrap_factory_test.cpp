@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -111,6 +112,10 @@ struct ChoiceCase {
     bool enginePauseEvents;
     bool appodealAds;
 };
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FactoryChoiceTest : public StartupTest, public testing::WithParamInterface<ChoiceCase> {};
 
@@ -315,6 +320,10 @@ struct MissingDefaultCase {
     const char* field;
     nlohmann::json value;  // what the field holds; discarded means left out
 };
+
+void PrintTo(const MissingDefaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MissingDefaultTemplate : public TemplateTest,
                                public ::testing::WithParamInterface<MissingDefaultCase> {};

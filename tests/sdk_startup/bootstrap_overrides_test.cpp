@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "sdk/bootstrap/bootstrap.h"
 #include "sdk/bootstrap/bootstrap_settings.h"
 #include "sdk/bootstrap/platform_mapping.h"
@@ -23,6 +25,11 @@ struct OverrideCase {
     AndroidEventsReporterProvider androidReporter;
     EventsReporterProvider expectedReporter;
 };
+
+void PrintTo(const OverrideCase& c, std::ostream* os) {
+    *os << "Android " << ToString(c.androidAds) << " over " << ToString(c.profileAds) << ", "
+        << ToString(c.androidReporter);
+}
 
 class AndroidOverrideTest : public testing::TestWithParam<OverrideCase> {};
 
