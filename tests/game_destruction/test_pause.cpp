@@ -87,7 +87,7 @@ struct Gate {
 };
 
 void PrintTo(const Gate& c, std::ostream* os) {
-    *os << ToString(c.platform) << (c.vkStored ? " with the flag stored" : "");
+    *os << ToString(c.platform) << (c.vkStored ? " with \"vk\" stored" : "");
 }
 
 class PauseGateTest : public PauseTest, public ::testing::WithParamInterface<Gate> {};
