@@ -14,6 +14,7 @@
 #include "kits/effects/camera_shaker.h"
 #include "tests/game_destruction/blast_scene.h"
 #include "tests/game_destruction/game_fixture.h"
+#include "tests/support/printed_param_name.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ TEST_P(ThresholdTest, OnlyAnArmedBombHitFasterThanTheThresholdExplodes) {
 INSTANTIATE_TEST_SUITE_P(Cases, ThresholdTest,
                          ::testing::Values(Impact{true, 10.0f, false}, Impact{true, 10.01f, true},
                                            Impact{true, 0.0f, false}, Impact{true, 30.0f, true},
-                                           Impact{false, 100.0f, false}));
+                                           Impact{false, 100.0f, false}),
+                         test_support::PrintedParamName());
 
 TEST_F(BlastTest, AContactAtTheThresholdLeavesTheBombArmedForAFasterOne) {
     ExplosionCol& b = bomb(engine, Vec3(0, 1, 0));
@@ -199,7 +201,8 @@ TEST_P(ShakeTest, ABlastShakesTheCameraForThreeSecondsByItsForce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forces, ShakeTest,
-                         ::testing::Values(Shake{500, 5}, Shake{800, 8}, Shake{1500, 15}));
+                         ::testing::Values(Shake{500, 5}, Shake{800, 8}, Shake{1500, 15}),
+                         test_support::PrintedParamName());
 
 TEST_F(BlastTest, TheEffectAppearsAtTheBombWithItsSoundAndTheBombIsGone) {
     ExplosionCol& b = bomb(engine, Vec3(3, 1, 2));

@@ -12,6 +12,7 @@
 #include "game/flow/pause_game.h"
 #include "game/flow/toggle_buttons.h"
 #include "tests/game_destruction/game_fixture.h"
+#include "tests/support/printed_param_name.h"
 
 namespace {
 
@@ -107,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Platforms, PauseGateTest,
                          ::testing::Values(Gate{PlatformType::Android_Generic, false, 1},
                                            Gate{PlatformType::Web_YandexGames, false, 1},
                                            Gate{PlatformType::Web_VKontakte, false, 0},
-                                           Gate{PlatformType::Web_VKontakte, true, 1}));
+                                           Gate{PlatformType::Web_VKontakte, true, 1}),
+                         test_support::PrintedParamName());
 
 TEST_F(PauseTest, LeavingAPausedLevelSetsTimeRunningBeforeTheNextSceneLoads) {
     bool loaded = false;

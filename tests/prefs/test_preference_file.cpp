@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <future>
@@ -22,6 +21,7 @@
 #include "engine/prefs/preference_store.h"
 #include "prefs_test_support.h"
 #include "tests/support/log_line_checks.h"
+#include "tests/support/printed_param_name.h"
 
 namespace {
 
@@ -43,17 +43,6 @@ bool isCorruptName(const fs::path& path, const fs::path& storeFile) {
 }
 
 using PreferenceFile = PrefsTest;
-
-template <typename Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    std::string name = info.param.what;
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-            c = '_';
-        }
-    }
-    return name;
-}
 
 TEST_F(PreferenceFile, FreshStoreReadsWhatAnotherStoreSaved) {
     PreferenceStore first(log_, storeFile());
@@ -150,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableCase{"text version", R"({"version":"1","entries":{}})"},
                       UnreadableCase{"no entries", R"({"version":1})"},
                       UnreadableCase{"entries as array", R"({"version":1,"entries":[]})"}),
-    caseName<UnreadableCase>);
+    test_support::PrintedParamName());
 
 // One entry that cannot be read, between two that can.
 struct UnreadableEntryCase {
@@ -230,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "the float is neither a number nor \"NaN\", \"Infinity\" or "
                             "\"-Infinity\""},
         UnreadableEntryCase{"text as number", R"({"text":1})", "the text is not a JSON string"}),
-    caseName<UnreadableEntryCase>);
+    test_support::PrintedParamName());
 
 TEST_F(PreferenceFile, EachUnreadableEntryHasItsWarningAndTheFileIsKeptOnce) {
     const std::string original =
@@ -455,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
                            fs::create_symlink("/dev/full", engine::temporaryPathFor(file));
                        },
                        [](const fs::path&, const fs::path&) {}, true, false}),
-    caseName<FailedSaveCase>);
+    test_support::PrintedParamName());
 
 TEST_F(PreferenceFile, UnreadableFileThatCannotBeMovedIsNeverSavedOver) {
     if (::geteuid() == 0) {

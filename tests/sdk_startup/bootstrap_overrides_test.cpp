@@ -8,6 +8,7 @@
 #include "sdk/bootstrap/bootstrap.h"
 #include "sdk/bootstrap/bootstrap_settings.h"
 #include "sdk/bootstrap/platform_mapping.h"
+#include "tests/support/printed_param_name.h"
 
 namespace startup_test {
 namespace {
@@ -27,8 +28,8 @@ struct OverrideCase {
 };
 
 void PrintTo(const OverrideCase& c, std::ostream* os) {
-    *os << "Android " << ToString(c.androidAds) << " over " << ToString(c.profileAds) << ", "
-        << ToString(c.androidReporter);
+    *os << "Android ads " << ToString(c.androidAds) << " over " << ToString(c.profileAds)
+        << ", reporter " << ToString(c.androidReporter);
 }
 
 class AndroidOverrideTest : public testing::TestWithParam<OverrideCase> {};
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         OverrideCase{AdsProvider::Poki, AndroidAdsProvider::CAS, AdsProvider::CAS,
                      AndroidEventsReporterProvider::Firebase, EventsReporterProvider::Firebase},
         OverrideCase{AdsProvider::None, AndroidAdsProvider::IronSource, AdsProvider::IronSource,
-                     AndroidEventsReporterProvider::None, EventsReporterProvider::None}));
+                     AndroidEventsReporterProvider::None, EventsReporterProvider::None}),
+    test_support::PrintedParamName());
 
 }  // namespace
 }  // namespace startup_test

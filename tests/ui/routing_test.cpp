@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/printed_param_name.h"
 #include "tests/ui/ui_test_support.h"
 
 namespace {
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Blocks, BlockedClickTest,
                                            Block::NoEventSystem, Block::NotInteractable,
                                            Block::ButtonDisabled, Block::CursorLocked,
                                            Block::CoveredByLaterPanel, Block::CanvasDisabled),
-                         [](const auto& info) { return std::string(blockName(info.param)); });
+                         test_support::PrintedParamName());
 
 TEST_F(RoutingTest, AClickNeedsPressAndReleaseOverTheSameButton) {
     // Pressed elsewhere, released over the button.
