@@ -33,6 +33,12 @@ class OpenAlAudio : public AudioBackend {
     // True once a device is open and playing.
     bool active() const { return context_ != nullptr; }
     int voiceCount() const { return static_cast<int>(voices_.size()); }
+    // The OpenAL source that plays `source`, 0 when it has none; lets checks read the
+    // device's own state of a voice.
+    unsigned int voiceOf(const AudioSource& source) const {
+        auto it = voices_.find(&source);
+        return it == voices_.end() ? 0 : it->second.id;
+    }
 
   private:
     struct Voice {

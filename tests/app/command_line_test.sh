@@ -74,8 +74,9 @@ printf 'expect log this line was never written\n' >"$work/nolog.script"
 "$exe" --headless --script "$work/nolog.script" --data-dir "$work/data" >"$work/out" 2>&1
 check "missing log line fails" 1 $?
 
-# The script ends the run unless --frames asks for more; quit ends it at once.
-printf 'frames 2\nquit\nframes 100000\n' >"$work/quit.script"
+# The script ends the run unless --frames asks for more; quit ends it at once: the
+# expectation after it would fail the run if it were ever reached.
+printf 'frames 2\nquit\nexpect log this line was never written\n' >"$work/quit.script"
 timeout 60 "$exe" --headless --script "$work/quit.script" --data-dir "$work/data" >"$work/out" 2>&1
 check "quit" 0 $?
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "apps/app/app_wiring.h"
 #include "apps/app/options.h"
 #include "engine/scene/engine.h"
@@ -44,13 +48,53 @@ TEST(Options, RejectsBadOptions) {
     }
 }
 
+// Sets (or, given no value, removes) an environment variable for as long as it lives,
+// then puts back what the process had before.
+class ScopedEnvironment {
+  public:
+    ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) previous_ = old;
+        apply(value);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ~ScopedEnvironment() { apply(previous_); }
+
+  private:
+    void apply(const std::optional<std::string>& value) const {
+        if (value) {
+            ::setenv(name_.c_str(), value->c_str(), 1);
+        } else {
+            ::unsetenv(name_.c_str());
+        }
+    }
+
+    std::string name_;
+    std::optional<std::string> previous_;
+};
+
+std::optional<std::string> environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
 TEST(Options, DataDirectoryFollowsXdg) {
-    ::setenv("XDG_DATA_HOME", "/tmp/xdg-here", 1);
-    EXPECT_EQ(boomtown::defaultDataDirectory(), std::filesystem::path("/tmp/xdg-here/boomtown"));
-    ::unsetenv("XDG_DATA_HOME");
-    ::setenv("HOME", "/home/player", 1);
-    EXPECT_EQ(boomtown::defaultDataDirectory(),
-              std::filesystem::path("/home/player/.local/share/boomtown"));
+    const auto homeBefore = environment("HOME");
+    const auto xdgBefore = environment("XDG_DATA_HOME");
+    {
+        const ScopedEnvironment xdg("XDG_DATA_HOME", "/tmp/xdg-here");
+        EXPECT_EQ(boomtown::defaultDataDirectory(),
+                  std::filesystem::path("/tmp/xdg-here/boomtown"));
+    }
+    {
+        const ScopedEnvironment noXdg("XDG_DATA_HOME", std::nullopt);
+        const ScopedEnvironment home("HOME", "/home/player");
+        EXPECT_EQ(boomtown::defaultDataDirectory(),
+                  std::filesystem::path("/home/player/.local/share/boomtown"));
+    }
+    // The tests after this one see the process's own environment.
+    EXPECT_EQ(environment("HOME"), homeBefore);
+    EXPECT_EQ(environment("XDG_DATA_HOME"), xdgBefore);
 }
 
 TEST(Options, PhoneModeDefaultsToAPortraitScreenUnlessASizeIsGiven) {

@@ -1,5 +1,6 @@
 // The OpenAL back-end without a window. OpenAL Soft reads ALSOFT_DRIVERS once per
 // process, so each case runs in a child process of its own (a death test that exits).
+#include <AL/al.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,28 +33,57 @@ engine::AudioSource& speaker(engine::Engine& engine, engine::AudioClipPtr clip) 
     return source;
 }
 
+// What the device itself holds: the state of a source's voice and the listener's gain.
+ALint voiceState(const engine::desktop::OpenAlAudio& audio, const engine::AudioSource& source) {
+    ALint state = 0;
+    alGetSourcei(audio.voiceOf(source), AL_SOURCE_STATE, &state);
+    return state;
+}
+
+float listenerGain() {
+    ALfloat gain = -1;
+    alGetListenerf(AL_GAIN, &gain);
+    return gain;
+}
+
 // Exit code: 0 when every expectation held, otherwise the number of the first failure.
 int playThroughNullDevice() {
     setenv("ALSOFT_DRIVERS", "null", 1);
     engine::Engine engine(quiet());
     engine::desktop::OpenAlAudio audio;
     auto& source = speaker(engine, engine::synthesizeClick());
+    source.loop = true;  // still playing whenever the device is asked
     audio.update(engine);
     if (!audio.active()) return 1;
     if (audio.voiceCount() != 0) return 2;  // nothing plays yet
     source.play();
     audio.update(engine);
     if (audio.voiceCount() != 1) return 3;
+    if (voiceState(audio, source) != AL_PLAYING) return 4;
+    if (listenerGain() != 1.0f) return 5;
+
+    // The listener paused and turned down: the voice pauses, the gain follows.
     engine::audioListener(engine).pause = true;
     engine::audioListener(engine).volume = 0.3f;
     audio.update(engine);
-    engine::audioListener(engine).pause = false;
+    if (voiceState(audio, source) != AL_PAUSED) return 6;
+    if (listenerGain() != 0.3f) return 7;
+    // Started again while the listener is paused, the voice waits paused.
+    source.play();
     audio.update(engine);
+    if (voiceState(audio, source) != AL_PAUSED) return 8;
+
+    engine::audioListener(engine).pause = false;
+    engine::audioListener(engine).volume = 0.8f;
+    audio.update(engine);
+    if (voiceState(audio, source) != AL_PLAYING) return 9;
+    if (listenerGain() != 0.8f) return 10;
+
     engine.destroy(source.gameObject());
     engine.step();
     audio.update(engine);
-    if (audio.voiceCount() != 0) return 4;  // the destroyed source's voice is gone
-    if (warnings(engine) != 0) return 5;
+    if (audio.voiceCount() != 0) return 11;  // the destroyed source's voice is gone
+    if (warnings(engine) != 0) return 12;
     return 0;
 }
 

@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/render/mesh.h"
+
+namespace engine {
+// Test output names a mesh kind, not its bytes (found next to MeshKind by lookup).
+static void PrintTo(MeshKind kind, std::ostream* os) {
+    *os << toString(kind);
+}
+}  // namespace engine
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The bomb blast: the impact threshold, what a blast frees, blackens, scores and
 // pushes, a part met by two blasts, the camera shake, the effect and its light.
 
+#include <ostream>
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -13,6 +14,7 @@
 #include "kits/effects/camera_shaker.h"
 #include "tests/game_destruction/blast_scene.h"
 #include "tests/game_destruction/game_fixture.h"
+#include "tests/support/printed_param_name.h"
 
 namespace {
 
@@ -47,6 +49,10 @@ struct Impact {
     bool explodes;
 };
 
+void PrintTo(const Impact& c, std::ostream* os) {
+    *os << (c.armed ? "armed" : "unarmed") << " bomb hit at " << c.speed << " m/s";
+}
+
 class ThresholdTest : public BlastTest, public ::testing::WithParamInterface<Impact> {};
 
 TEST_P(ThresholdTest, OnlyAnArmedBombHitFasterThanTheThresholdExplodes) {
@@ -60,7 +66,8 @@ TEST_P(ThresholdTest, OnlyAnArmedBombHitFasterThanTheThresholdExplodes) {
 INSTANTIATE_TEST_SUITE_P(Cases, ThresholdTest,
                          ::testing::Values(Impact{true, 10.0f, false}, Impact{true, 10.01f, true},
                                            Impact{true, 0.0f, false}, Impact{true, 30.0f, true},
-                                           Impact{false, 100.0f, false}));
+                                           Impact{false, 100.0f, false}),
+                         test_support::PrintedParamName());
 
 TEST_F(BlastTest, AContactAtTheThresholdLeavesTheBombArmedForAFasterOne) {
     ExplosionCol& b = bomb(engine, Vec3(0, 1, 0));
@@ -178,6 +185,10 @@ struct Shake {
     float amplitude;
 };
 
+void PrintTo(const Shake& c, std::ostream* os) {
+    *os << "force " << c.force;
+}
+
 class ShakeTest : public BlastTest, public ::testing::WithParamInterface<Shake> {};
 
 TEST_P(ShakeTest, ABlastShakesTheCameraForThreeSecondsByItsForce) {
@@ -190,7 +201,8 @@ TEST_P(ShakeTest, ABlastShakesTheCameraForThreeSecondsByItsForce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forces, ShakeTest,
-                         ::testing::Values(Shake{500, 5}, Shake{800, 8}, Shake{1500, 15}));
+                         ::testing::Values(Shake{500, 5}, Shake{800, 8}, Shake{1500, 15}),
+                         test_support::PrintedParamName());
 
 TEST_F(BlastTest, TheEffectAppearsAtTheBombWithItsSoundAndTheBombIsGone) {
     ExplosionCol& b = bomb(engine, Vec3(3, 1, 2));

@@ -3,6 +3,7 @@
 // closing the panel.
 
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/flow/pause_game.h"
 #include "kits/localization/localization.h"
 #include "tests/game_destruction/game_fixture.h"
+#include "tests/support/printed_param_name.h"
 
 namespace {
 
@@ -92,6 +94,10 @@ struct Selection {
     bool rewardShown;
 };
 
+void PrintTo(const Selection& c, std::ostream* os) {
+    *os << "item " << c.index << " with " << c.points << " points";
+}
+
 class SelectionTest : public ShopTest, public ::testing::WithParamInterface<Selection> {};
 
 TEST_P(SelectionTest, SpawnButtonFollowsAffordabilityAndRewardOnlyForKindsOneAndTwo) {
@@ -110,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Selection{0, 0, true, false}, Selection{1, 99, false, true},
                       Selection{2, 249, false, true}, Selection{3, 0, false, false},
                       Selection{4, 999, false, false}, Selection{1, 100, true, false},
-                      Selection{4, 1000, true, false}));
+                      Selection{4, 1000, true, false}),
+    test_support::PrintedParamName());
 
 TEST_F(ShopTest, LabelsReadThePricesWithThePriceWordAndLabelZeroAlwaysReadsZero) {
     look = nullptr;

@@ -2,6 +2,7 @@
 // level, CursorControl with the inventory open and after the finish, the tutorial
 // panel, and buttons hidden for a second of real time.
 
+#include <ostream>
 #include <string>
 
 #include "engine/audio/audio_listener.h"
@@ -11,6 +12,7 @@
 #include "game/flow/pause_game.h"
 #include "game/flow/toggle_buttons.h"
 #include "tests/game_destruction/game_fixture.h"
+#include "tests/support/printed_param_name.h"
 
 namespace {
 
@@ -85,6 +87,10 @@ struct Gate {
     int requestsPerToggle;
 };
 
+void PrintTo(const Gate& c, std::ostream* os) {
+    *os << ToString(c.platform) << (c.vkStored ? " with \"vk\" stored" : "");
+}
+
 class PauseGateTest : public PauseTest, public ::testing::WithParamInterface<Gate> {};
 
 TEST_P(PauseGateTest, EveryToggleRequestsAnInterstitialWhenTheGateIsOpen) {
@@ -102,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Platforms, PauseGateTest,
                          ::testing::Values(Gate{PlatformType::Android_Generic, false, 1},
                                            Gate{PlatformType::Web_YandexGames, false, 1},
                                            Gate{PlatformType::Web_VKontakte, false, 0},
-                                           Gate{PlatformType::Web_VKontakte, true, 1}));
+                                           Gate{PlatformType::Web_VKontakte, true, 1}),
+                         test_support::PrintedParamName());
 
 TEST_F(PauseTest, LeavingAPausedLevelSetsTimeRunningBeforeTheNextSceneLoads) {
     bool loaded = false;

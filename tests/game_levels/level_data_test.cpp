@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -87,6 +88,10 @@ struct FaultCase {
     const char* error;     // part of the one expected error line
     int partsKept;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LevelFaults : public testing::TestWithParam<FaultCase> {};
 

@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
+#include <fstream>
 #include <future>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "engine/prefs/preference_store.h"
 #include "prefs_test_support.h"
 #include "tests/support/log_line_checks.h"
+#include "tests/support/printed_param_name.h"
 
 namespace {
 
@@ -40,17 +43,6 @@ bool isCorruptName(const fs::path& path, const fs::path& storeFile) {
 }
 
 using PreferenceFile = PrefsTest;
-
-template <typename Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    std::string name = info.param.what;
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-            c = '_';
-        }
-    }
-    return name;
-}
 
 TEST_F(PreferenceFile, FreshStoreReadsWhatAnotherStoreSaved) {
     PreferenceStore first(log_, storeFile());
@@ -102,6 +94,10 @@ struct UnreadableCase {
     const char* contents;
 };
 
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class UnreadableFile : public PrefsTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadableFile, IsMovedAsideWithAWarningAndTheStoreStartsEmpty) {
@@ -143,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableCase{"text version", R"({"version":"1","entries":{}})"},
                       UnreadableCase{"no entries", R"({"version":1})"},
                       UnreadableCase{"entries as array", R"({"version":1,"entries":[]})"}),
-    caseName<UnreadableCase>);
+    test_support::PrintedParamName());
 
 // One entry that cannot be read, between two that can.
 struct UnreadableEntryCase {
@@ -151,6 +147,10 @@ struct UnreadableEntryCase {
     const char* entry;    // the JSON of the entry "bad"
     const char* problem;  // what its warning says about it
 };
+
+void PrintTo(const UnreadableEntryCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class UnreadableEntry : public PrefsTest,
                         public ::testing::WithParamInterface<UnreadableEntryCase> {};
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "the float is neither a number nor \"NaN\", \"Infinity\" or "
                             "\"-Infinity\""},
         UnreadableEntryCase{"text as number", R"({"text":1})", "the text is not a JSON string"}),
-    caseName<UnreadableEntryCase>);
+    test_support::PrintedParamName());
 
 TEST_F(PreferenceFile, EachUnreadableEntryHasItsWarningAndTheFileIsKeptOnce) {
     const std::string original =
@@ -343,44 +343,108 @@ TEST_F(PreferenceFile, FailedSaveWhenTheFolderCannotExistLogsOneErrorAndStaysDir
     EXPECT_EQ(readText(blocker), "a regular file where a folder should be");
 }
 
-TEST_F(PreferenceFile, FailedWriteKeepsTheOldFileAndALaterSaveSucceeds) {
-    ASSERT_NO_FATAL_FAILURE(saveScoreFile(1));
-    const std::string before = readText(storeFile());
+// A save that fails somewhere between creating its temporary file and renaming it
+// over the store: the store stays dirty with one error line, the folder holds what it
+// held before the save (no temporary file, the old file as it was), and a save after
+// the obstacle is gone succeeds.
+struct FailedSaveCase {
+    const char* what;
+    // Puts the obstacle in place, and takes it away again.
+    void (*block)(const fs::path& folder, const fs::path& storeFile);
+    void (*unblock)(const fs::path& folder, const fs::path& storeFile);
+    bool blocksRoot;     // false: root writes past it, so the case skips as root
+    bool obstacleStays;  // false: the save's own clean-up removes it with its temporary
+};
 
-    PreferenceStore store(log_, storeFile());
-    store.setInt("score", 2);
-    // A folder where this process writes its temporary file makes the write fail,
-    // for root as well.
-    const fs::path temporary = engine::temporaryPathFor(storeFile());
-    fs::create_directories(temporary / "occupied");
-    EXPECT_FALSE(store.save());
-    EXPECT_TRUE(store.dirty());
-    EXPECT_EQ(readText(storeFile()), before);
-    EXPECT_EQ(linesOf(LogSeverity::Error).size(), 1u);
-    EXPECT_EQ(PreferenceStore(log_, storeFile()).getInt("score"), 1);
-
-    fs::remove_all(temporary);
-    EXPECT_TRUE(store.save());
-    EXPECT_FALSE(store.dirty());
-    EXPECT_EQ(PreferenceStore(log_, storeFile()).getInt("score"), 2);
+void PrintTo(const FailedSaveCase& c, std::ostream* os) {
+    *os << c.what;
 }
 
-TEST_F(PreferenceFile, FailedSaveInReadOnlyFolderKeepsTheOldFile) {
-    if (::geteuid() == 0) {
+class FailedSave : public PrefsTest, public ::testing::WithParamInterface<FailedSaveCase> {
+  protected:
+    // Every path under the test folder with what it holds: a file's bytes, a folder's
+    // or a link's kind.
+    std::map<std::string, std::string> folderContents() const {
+        std::map<std::string, std::string> contents;
+        for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
+            const std::string relative = fs::relative(entry.path(), folder_).string();
+            if (entry.is_symlink()) {
+                contents[relative] = "link to " + fs::read_symlink(entry.path()).string();
+            } else if (entry.is_directory()) {
+                contents[relative] = "folder";
+            } else {
+                contents[relative] = readText(entry.path());
+            }
+        }
+        return contents;
+    }
+};
+
+TEST_P(FailedSave, LeavesTheFolderAsItWasAndALaterSaveSucceeds) {
+    const FailedSaveCase& c = GetParam();
+    if (!c.blocksRoot && ::geteuid() == 0) {
         GTEST_SKIP() << "root ignores folder permissions";
     }
     ASSERT_NO_FATAL_FAILURE(saveScoreFile(1));
-    const std::string before = readText(storeFile());
+    const auto beforeSave = folderContents();
     PreferenceStore store(log_, storeFile());
     store.setInt("score", 2);
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    c.block(folder_, storeFile());
+    const auto blocked = folderContents();
+
     EXPECT_FALSE(store.save());
-    fs::permissions(folder_, fs::perms::owner_all);
     EXPECT_TRUE(store.dirty());
-    EXPECT_EQ(readText(storeFile()), before);
-    EXPECT_EQ(linesOf(LogSeverity::Error).size(), 1u);
+    EXPECT_EQ(folderContents(), c.obstacleStays ? blocked : beforeSave)
+        << "no temporary file stays behind and the old content is kept";
+    const auto errors = linesOf(LogSeverity::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(contains(errors[0], "Cannot save preferences to " + storeFile().string()))
+        << errors[0];
+
+    c.unblock(folder_, storeFile());
+    EXPECT_TRUE(store.save());
+    EXPECT_FALSE(store.dirty());
+    EXPECT_EQ(PreferenceStore(log_, storeFile()).getInt("score"), 2);
     EXPECT_TRUE(otherFiles().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedSave,
+    ::testing::Values(
+        // A folder where this process writes its temporary file: it cannot be created.
+        FailedSaveCase{"folder in place of the temporary file",
+                       [](const fs::path&, const fs::path& file) {
+                           fs::create_directories(engine::temporaryPathFor(file) / "occupied");
+                       },
+                       [](const fs::path&, const fs::path& file) {
+                           fs::remove_all(engine::temporaryPathFor(file));
+                       },
+                       true, true},
+        FailedSaveCase{"read-only folder",
+                       [](const fs::path& folder, const fs::path&) {
+                           fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+                       },
+                       [](const fs::path& folder, const fs::path&) {
+                           fs::permissions(folder, fs::perms::owner_all);
+                       },
+                       false, true},
+        // The temporary file is written and then cannot be renamed over a folder that
+        // now stands in place of the store file, whoever runs the save.
+        FailedSaveCase{"store file replaced by a folder with a file in it",
+                       [](const fs::path&, const fs::path& file) {
+                           fs::remove(file);
+                           fs::create_directories(file / "saves");
+                           std::ofstream(file / "saves" / "slot1") << "a file of its own";
+                       },
+                       [](const fs::path&, const fs::path& file) { fs::remove_all(file); }, true,
+                       true},
+        // The temporary file opens, then writing to it fails as on a full disk.
+        FailedSaveCase{"full disk under the temporary file",
+                       [](const fs::path&, const fs::path& file) {
+                           fs::create_symlink("/dev/full", engine::temporaryPathFor(file));
+                       },
+                       [](const fs::path&, const fs::path&) {}, true, false}),
+    test_support::PrintedParamName());
 
 TEST_F(PreferenceFile, UnreadableFileThatCannotBeMovedIsNeverSavedOver) {
     if (::geteuid() == 0) {

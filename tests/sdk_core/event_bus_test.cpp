@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -191,6 +192,10 @@ struct ListChange {
     const char* name;
     std::function<void(EventAggregator&, ISubscriber<AdsMasterEvent>&)> change;
 };
+
+void PrintTo(const ListChange& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ChangingTheDeliveredList : public EventBus,
                                  public ::testing::WithParamInterface<ListChange> {};

@@ -9,6 +9,7 @@
 #include "sdk/core/events/ads_master_event.h"
 #include "sdk/core/events/pause_master_event.h"
 #include "tests/sdk_overlay/overlay_service_fixture.h"
+#include "tests/support/printed_param_name.h"
 
 namespace overlay_test {
 namespace {
@@ -236,6 +237,10 @@ struct ScreenCase {
     int fontSize, headerFontSize;
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.width << " x " << c.height;
+}
+
 class OverlayLayoutTest : public OverlayServiceTest,
                           public testing::WithParamInterface<ScreenCase> {};
 
@@ -275,7 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {735, 540, 450, 112.5f}, {735, 680.625f, 450, 112.5f},
                    {1470, 855, 450, 112.5f}, 31, 43},
         ScreenCase{540, 960, {0, 0, 540, 960}, {70, 255, 400, 200}, {70, 480, 400, 100},
-                   {70, 605, 400, 100}, {140, 760, 400, 100}, 28, 38}));
+                   {70, 605, 400, 100}, {140, 760, 400, 100}, 28, 38}),
+    test_support::PrintedParamName());
 // clang-format on
 
 // ---- the dimming layer

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_listener.h"
@@ -102,6 +103,56 @@ TEST_F(DefaultPause, AudioRecordWhilePausedWaitsForResume) {
     EXPECT_FLOAT_EQ(Listener().volume, 0.0f) << "still silent while paused";
     EXPECT_TRUE(Listener().pause);
 
+    bus.Publish(AdsMasterEvent::interstitialClose);
+    EXPECT_FLOAT_EQ(Listener().volume, 0.5f);
+    EXPECT_FALSE(Listener().pause);
+}
+
+// The player mutes, or the page pauses the listener, while an advert runs: what the
+// record says is what the listener has once the advert is gone, for the pause flag
+// and the volume alike, whichever way each of them changed.
+TEST_F(DefaultPause, ListenerRecordDuringAnAdvertOutlivesItsClose) {
+    struct Case {
+        const char* name;
+        AudioMasterEvent before;  // the listener when the advert begins
+        AudioMasterEvent record;  // what arrives while it runs
+        std::pair<AdsMasterEvent, AdsMasterEvent> advert;
+    };
+    const auto interstitial =
+        std::pair{AdsMasterEvent::interstitialBegin, AdsMasterEvent::interstitialClose};
+    const auto rewarded = std::pair{AdsMasterEvent::rewardedBegin, AdsMasterEvent::rewardedClose};
+    const auto failed =
+        std::pair{AdsMasterEvent::interstitialBegin, AdsMasterEvent::interstitialError};
+    const std::vector<Case> cases = {
+        {"player mutes", {1.0f, false}, {0.0f, false}, interstitial},
+        {"page pauses the listener", {1.0f, false}, {1.0f, true}, interstitial},
+        {"muted and paused at once", {0.8f, false}, {0.0f, true}, rewarded},
+        {"page resumes a paused listener", {0.6f, true}, {0.6f, false}, rewarded},
+        {"player unmutes", {0.0f, false}, {0.9f, false}, interstitial},
+        {"volume lowered under a failed advert", {1.0f, false}, {0.25f, true}, failed},
+    };
+    Init();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Listener().volume = c.before.volume;
+        Listener().pause = c.before.pause;
+        bus.Publish(c.advert.first);
+        ASSERT_TRUE(policy.IsPauseActive());
+        bus.Publish(c.record);
+        EXPECT_FLOAT_EQ(Listener().volume, 0.0f) << "silent while the advert runs";
+        EXPECT_TRUE(Listener().pause);
+
+        bus.Publish(c.advert.second);
+        ASSERT_FALSE(policy.IsPauseActive());
+        EXPECT_FLOAT_EQ(Listener().volume, c.record.volume);
+        EXPECT_EQ(Listener().pause, c.record.pause);
+    }
+    // Two records during one advert: the later one is what the listener gets.
+    Listener().volume = 1;
+    Listener().pause = false;
+    bus.Publish(AdsMasterEvent::interstitialBegin);
+    bus.Publish(AudioMasterEvent(0.0f, true));
+    bus.Publish(AudioMasterEvent(0.5f, false));
     bus.Publish(AdsMasterEvent::interstitialClose);
     EXPECT_FLOAT_EQ(Listener().volume, 0.5f);
     EXPECT_FALSE(Listener().pause);

@@ -130,25 +130,33 @@ TEST_F(EngineLanguageTest, SystemLanguageComesFromTheLocale) {
     EXPECT_EQ(language.Current(), LanguageType::English);
 }
 
-TEST_F(EngineLanguageTest, SavedLanguageWinsOverTheSystemLanguage) {
-    SaveLanguage("Unknown-language-current", "MzA=");  // 30: Russian
-    const EngineLanguage language = Make();
-    engine.app().systemLanguage = SystemLanguage::German;
-    EXPECT_EQ(language.Current(), LanguageType::Russian);
-}
-
-TEST_F(EngineLanguageTest, SavedUnderAnotherPlatformsKeyIsNotSeen) {
-    SaveLanguage("Web_VKontakte-language-current", "MzA=");
-    const EngineLanguage language = Make(PlatformType::Unknown);
-    engine.app().systemLanguage = SystemLanguage::German;
-    EXPECT_EQ(language.Current(), LanguageType::German);
-}
-
-TEST_F(EngineLanguageTest, UnreadableSavedLanguageFallsBackToTheSystemLanguage) {
-    SaveLanguage("Unknown-language-current", "not base64!");
-    const EngineLanguage language = Make();
-    engine.app().systemLanguage = SystemLanguage::Polish;
-    EXPECT_EQ(language.Current(), LanguageType::Polish);
+// A saved language is read under this platform's key only, and only when it can be
+// read; otherwise Current follows the system language.
+TEST_F(EngineLanguageTest, SavedLanguageWinsOverTheSystemLanguageWhenItIsThisPlatformsAndReadable) {
+    const struct {
+        const char* name;
+        const char* key;
+        const char* base64;
+        SystemLanguage system;
+        LanguageType expected;
+    } cases[] = {
+        {"saved language wins", "Unknown-language-current", "MzA=", SystemLanguage::German,
+         LanguageType::Russian},  // 30: Russian
+        {"another platform's key is not seen", "Web_VKontakte-language-current",
+         "MzA=", SystemLanguage::German, LanguageType::German},
+        {"unreadable saved value", "Unknown-language-current", "not base64!",
+         SystemLanguage::Polish, LanguageType::Polish},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveLanguage(c.key, c.base64);
+        // The prefs container reads the store once, when it is made.
+        EngineModules::EnginePrefs freshPrefs(engine);
+        platform = std::make_unique<FixedPlatform>(PlatformType::Unknown);
+        const EngineLanguage language(bus, freshPrefs, *platform, settings, engine);
+        engine.app().systemLanguage = c.system;
+        EXPECT_EQ(language.Current(), c.expected);
+    }
 }
 
 TEST_F(EngineLanguageTest, SavedNumberOfNoLanguageFallsBackToTheSystemLanguage) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -249,6 +250,10 @@ struct BadAsset {
     const char* failingAsset;  // the asset the error must name
     const char* field;         // the field it must name ("" for the asset as a whole)
 };
+
+void PrintTo(const BadAsset& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const BadAsset kBadBootstrap[] = {
     {"MissingFile", nullptr, nullptr, "QuorviSDK/BootstrapSettings", ""},

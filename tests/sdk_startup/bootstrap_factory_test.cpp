@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -19,7 +21,10 @@
 #include "sdk/bootstrap/settings_asset_error.h"
 #include "sdk/bootstrap/settings_asset_reader.h"
 #include "sdk/core/engine_logger.h"
+#include "sdk/core/events/ads_master_event.h"
+#include "sdk/core/events/overlay_master_event.h"
 #include "sdk/core/idependency_container.h"
+#include "sdk/core/isubscriber.h"
 #include "sdk/modules/decoy/decoy_ads.h"
 #include "sdk/modules/decoy/decoy_logger.h"
 #include "sdk/modules/decoy/decoy_pause_events.h"
@@ -76,6 +81,22 @@ Built BuildInFacadeOrder(FactoryModules::BootstrapFactory& factory,
     return built;
 }
 
+// Every overlay record published on a bus, in order.
+class OverlayRecords final : public CoreInterfaces::ISubscriber<CoreModules::OverlayMasterEvent> {
+  public:
+    explicit OverlayRecords(CoreInterfaces::IEventAggregator& bus) : bus_(bus) {
+        bus_.Subscribe<CoreModules::OverlayMasterEvent>(*this);
+    }
+    OverlayRecords(const OverlayRecords&) = delete;
+    OverlayRecords& operator=(const OverlayRecords&) = delete;
+    ~OverlayRecords() override { bus_.Unsubscribe<CoreModules::OverlayMasterEvent>(*this); }
+    void OnEvent(CoreModules::OverlayMasterEvent record) override { records.push_back(record); }
+    std::vector<CoreModules::OverlayMasterEvent> records;
+
+  private:
+    CoreInterfaces::IEventAggregator& bus_;
+};
+
 template <class T, class Base>
 bool Is(Base* object) {
     return dynamic_cast<T*>(object) != nullptr;
@@ -91,6 +112,10 @@ struct ChoiceCase {
     bool enginePauseEvents;
     bool appodealAds;
 };
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FactoryChoiceTest : public StartupTest, public testing::WithParamInterface<ChoiceCase> {};
 
@@ -110,8 +135,14 @@ TEST_P(FactoryChoiceTest, BuildsTheModuleOfEachProviderValue) {
     EXPECT_EQ(Is<DecoyModules::DecoyPauseEvents>(built.pauseEvents), !c.enginePauseEvents);
     EXPECT_EQ(Is<AppodealSupport::AppodealAds>(built.ads), c.appodealAds);
     EXPECT_EQ(Is<DecoyModules::DecoyAds>(built.ads), !c.appodealAds);
-    // Both overlay modes build exactly one minimal overlay, which subscribes to the bus.
-    EXPECT_TRUE(built.bus != nullptr);
+    // Both overlay modes build exactly one minimal overlay, which subscribes to the bus:
+    // each advert request is answered by one loading record.
+    OverlayRecords overlay(*built.bus);
+    built.bus->Publish(CoreModules::AdsMasterEvent::invokeRewarded);
+    built.bus->Publish(CoreModules::AdsMasterEvent::invokeInterstitial);
+    EXPECT_EQ(overlay.records, (std::vector<CoreModules::OverlayMasterEvent>{
+                                   CoreModules::OverlayMasterEvent::rewardedLoading,
+                                   CoreModules::OverlayMasterEvent::interstitialLoading}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,6 +169,21 @@ TEST_F(FactoryTest, AppodealIsBuiltAfterTheDefaultRewardsTemplate) {
     const Built built = BuildInFacadeOrder(*factory);
     ASSERT_TRUE(Is<CoreModules::DefaultRewardsTemplate>(built.rewardsTemplate));
     EXPECT_TRUE(Is<AppodealSupport::AppodealAds>(built.ads));
+
+    // The module takes the template from the registry when it is built, so asked for
+    // before the template exists it fails, naming what is missing.
+    auto early = MakeFactory(fields);
+    early->CreateDependencyContainer();
+    early->CreateEventAggregator();
+    early->CreateEventDispatcher();
+    try {
+        early->CreateAds();
+        FAIL() << "the Appodeal module was built before any rewards template";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(
+            error.what(),
+            "No registration for type vendrik::QuorviGames::Interfaces::IRewardsTemplate found.");
+    }
 }
 
 TEST_F(FactoryTest, EveryDependencyContainerIsNewAndIndependent) {
@@ -274,6 +320,10 @@ struct MissingDefaultCase {
     const char* field;
     nlohmann::json value;  // what the field holds; discarded means left out
 };
+
+void PrintTo(const MissingDefaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MissingDefaultTemplate : public TemplateTest,
                                public ::testing::WithParamInterface<MissingDefaultCase> {};

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "sdk/bootstrap/bootstrap.h"
 #include "sdk/bootstrap/bootstrap_settings.h"
 #include "sdk/bootstrap/platform_mapping.h"
+#include "tests/support/printed_param_name.h"
 
 namespace startup_test {
 namespace {
@@ -23,6 +26,11 @@ struct OverrideCase {
     AndroidEventsReporterProvider androidReporter;
     EventsReporterProvider expectedReporter;
 };
+
+void PrintTo(const OverrideCase& c, std::ostream* os) {
+    *os << "Android ads " << ToString(c.androidAds) << " over " << ToString(c.profileAds)
+        << ", reporter " << ToString(c.androidReporter);
+}
 
 class AndroidOverrideTest : public testing::TestWithParam<OverrideCase> {};
 
@@ -56,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         OverrideCase{AdsProvider::Poki, AndroidAdsProvider::CAS, AdsProvider::CAS,
                      AndroidEventsReporterProvider::Firebase, EventsReporterProvider::Firebase},
         OverrideCase{AdsProvider::None, AndroidAdsProvider::IronSource, AdsProvider::IronSource,
-                     AndroidEventsReporterProvider::None, EventsReporterProvider::None}));
+                     AndroidEventsReporterProvider::None, EventsReporterProvider::None}),
+    test_support::PrintedParamName());
 
 }  // namespace
 }  // namespace startup_test

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ struct Holder {
     int finger;   // the holding finger's id (the tapping finger takes another)
     bool moving;  // the holding finger moves 30 px right before each move of the tapper
 };
+
+void PrintTo(const Holder& c, std::ostream* os) {
+    *os << c.where;
+}
 
 class HeldFingerTest : public MultiTouchTest, public ::testing::WithParamInterface<Holder> {};
 

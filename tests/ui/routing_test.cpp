@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "tests/support/printed_param_name.h"
 #include "tests/ui/ui_test_support.h"
 
 namespace {
@@ -51,6 +53,32 @@ enum class Block {
     CoveredByLaterPanel,
     CanvasDisabled,
 };
+
+const char* blockName(Block b) {
+    switch (b) {
+        case Block::EventSystemDisabled:
+            return "EventSystemDisabled";
+        case Block::EventSystemInactive:
+            return "EventSystemInactive";
+        case Block::NoEventSystem:
+            return "NoEventSystem";
+        case Block::NotInteractable:
+            return "NotInteractable";
+        case Block::ButtonDisabled:
+            return "ButtonDisabled";
+        case Block::CursorLocked:
+            return "CursorLocked";
+        case Block::CoveredByLaterPanel:
+            return "CoveredByLaterPanel";
+        case Block::CanvasDisabled:
+            return "CanvasDisabled";
+    }
+    return "unknown block";
+}
+
+void PrintTo(Block b, std::ostream* os) {
+    *os << blockName(b);
+}
 
 class BlockedClickTest : public RoutingTest, public ::testing::WithParamInterface<Block> {
   protected:
@@ -99,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Blocks, BlockedClickTest,
                          ::testing::Values(Block::EventSystemDisabled, Block::EventSystemInactive,
                                            Block::NoEventSystem, Block::NotInteractable,
                                            Block::ButtonDisabled, Block::CursorLocked,
-                                           Block::CoveredByLaterPanel, Block::CanvasDisabled));
+                                           Block::CoveredByLaterPanel, Block::CanvasDisabled),
+                         test_support::PrintedParamName());
 
 TEST_F(RoutingTest, AClickNeedsPressAndReleaseOverTheSameButton) {
     // Pressed elsewhere, released over the button.
