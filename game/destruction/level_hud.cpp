@@ -127,6 +127,29 @@ void buildPhoneLayer(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
     use.setActive(false);
 }
 
+// The gold frame that marks the chosen slot: four bars along its edges, hidden until
+// the slot is chosen.
+engine::ObjectRef slotFrame(InterfaceBuilder& ui, GameObject& slot) {
+    constexpr Color kGold{1, 0.8f, 0.25f, 1};
+    constexpr float kThick = 8;
+    GameObject& frame = ui.group("SelectedFrame", slot);
+    // Each bar spans one edge: anchored along it, kThick deep into the slot.
+    auto edge = [&](Vec2 from, Vec2 to, Vec2 pivot, Vec2 size) {
+        UiRect r;
+        r.anchorMin = from;
+        r.anchorMax = to;
+        r.pivot = pivot;
+        r.sizeDelta = size;
+        ui.panel("Bar", frame, r, kGold).getComponent<engine::Image>()->raycastTarget = false;
+    };
+    edge({0, 0}, {1, 0}, {0.5f, 0}, {0, kThick});
+    edge({0, 1}, {1, 1}, {0.5f, 1}, {0, kThick});
+    edge({0, 0}, {0, 1}, {0, 0.5f}, {kThick, 0});
+    edge({1, 0}, {1, 1}, {1, 0.5f}, {kThick, 0});
+    frame.setActive(false);
+    return frame;
+}
+
 void buildInventory(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
     GameObject& panel =
         ui.panel("InventoryPanel", canvas, UiRect::at({0.5f, 0.5f}, {0, 0}, {1040, 700}), kPanel);
@@ -155,6 +178,7 @@ void buildInventory(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
                     TextAnchor::MiddleCenter, Color{1, 0.85f, 0.4f, 1});
         hud.bombButtons.push_back(slot);
         hud.prices.push_back(price);
+        hud.bombFrames.push_back(slotFrame(ui, slotObject));
     }
 
     engine::Text& info = ui.text("BombInfo", panel, UiRect::at({0.5f, 0}, {0, 400}, {960, 150}), "",

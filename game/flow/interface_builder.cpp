@@ -59,6 +59,22 @@ engine::Button& InterfaceBuilder::button(const std::string& name, GameObject& pa
     return b;
 }
 
+InterfaceBuilder::DeviceLabels InterfaceBuilder::phoneLabel(engine::Button& button,
+                                                            const std::string& phonePhrase,
+                                                            int size) {
+    GameObject& o = button.gameObject();
+    // The builder's buttons all have their "Label"; another button gets one here.
+    engine::Transform* label = o.transform().find("Label");
+    GameObject& desktop = label != nullptr ? label->gameObject()
+                                           : text("Label", o, UiRect::fill(Vec2(8), Vec2(8)), "",
+                                                  size, engine::TextAnchor::MiddleCenter)
+                                                 .gameObject();
+    GameObject& phone = text("LabelPhone", o, UiRect::fill(Vec2(8), Vec2(8)), phonePhrase, size,
+                             engine::TextAnchor::MiddleCenter)
+                            .gameObject();
+    return {desktop, phone};
+}
+
 kits::fps::Joystick& InterfaceBuilder::joystick(const std::string& name, GameObject& parent,
                                                 const UiRect& rect, engine::Color color,
                                                 const std::string& handleName, float handleSide) {
