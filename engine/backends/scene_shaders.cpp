@@ -590,8 +590,8 @@ void main() {
         float licks = sin(q.x * 2.1 + sin(q.y * 1.7)) * sin(q.y * 2.3 + sin(q.x * 1.3));
         float heat = clamp(pow(depth, 0.6) * (0.9 + 0.25 * licks) * (0.45 + 0.55 * vColor.a), 0.0, 1.0);
         vec3 flame = mix(vec3(0.22, 0.035, 0.01), vec3(1.0, 0.34, 0.05), smoothstep(0.05, 0.4, heat));
-        flame = mix(flame, vec3(1.6, 1.05, 0.35), smoothstep(0.45, 0.85, heat));
-        flame *= vColor.rgb * 1.8;
+        flame = mix(flame, vec3(1.6, 0.8, 0.25), smoothstep(0.45, 0.85, heat));
+        flame *= vColor.rgb;
         float edge = clamp(1.0 - r / (lumps + 0.12 * licks), 0.0, 1.0);
         float cover = smoothstep(0.0, 0.3, edge) * vColor.a * vNearFade;
         if (cover < 0.004) discard;
