@@ -599,8 +599,9 @@ void main() {
         return;
     }
     if (vLook > 0.5) {
-        // Glowing: a hot core fading out.
-        float glow = body * body * (0.6 + 0.4 * body);
+        // Glowing: a round hot core fading out (sparks are dots, not puffs).
+        float round = 1.0 - r;
+        float glow = round * round * (0.6 + 0.4 * round);
         vec3 color = vColor.rgb * vColor.a * glow * vNearFade;
         fragColor = vec4(encodeColor(color), 1.0);
         return;
