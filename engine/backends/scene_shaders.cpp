@@ -575,9 +575,10 @@ layout(location = 0) out vec4 fragColor;
 void main() {
     float r = length(vCorner);
     if (r >= 1.0) discard;
-    // A lumpy edge, different for every puff.
+    // A lumpy edge, different for every puff (gentle, so small specks do not turn
+    // into stars).
     float angle = atan(vCorner.y, vCorner.x);
-    float lumps = 0.82 + 0.1 * sin(angle * 3.0 + vSeed * 6.0) + 0.08 * sin(angle * 7.0 - vSeed * 11.0);
+    float lumps = 0.85 + 0.09 * sin(angle * 3.0 + vSeed * 6.0) + 0.04 * sin(angle * 5.0 - vSeed * 11.0);
     float body = clamp(1.0 - r / lumps, 0.0, 1.0);
     vec3 toCamera = normalize(uCameraPosition - vCentre);
     if (vLook > 1.5) {
