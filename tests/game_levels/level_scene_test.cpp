@@ -211,6 +211,36 @@ TEST_F(LevelScene, RestartingKeepsTheBombKindsAndTheyStillWork) {
     EXPECT_GT(engine().findObjectOfType<ScoreControl>()->CurrentBuild(), 100);
 }
 
+TEST_F(LevelScene, TheShopFramesTheChosenSlotUntilItsBombIsBought) {
+    start(1);
+    auto framed = [&] {
+        std::vector<int> shown;
+        for (int i = 1; i <= 5; ++i) {
+            engine::Transform* frame =
+                find("Bomb" + std::to_string(i))->transform().find("SelectedFrame");
+            if (frame != nullptr && frame->gameObject().activeInHierarchy()) shown.push_back(i);
+        }
+        return shown;
+    };
+    auto press = [&](const std::string& name) {
+        find(name)->getComponent<engine::Button>()->press();
+        frames(1);
+    };
+    // The top bar's buttons wait out their first second; the shop opens all the same.
+    ItemsControl& shop = *engine().findObjectOfType<ItemsControl>();
+    shop.InventoryControl();
+    frames(1);
+    EXPECT_EQ(framed(), std::vector<int>{});
+    press("Bomb3");
+    EXPECT_EQ(framed(), std::vector<int>{3}) << "an unaffordable kind is marked too";
+    press("Bomb1");
+    EXPECT_EQ(framed(), std::vector<int>{1});
+    press("SpawnButton");
+    shop.InventoryControl();
+    frames(1);
+    EXPECT_EQ(framed(), std::vector<int>{}) << "the bought kind is no longer chosen";
+}
+
 TEST_F(LevelScene, DesktopShowsTheCrosshairAndKeepsThePhoneControlsHidden) {
     start(1);
     EXPECT_TRUE(find("Crosshair")->activeInHierarchy());
