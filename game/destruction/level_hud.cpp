@@ -85,8 +85,9 @@ void buildPlayLayer(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
     hud.hand = hand;
     hud.handAnim = raise;
 
+    // Tall enough for a hint that wraps onto two lines (the Russian one on a phone).
     GameObject& hint =
-        ui.panel("ArmHint", canvas, UiRect::at({0.5f, 0.5f}, {0, 250}, {640, 84}), kBar);
+        ui.panel("ArmHint", canvas, UiRect::at({0.5f, 0.5f}, {0, 263}, {640, 110}), kBar);
     hint.getComponent<engine::Image>()->raycastTarget = false;
     engine::Text& desktop = ui.text("ArmHintDesktop", hint, UiRect::fill(), "LevelArmHintDesktop",
                                     40, TextAnchor::MiddleCenter, Color{1, 0.85f, 0.4f, 1});
