@@ -176,6 +176,8 @@ SandboxInterface buildSandboxInterface(engine::Engine& engine,
                 out.templatePrices.push_back(ui.text("Price", b.gameObject(),
                                                      UiRect::at({0.5f, 1}, {0, -4}, {200, 36}), "",
                                                      24, TextAnchor::LowerCenter, kWhite, "0"));
+                // A house the points do not reach yet reads as greyed out.
+                ui.showLocked(b);
             }
         }
         out.backButtons[c] =

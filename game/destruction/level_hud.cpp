@@ -188,6 +188,7 @@ void buildInventory(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
 
     hud.spawnButton = ui.button("SpawnButton", panel, UiRect::at({0.5f, 1}, {170, -36}, {400, 104}),
                                 kGreen, "LevelSpawnButton", 44);
+    ui.showLocked(*hud.spawnButton);
     engine::Button& reward =
         ui.button("RewardButton", panel, UiRect::at({0.5f, 1}, {-270, -36}, {420, 104}), kBlue,
                   "LevelRewardButton", 36);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
+#include "game/flow/level_lock_view.h"
 #include "kits/effects/animator.h"
 #include "kits/effects/animator_controller.h"
 #include "kits/fps/joystick.h"
@@ -57,6 +58,14 @@ engine::Button& InterfaceBuilder::button(const std::string& name, GameObject& pa
     text("Label", o, UiRect::fill(Vec2(8), Vec2(8)), phrase, size, engine::TextAnchor::MiddleCenter,
          ui_palette::kWhite, fixed);
     return b;
+}
+
+void InterfaceBuilder::showLocked(engine::Button& button) {
+    button.colors.disabledColor = engine::Color{0.5f, 0.5f, 0.5f, 1};
+    auto& look = button.gameObject().addComponent<LevelLockView>();
+    look.button = button;
+    for (engine::Text* text : button.gameObject().getComponentsInChildren<engine::Text>(true))
+        look.captions.emplace_back(*text);
 }
 
 InterfaceBuilder::DeviceLabels InterfaceBuilder::phoneLabel(engine::Button& button,

@@ -54,6 +54,10 @@ class InterfaceBuilder {
                            const engine::UiRect& rect, engine::Color color,
                            const std::string& phrase, int size, const std::string& fixed = {});
 
+    // Makes `button` read as greyed out while it is not clickable: darker but opaque
+    // (nothing shows through it), with every text on it dimmed.
+    void showLocked(engine::Button& button);
+
     // Gives `button` a second label for phones, "LabelPhone" (a phrase that names no
     // key), beside its "Label", which stays the desktop one. The caller shows the label
     // of the device: `desktop` with the desktop-only objects, `phone` with the phone ones.

@@ -241,6 +241,29 @@ TEST_F(LevelScene, TheShopFramesTheChosenSlotUntilItsBombIsBought) {
     EXPECT_EQ(framed(), std::vector<int>{}) << "the bought kind is no longer chosen";
 }
 
+TEST_F(LevelScene, TheSpawnButtonReadsGreyedOutWhileTheChosenBombIsUnaffordable) {
+    start(1);
+    ItemsControl& shop = *engine().findObjectOfType<ItemsControl>();
+    engine::GameObject& spawn = *find("SpawnButton");
+    const engine::Text& label =
+        *spawn.transform().find("Label")->gameObject().getComponent<engine::Text>();
+    const float shownAlpha = label.color.a;
+    shop.InventoryControl();
+    frames(1);
+    struct Case {
+        const char* bomb;
+        bool greyed;
+    };
+    for (const Case& c : {Case{"Bomb2", true}, Case{"Bomb1", false}, Case{"Bomb5", true}}) {
+        find(c.bomb)->getComponent<engine::Button>()->press();
+        frames(1);
+        const engine::Color tint = spawn.getComponent<engine::Button>()->currentTint();
+        EXPECT_FLOAT_EQ(tint.a, 1.0f) << c.bomb << ": nothing shows through the button";
+        EXPECT_EQ(tint.r < 1.0f, c.greyed) << c.bomb;
+        EXPECT_EQ(label.color.a < shownAlpha, c.greyed) << c.bomb;
+    }
+}
+
 TEST_F(LevelScene, DesktopShowsTheCrosshairAndKeepsThePhoneControlsHidden) {
     start(1);
     EXPECT_TRUE(find("Crosshair")->activeInHierarchy());
