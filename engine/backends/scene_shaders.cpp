@@ -601,8 +601,8 @@ void main() {
     }
     if (vLook > 0.5) {
         // Glowing: a round hot core fading out (sparks are dots, not puffs).
-        float round = 1.0 - r;
-        float glow = round * round * (0.6 + 0.4 * round);
+        float core = 1.0 - r;
+        float glow = core * core * (0.6 + 0.4 * core);
         vec3 color = vColor.rgb * vColor.a * glow * vNearFade;
         fragColor = vec4(encodeColor(color), 1.0);
         return;
