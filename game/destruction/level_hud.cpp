@@ -222,12 +222,14 @@ void buildPause(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
 void buildFinish(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
     GameObject& box = centredPanel(ui, "FinishPanel", canvas, {760, 720}, "LevelCompleteTitle");
     hud.finishPanel = box.transform().parent()->gameObject();
-    engine::Text& score2 = ui.text("Score2", box, UiRect::at({0.5f, 0}, {-70, 130}, {300, 110}), "",
-                                   80, TextAnchor::MiddleRight, Color{1, 0.85f, 0.4f, 1}, "0");
+    // The points end left of the middle and their word starts right of it, with room
+    // between them for the points' pop.
+    engine::Text& score2 = ui.text("Score2", box, UiRect::at({0.5f, 0}, {-155, 130}, {290, 110}),
+                                   "", 80, TextAnchor::MiddleRight, Color{1, 0.85f, 0.4f, 1}, "0");
     auto& pop = score2.gameObject().addComponent<kits::effects::Animator>(
         kits::effects::AnimatorController::scorePop());
     pop.unscaledTime = true;
-    ui.text("Score2Label", box, UiRect::at({0.5f, 0}, {150, 130}, {260, 110}), "Очков", 44,
+    ui.text("Score2Label", box, UiRect::at({0.5f, 0}, {170, 130}, {260, 110}), "Очков", 44,
             TextAnchor::MiddleLeft, kLabel);
     hud.score2 = score2;
     hud.score2Anim = pop;

@@ -102,12 +102,13 @@ InterfaceBuilder::Points InterfaceBuilder::pointsBox(GameObject& canvas,
                                                      engine::Color labelColor) {
     GameObject& box =
         panel("ScoreBox", canvas, UiRect::at({0, 0}, {24, 24}, {380, 104}), ui_palette::kBar);
-    engine::Text& points = text(pointsName, box, UiRect::at({0, 0.5f}, {24, 0}, {200, 96}), "", 60,
+    // Room for six digits beside the word, neither running into the other.
+    engine::Text& points = text(pointsName, box, UiRect::at({0, 0.5f}, {24, 0}, {212, 96}), "", 54,
                                 engine::TextAnchor::MiddleLeft, ui_palette::kWhite, "0");
     auto& pop = points.gameObject().addComponent<kits::effects::Animator>(
         kits::effects::AnimatorController::scorePop());
     pop.unscaledTime = true;
-    text("ScoreLabel", box, UiRect::at({1, 0.5f}, {-20, 0}, {150, 80}), "Очков", 34,
+    text("ScoreLabel", box, UiRect::at({1, 0.5f}, {-20, 0}, {120, 80}), "Очков", 34,
          engine::TextAnchor::MiddleRight, labelColor);
     return {points, pop};
 }

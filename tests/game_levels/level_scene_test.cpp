@@ -264,6 +264,26 @@ TEST_F(LevelScene, TheSpawnButtonReadsGreyedOutWhileTheChosenBombIsUnaffordable)
     }
 }
 
+// The points and the word after them sit side by side, never over each other, on the
+// finish panel and in the top bar, on a desktop and on a phone screen.
+TEST_F(LevelScene, PointsAndTheirWordDoNotOverlap) {
+    for (engine::Vec2 screen : {engine::Vec2(1280, 720), engine::Vec2(540, 960)}) {
+        screen_ = screen;
+        start(1);
+        find("FinishPanel")->setActive(true);
+        frames(1);
+        auto& ui = engine().system<engine::UiSystem>();
+        const std::pair<const char*, const char*> pairs[] = {{"Score2", "Score2Label"},
+                                                             {"Score", "ScoreLabel"}};
+        for (const auto& [points, word] : pairs) {
+            auto a = ui.screenRect(*find(points));
+            auto b = ui.screenRect(*find(word));
+            ASSERT_TRUE(a && b) << points;
+            EXPECT_LT(a->x + a->width, b->x) << points << " on " << screen.x << "x" << screen.y;
+        }
+    }
+}
+
 TEST_F(LevelScene, DesktopShowsTheCrosshairAndKeepsThePhoneControlsHidden) {
     start(1);
     EXPECT_TRUE(find("Crosshair")->activeInHierarchy());
