@@ -167,7 +167,8 @@ void GlRenderer::collect(Engine& engine) {
     std::vector<Blended> blended;
     std::vector<SpriteInstance> glowing;
     for (const ParticleBurst* burst : world.particleBursts()) {
-        bool additive = burst->blend == ParticleBlend::Additive;
+        const bool additive = burst->blend == ParticleBlend::Additive;
+        const float look = additive ? 1.0f : burst->blend == ParticleBlend::Fire ? 2.0f : 0.0f;
         float index = 0;
         for (const Particle& p : burst->particles()) {
             SpriteInstance s{};
@@ -181,7 +182,7 @@ void GlRenderer::collect(Engine& engine) {
             s.color[2] = c.b;
             s.color[3] = std::clamp(p.color.a, 0.0f, 1.0f);
             s.sprite[0] = p.rotation;
-            s.sprite[1] = additive ? 1.0f : 0.0f;
+            s.sprite[1] = look;
             s.sprite[2] =
                 std::fmod(index * 0.618034f + static_cast<float>(burst->seed) * 0.1f, 1.0f);
             index += 1;
@@ -305,7 +306,8 @@ void GlRenderer::drawParticles(const Camera& camera, const Mat4& viewProjection,
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     if (blendedSprites_ > 0) {
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        // Premultiplied: smoke covers by its alpha, flame both covers and glows.
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         sprites_->draw(0, static_cast<int>(blendedSprites_));
         ++stats.drawCalls;
     }

@@ -13,7 +13,7 @@ namespace engine::desktop {
 struct SpriteInstance {
     float centre[4];  // xyz, diameter in metres
     float color[4];   // linear colour, alpha
-    float sprite[4];  // rotation (radians), additive 0/1, seed 0..1, unused
+    float sprite[4];  // rotation (radians), look (0 smoke, 1 glow, 2 flame), seed 0..1, unused
 };
 
 class ParticleSprites {

@@ -522,14 +522,14 @@ const char* const kParticleVertex = R"(
 layout(location = 0) in vec2 aCorner;     // -1..1
 layout(location = 1) in vec4 aCentre;     // xyz, diameter
 layout(location = 2) in vec4 aColor;      // linear colour, alpha
-layout(location = 3) in vec4 aSprite;     // rotation, additive 0/1, seed
+layout(location = 3) in vec4 aSprite;     // rotation, look (0 smoke, 1 glow, 2 flame), seed
 uniform mat4 uViewProjection;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
 out vec2 vCorner;
 out vec4 vColor;
 out vec3 vCentre;
-out float vAdditive;
+out float vLook;
 out float vSeed;
 out vec3 vWorld;
 out float vNearFade;
@@ -545,7 +545,7 @@ void main() {
     vCorner = aCorner;
     vColor = aColor;
     vCentre = aCentre.xyz;
-    vAdditive = aSprite.y;
+    vLook = aSprite.y;
     vSeed = aSprite.z;
     vWorld = world;
     gl_Position = uViewProjection * vec4(world, 1.0);
@@ -556,7 +556,7 @@ const char* const kParticleFragment = R"(
 in vec2 vCorner;
 in vec4 vColor;
 in vec3 vCentre;
-in float vAdditive;
+in float vLook;
 in float vSeed;
 in vec3 vWorld;
 in float vNearFade;
@@ -575,20 +575,41 @@ layout(location = 0) out vec4 fragColor;
 void main() {
     float r = length(vCorner);
     if (r >= 1.0) discard;
-    // A lumpy edge, different for every puff.
+    // A lumpy edge, different for every puff (gentle, so small specks do not turn
+    // into stars).
     float angle = atan(vCorner.y, vCorner.x);
-    float lumps = 0.82 + 0.1 * sin(angle * 3.0 + vSeed * 6.0) + 0.08 * sin(angle * 7.0 - vSeed * 11.0);
+    float lumps = 0.85 + 0.09 * sin(angle * 3.0 + vSeed * 6.0) + 0.04 * sin(angle * 5.0 - vSeed * 11.0);
     float body = clamp(1.0 - r / lumps, 0.0, 1.0);
     vec3 toCamera = normalize(uCameraPosition - vCentre);
-    if (vAdditive > 0.5) {
-        // Glowing: a hot core fading out.
-        float glow = body * body * (0.6 + 0.4 * body);
+    if (vLook > 1.5) {
+        // Flame: a ball that glows from a white-hot core through orange to a sooty red
+        // rim (the heat falls off like the depth of a sphere), with licks of flame
+        // swirling through it, different for every puff. The blend is premultiplied:
+        // the flame covers by `cover` and adds the rest of its light.
+        float depth = sqrt(max(1.0 - r * r, 0.0));
+        vec2 q = vCorner * 3.0 + vec2(vSeed * 7.0, vSeed * 3.0);
+        float licks = sin(q.x * 2.1 + sin(q.y * 1.7)) * sin(q.y * 2.3 + sin(q.x * 1.3));
+        float heat = clamp(pow(depth, 0.6) * (0.9 + 0.25 * licks) * (0.45 + 0.55 * vColor.a), 0.0, 1.0);
+        vec3 flame = mix(vec3(0.22, 0.035, 0.01), vec3(1.0, 0.34, 0.05), smoothstep(0.05, 0.4, heat));
+        flame = mix(flame, vec3(1.6, 0.8, 0.25), smoothstep(0.45, 0.85, heat));
+        flame *= vColor.rgb;
+        float edge = clamp(1.0 - r / (lumps + 0.12 * licks), 0.0, 1.0);
+        float cover = smoothstep(0.0, 0.3, edge) * vColor.a * vNearFade;
+        if (cover < 0.004) discard;
+        fragColor = vec4(encodeColor(flame) * cover, cover * 0.85);
+        return;
+    }
+    if (vLook > 0.5) {
+        // Glowing: a round hot core fading out (sparks are dots, not puffs).
+        float core = 1.0 - r;
+        float glow = core * core * (0.6 + 0.4 * core);
         vec3 color = vColor.rgb * vColor.a * glow * vNearFade;
         fragColor = vec4(encodeColor(color), 1.0);
         return;
     }
-    // Smoke and dust: lit like a soft ball (the normal bulges towards the camera).
-    float alpha = vColor.a * smoothstep(0.0, 0.6, body) * vNearFade;
+    // Smoke and dust: lit like a soft ball (the normal bulges towards the camera),
+    // thinning gradually towards a soft edge.
+    float alpha = vColor.a * smoothstep(0.0, 1.0, body) * vNearFade;
     if (alpha < 0.004) discard;
     vec3 n = normalize(uCameraRight * vCorner.x + uCameraUp * vCorner.y +
                        toCamera * sqrt(max(1.0 - r * r, 0.0)));
@@ -605,7 +626,7 @@ void main() {
     float distanceToEye = length(toFragment);
     color = mix(color, skyColor(toFragment / max(distanceToEye, 1e-4), 0.0),
                 fogAmount(distanceToEye, uFogRange));
-    fragColor = vec4(encodeColor(color), alpha);
+    fragColor = vec4(encodeColor(color) * alpha, alpha);
 }
 )";
 

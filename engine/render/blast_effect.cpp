@@ -9,23 +9,10 @@ namespace engine {
 
 namespace {
 
-// One burst of the effect; lengths and speeds are per metre of blast radius.
-struct BurstLook {
-    const char* name;
-    ParticleBlend blend;
-    int count;
-    float lifetime, lifetimeSpread;
-    float speed, speedSpread, drag, gravity, upward, lift;
-    float spawnRadius, startSize, endSize, sizeSpread;
-    Color startColor, endColor;
-    float below;  // metres per metre of radius under the blast's centre it starts
-    bool flash;   // lights the scene for a moment
-};
-
 // The smoke comes first: it lasts longest and sits on the effect object itself, so
 // the effect goes when it has gone. Then the fireball (with the flash), sparks and
 // debris specks thrown high, and a low ring of dust along the ground.
-constexpr BurstLook kLooks[] = {
+constexpr BlastBurstLook kLooks[] = {
     {"Smoke", ParticleBlend::Alpha, 26, 3.2f, 0.4f, 1.6f, 0.5f, 1.6f, -0.6f, 0.8f, 0.2f, 0.25f,
      0.45f, 2.0f, 0.3f, Color{0.22f, 0.20f, 0.19f, 0.75f}, Color{0.42f, 0.41f, 0.40f, 0.0f}, 0,
      false},
@@ -37,7 +24,10 @@ constexpr BurstLook kLooks[] = {
      1.1f, 0.3f, Color{0.55f, 0.48f, 0.38f, 0.7f}, Color{0.62f, 0.57f, 0.49f, 0.0f}, 0.2f, false},
 };
 
-ParticleBurst& addBurst(GameObject& object, const BurstLook& look, float r, std::uint32_t seed) {
+}  // namespace
+
+ParticleBurst& addBlastBurst(GameObject& object, const BlastBurstLook& look, float r,
+                             std::uint32_t seed) {
     auto& b = object.addComponent<ParticleBurst>();
     b.blend = look.blend;
     b.count = look.count;
@@ -60,17 +50,15 @@ ParticleBurst& addBurst(GameObject& object, const BurstLook& look, float r, std:
     return b;
 }
 
-}  // namespace
-
 GameObject& spawnBlastEffect(Engine& engine, Vec3 position, float radius, std::uint32_t seed) {
     const float r = std::max(radius, 0.5f);
     GameObject& effect = engine.createObject("BlastEffect");
     effect.transform().setPosition(position);
     std::uint32_t n = 0;
-    for (const BurstLook& look : kLooks) {
+    for (const BlastBurstLook& look : kLooks) {
         GameObject& holder = n == 0 ? effect : engine.createObject(look.name, &effect);
         holder.transform().setPosition(position - Vec3(0, look.below * r, 0));
-        ParticleBurst& burst = addBurst(holder, look, r, seed * 7u + n++);
+        ParticleBurst& burst = addBlastBurst(holder, look, r, seed * 7u + n++);
         if (look.flash) {
             burst.flashIntensity = 12.0f;
             burst.flashRange = r * 4.0f;

@@ -12,11 +12,31 @@
 #include <cstdint>
 
 #include "engine/core/math.h"
+#include "engine/render/particle_burst.h"
 
 namespace engine {
 
 class Engine;
 class GameObject;
+
+// One burst of a blast look; sizes, speeds and the spawn radius are per metre of blast
+// radius, the rest as in ParticleBurst.
+struct BlastBurstLook {
+    const char* name;
+    ParticleBlend blend;
+    int count;
+    float lifetime, lifetimeSpread;
+    float speed, speedSpread, drag, gravity, upward, lift;
+    float spawnRadius, startSize, endSize, sizeSpread;
+    Color startColor, endColor;
+    float below = 0;     // metres per metre of radius under the blast's centre it starts
+    bool flash = false;  // lights the scene for a moment
+};
+
+// Adds the burst of `look` for a blast of radius `r` to `object`; it removes the object
+// when it has finished.
+ParticleBurst& addBlastBurst(GameObject& object, const BlastBurstLook& look, float r,
+                             std::uint32_t seed);
 
 GameObject& spawnBlastEffect(Engine& engine, Vec3 position, float radius = 4.0f,
                              std::uint32_t seed = 1);

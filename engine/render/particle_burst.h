@@ -2,11 +2,11 @@
 // A short-lived burst of particles thrown out from its object's position: flying
 // out, slowed by drag, falling (or rising, with a negative gravity), growing or
 // shrinking and fading from a start to an end colour. The renderer draws each
-// particle as a soft round sprite facing the camera: glowing (added light, for fire
-// and sparks) or alpha-blended (smoke and dust). A burst can also light the scene
-// with a short flash at its origin. It runs in game time, so it stands still at time
-// scale 0. The simulation lives here, not in the renderer, so headless runs keep the
-// same state.
+// particle as a soft round sprite facing the camera: glowing (added light, for
+// sparks), alpha-blended (smoke and dust) or flame (a glowing ball that also covers). A burst can
+// also light the scene with a short flash at its origin. It runs in game time, so it stands still
+// at time scale 0. The simulation lives here, not in the renderer, so headless runs keep the same
+// state.
 //
 //   auto& burst = effect.addComponent<engine::ParticleBurst>();   // plays on awake
 //   burst.destroyWhenDone = true;   // the effect object removes itself afterwards
@@ -26,8 +26,12 @@
 namespace engine {
 
 enum class ParticleBlend {
-    Additive,  // adds light: fire, sparks, flashes
+    Additive,  // adds light: sparks, flashes
     Alpha,     // covers what is behind it by its alpha: smoke, dust
+    // Glows like Additive but also covers what is behind it by its alpha, shaded as a
+    // ball of flame (a white-hot core through orange to a sooty red rim), so a fireball
+    // reads as fire against a bright sky too: the colour tints it, alpha is its opacity.
+    Fire,
 };
 
 struct Particle {

@@ -139,11 +139,20 @@ SandboxInterface buildSandboxInterface(engine::Engine& engine,
     y += 84;
     out.addScoreButton = ui.button("AddScoreButton", main, UiRect::at({0, 0}, {16, y}, buttonSize),
                                    kOrange, "SandboxAddScore", 32);
+    // On phones the labels name no keys.
+    auto phoneLabel = [&](engine::Button& button, const char* phrase, int size) {
+        const InterfaceBuilder::DeviceLabels labels = ui.phoneLabel(button, phrase, size);
+        out.desktopOnly.push_back(labels.desktop);
+        out.phoneOnly.push_back(labels.phone);
+    };
+    phoneLabel(*out.resetButton, "SandboxResetPhone", 32);
+    phoneLabel(*out.addScoreButton, "SandboxAddScorePhone", 32);
 
     // The walk button, below the column; shown once there is something to walk on.
     out.playerSpawnButton =
         ui.button("PlayerSpawnButton", canvas, UiRect::at({0, 0}, {24, 776}, {320, 84}), kBlue,
                   "SandboxWalk", 34);
+    phoneLabel(*out.playerSpawnButton, "SandboxWalkPhone", 34);
     out.playerSpawnButton->gameObject().setActive(false);
 
     // The category panels, one row of template buttons across the top.
@@ -167,6 +176,8 @@ SandboxInterface buildSandboxInterface(engine::Engine& engine,
                 out.templatePrices.push_back(ui.text("Price", b.gameObject(),
                                                      UiRect::at({0.5f, 1}, {0, -4}, {200, 36}), "",
                                                      24, TextAnchor::LowerCenter, kWhite, "0"));
+                // A house the points do not reach yet reads as greyed out.
+                ui.showLocked(b);
             }
         }
         out.backButtons[c] =
@@ -178,8 +189,12 @@ SandboxInterface buildSandboxInterface(engine::Engine& engine,
 
     GameObject& info =
         ui.panel("InfoPlayer", canvas, UiRect::at({0.5f, 0}, {0, 340}, {1100, 96}), kBar);
-    ui.text("Text", info, UiRect::fill(Vec2(16), Vec2(16)), "SandboxInfoPlayer", 38,
-            TextAnchor::MiddleCenter);
+    out.desktopOnly.push_back(ui.text("Text", info, UiRect::fill(Vec2(16), Vec2(16)),
+                                      "SandboxInfoPlayer", 38, TextAnchor::MiddleCenter)
+                                  .gameObject());
+    out.phoneOnly.push_back(ui.text("TextPhone", info, UiRect::fill(Vec2(16), Vec2(16)),
+                                    "SandboxInfoPlayerPhone", 38, TextAnchor::MiddleCenter)
+                                .gameObject());
     info.getComponent<engine::Image>()->raycastTarget = false;
     info.setActive(false);
     out.infoPlayer = info;

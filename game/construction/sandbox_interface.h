@@ -13,6 +13,10 @@
 //                    "RotateLeft", "RotateRight", "Confirm", "Cancel"
 //   desktop only     "KeysHint"
 //
+// The reset, top-up and walk buttons and the hint have a desktop text ("Label", "Text")
+// that names the key and a phone one ("LabelPhone", "TextPhone") that names none; each
+// sits in the desktop-only or phone-only list.
+//
 // Every text is a phrase of the localization kit. Buttons are built unbound.
 
 #include <array>

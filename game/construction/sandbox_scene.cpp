@@ -150,10 +150,15 @@ void buildSandboxScene(engine::Engine& engine) {
     hud.tutorialPanel->setActive(false);
     hud.helpButton->gameObject().setActive(false);
 
-    // The player view's way back to construction, in the player's top bar.
+    // The player view's way back to construction, in the player's top bar; narrow
+    // enough to leave the points box clear on a portrait phone.
     auto& backButton = widgets.button("ConstructButton", *hud.topButtons,
-                                      engine::UiRect::at({1, 0}, {-428, 24}, {300, 104}),
+                                      engine::UiRect::at({1, 0}, {-428, 24}, {240, 104}),
                                       ui_palette::kBlue, "SandboxConstruct", 34);
+    const InterfaceBuilder::DeviceLabels backLabels =
+        widgets.phoneLabel(backButton, "SandboxConstructPhone", 34);
+    hud.desktopUI.push_back(backLabels.desktop);
+    hud.mobileUI.push_back(backLabels.phone);
 
     // ---- controllers
     auto& switcher = engine.createObject("Switcher").addComponent<SwitchPlayerToConstruct>();
@@ -213,6 +218,8 @@ void buildSandboxScene(engine::Engine& engine) {
     auto& pause = engine.createObject("PauseControl").addComponent<PauseGameConstruct>();
     pause.panelPause = hud.pausePanel;
     pause.cameraLook = fly;
+    player.items->pauseGameConstruct = pause;
+    switcher.itemsControl = player.items;
     for (const auto& b : {ui.pauseButton, hud.pauseButton, hud.resumeButton})
         b->onClick.bind(pause, &PauseGameConstruct::PauseControl);
     auto& loader = engine.createObject("LevelLoader").addComponent<LoadLevel>();

@@ -1,14 +1,15 @@
 #include "game/construction/switch_player_to_construct.h"
 
-#include "engine/render/camera_ray.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera_ray.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/ref_remapper.h"
 #include "engine/ui/ui_system.h"
 #include "game/construction/building_systems.h"
 #include "game/construction/scene_pointer.h"
 #include "game/construction/single_instance.h"
+#include "game/destruction/items_control.h"
 #include "game/flow/cursor_state.h"
 #include "game/flow/device_kind.h"
 
@@ -81,6 +82,8 @@ void SwitchPlayerToConstruct::SetPlayer() {
 }
 
 void SwitchPlayerToConstruct::SetConstruct() {
+    if (ItemsControl* shop = itemsControl.get(); shop != nullptr && shop->IsOpen())
+        shop->InventoryControl();
     ShowFreeCursor(engine().cursor());
     setActive(infoPlayer, false);
     setActive(constructObj, true);
@@ -98,6 +101,7 @@ void SwitchPlayerToConstruct::remapRefs(const engine::RefRemapper& remap) {
     remap(cameraConstruct);
     remap(allConstruct);
     remap(playerSpawnActive);
+    remap(itemsControl);
     remap(infoPlayer);
     remap(buildingSystems);
 }

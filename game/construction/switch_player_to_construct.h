@@ -3,7 +3,9 @@
 // walking player. B (or the spawn control) starts choosing where the player goes: the
 // construction panels hide and a hint shows; a click on the scene puts the player
 // `yOffset` above the point hit and shows the player view; B there brings the
-// construction view back with only its first panel shown.
+// construction view back with only its first panel shown. Leaving the player view
+// with the bomb shop open closes the shop first, so the construction view never comes
+// back stopped (time scale 0, its camera frozen) behind a hidden shop.
 //
 // A click over the interface does not place the player; the phone's look pad, which
 // lies over the scene, is not interface here (as for the placing component).
@@ -21,6 +23,7 @@ class Engine;
 }
 
 class BuildingSystems;
+class ItemsControl;
 
 class SwitchPlayerToConstruct : public engine::Cloneable<SwitchPlayerToConstruct> {
   public:
@@ -36,6 +39,8 @@ class SwitchPlayerToConstruct : public engine::Cloneable<SwitchPlayerToConstruct
     engine::ObjectRef infoPlayer;
     float yOffset = 1.0f;
     engine::Ref<BuildingSystems> buildingSystems;
+    // The walking player's bomb shop.
+    engine::Ref<ItemsControl> itemsControl;
 
     void ActivePlayerButton();
     void SpawnPlayer();

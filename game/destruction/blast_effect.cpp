@@ -1,32 +1,38 @@
 #include "game/destruction/blast_effect.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synthesis.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/blast_effect.h"
 #include "engine/render/particle_burst.h"
 #include "engine/scene/engine.h"
 #include "game/destruction/blast_flash.h"
 
 namespace {
 
-engine::ParticleBurst& addBurst(engine::GameObject& object, int count, float lifetime, float speed,
-                                float startSize, float endSize, engine::Color startColor,
-                                engine::Color endColor, float gravity, std::uint32_t seed) {
-    auto& burst = object.addComponent<engine::ParticleBurst>();
-    burst.count = count;
-    burst.lifetime = lifetime;
-    burst.startSpeed = speed;
-    burst.startSize = startSize;
-    burst.endSize = endSize;
-    burst.startColor = startColor;
-    burst.endColor = endColor;
-    burst.gravity = gravity;
-    burst.seed = seed;
-    return burst;
-}
+using engine::Color;
+using engine::ParticleBlend;
+
+// The fireball: a handful of big flame puffs that billow out, rise and cool from a
+// white-hot yellow to a dark red as they fade. Hot sparks thrown wide, cooling to
+// embers. Dark smoke that swells and drifts up for a few seconds, thinning as it goes.
+// Brown grit kicked up that falls back, and a low ring of dust rolling out along the
+// ground.
+// Sizes, speeds and the spawn radius are per metre of blast radius.
+constexpr engine::BlastBurstLook kLooks[] = {
+    {"Fireball", ParticleBlend::Fire, 18, 0.85f, 0.4f, 0.55f, 0.5f, 3.5f, -2.5f, 0.7f, 0.25f, 0.12f,
+     0.24f, 0.5f, 0.3f, Color{1.0f, 0.92f, 0.75f, 1}, Color{0.75f, 0.32f, 0.16f, 0}},
+    {"Sparks", ParticleBlend::Additive, 56, 0.9f, 0.5f, 1.8f, 0.5f, 0.0f, 6.0f, 0.8f, 0.2f, 0.0f,
+     0.045f, 0.01f, 0.4f, Color{1.0f, 0.85f, 0.45f, 1}, Color{0.8f, 0.2f, 0.04f, 0.2f}},
+    {"Smoke", ParticleBlend::Alpha, 30, 3.2f, 0.35f, 0.4f, 0.5f, 1.4f, -0.8f, 0.8f, 0.3f, 0.18f,
+     0.2f, 0.55f, 0.3f, Color{0.1f, 0.09f, 0.085f, 0.85f}, Color{0.2f, 0.19f, 0.18f, 0}},
+    {"Dust", ParticleBlend::Alpha, 40, 1.8f, 0.4f, 1.1f, 0.5f, 0.0f, 9.81f, 0.8f, 0.2f, 0.05f,
+     0.035f, 0.02f, 0.4f, Color{0.42f, 0.35f, 0.26f, 0.95f}, Color{0.38f, 0.33f, 0.27f, 0.2f}},
+    {"DustRing", ParticleBlend::Alpha, 22, 2.4f, 0.4f, 1.0f, 0.4f, 2.0f, 0.3f, 0.15f, 0.05f, 0.1f,
+     0.12f, 0.35f, 0.3f, Color{0.5f, 0.44f, 0.35f, 0.55f}, Color{0.56f, 0.51f, 0.44f, 0}},
+};
 
 }  // namespace
 
@@ -36,27 +42,13 @@ engine::GameObject& CreateBlastEffectTemplate(engine::Engine& engine, const Blas
     auto& sound = root.addComponent<engine::AudioSource>();
     sound.clip = engine::synthesizeBlast();
 
-    // Fire: hot sparks thrown out fast, cooling to embers.
-    addBurst(root, 72, 0.9f, radius * 1.8f, 0.45f, 0.08f, {1.0f, 0.85f, 0.35f, 1},
-             {0.55f, 0.12f, 0.04f, 1}, 6.0f, 11);
-
-    engine::GameObject& ball = engine.createObject("Fireball", &root);
-    auto& glow = ball.addComponent<engine::MeshRenderer>(
-        engine::MeshKind::Sphere, engine::Material::colored("Fireball", {1.0f, 0.72f, 0.3f, 1}, 0));
-    glow.material.emission = 1.0f;
-    glow.castShadows = false;
-    auto& flash = root.addComponent<BlastFlash>();
-    flash.fireball = ball;
-    flash.radius = radius * 0.45f;
-
-    // Smoke: dark, slow, swelling, drifting upwards for a few seconds.
-    engine::GameObject& smoke = engine.createObject("Smoke", &root);
-    addBurst(smoke, 36, 3.0f, radius * 0.45f, 0.9f, 2.4f, {0.22f, 0.2f, 0.19f, 1},
-             {0.55f, 0.54f, 0.52f, 1}, -0.6f, 23);
-
-    // Dust: brown grit kicked up and falling back.
-    engine::GameObject& dust = engine.createObject("Dust", &root);
-    addBurst(dust, 60, 1.8f, radius * 1.1f, 0.22f, 0.1f, {0.55f, 0.46f, 0.34f, 1},
-             {0.42f, 0.37f, 0.3f, 1}, 9.81f, 37);
+    std::uint32_t seed = 11;
+    for (const engine::BlastBurstLook& burst : kLooks) {
+        engine::GameObject& holder = engine.createObject(burst.name, &root);
+        engine::addBlastBurst(holder, burst, radius, seed);
+        seed += 12;
+    }
+    // The flash of light; the fireball is the flame burst, so the flash grows no sphere.
+    root.addComponent<BlastFlash>();
     return root;
 }

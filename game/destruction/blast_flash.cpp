@@ -10,8 +10,6 @@ void BlastFlash::start() {
     light = engine::Light::main(engine());
     elapsed = 0;
     applyBoost(intensityBoost);
-    if (engine::GameObject* ball = fireball.get())
-        ball->transform().setLocalScale(engine::Vec3(0.2f * radius));
     invoke([this] { engine().destroy(gameObject()); }, lifetime);
 }
 
@@ -19,12 +17,6 @@ void BlastFlash::update() {
     elapsed += engine().time().deltaTime;
     const float k = duration > 0 ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1.0f;
     applyBoost(intensityBoost * (1 - k) * (1 - k));
-    // The fireball swells quickly, then collapses to nothing by the end of the flash.
-    engine::GameObject* ball = fireball.get();
-    if (ball == nullptr) return;
-    const float size = k < 0.3f ? radius * (0.2f + 0.8f * k / 0.3f) : radius * (1 - k) / 0.7f;
-    ball->transform().setLocalScale(engine::Vec3(std::max(size, 0.0f)));
-    if (k >= 1 && ball->activeSelf()) ball->setActive(false);
 }
 
 void BlastFlash::onDisable() {
@@ -43,5 +35,4 @@ void BlastFlash::applyBoost(float boost) {
 
 void BlastFlash::remapRefs(const engine::RefRemapper& remap) {
     remap(light);
-    remap(fireball);
 }

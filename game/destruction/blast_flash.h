@@ -1,13 +1,11 @@
 #pragma once
 // BlastFlash: the light of a blast, on the root of the blast effect. For `duration`
-// seconds of game time it brightens the scene's main light by up to `intensityBoost`
-// (fading to nothing) and grows the glowing `fireball` object to `radius` and shrinks
-// it away again. Overlapping flashes add up and each takes back only its own share, so
-// the light always returns to what it was. The effect object removes itself after
+// seconds of game time it brightens the scene's main light by up to `intensityBoost`,
+// fading to nothing. Overlapping flashes add up and each takes back only its own share,
+// so the light always returns to what it was. The effect object removes itself after
 // `lifetime` seconds, once its smoke has cleared.
 
 #include "engine/scene/component.h"
-#include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
 
 namespace engine {
@@ -18,10 +16,7 @@ class BlastFlash : public engine::Cloneable<BlastFlash> {
   public:
     float duration = 0.35f;
     float intensityBoost = 2.5f;
-    float radius = 2.5f;
     float lifetime = 3.5f;
-    // The fireball: a glowing sphere below the effect's root.
-    engine::ObjectRef fireball;
 
     // The share of the light this flash adds now.
     float CurrentBoost() const { return appliedBoost; }

@@ -7,6 +7,7 @@
 #include "engine/scene/ref_remapper.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/construction/pause_game_construct.h"
 #include "game/destruction/score_control.h"
 #include "game/destruction/score_control_other.h"
 #include "game/flow/cursor_state.h"
@@ -67,6 +68,11 @@ bool ItemsControl::affordable(int index) const {
     return sandbox != nullptr && sandbox->scoreInt >= price;
 }
 
+bool ItemsControl::IsOpen() const {
+    const engine::GameObject* panel = InventoryUI.get();
+    return panel != nullptr && panel->activeSelf();
+}
+
 void ItemsControl::InventoryControl() {
     engine::GameObject* panel = InventoryUI.get();
     kits::fps::CameraLook* look = cameraLook.get();
@@ -74,15 +80,20 @@ void ItemsControl::InventoryControl() {
         closePanel();
         return;
     }
-    if (PauseGame* pause = pauseGame.get()) pause->setEnabled(false);
+    enablePause(false);
     if (panel != nullptr) panel->setActive(true);
     ShowFreeCursor(engine().cursor());
     engine().time().setTimeScale(0);
     if (look != nullptr) look->setEnabled(false);
 }
 
+void ItemsControl::enablePause(bool enabled) {
+    if (PauseGame* pause = pauseGame.get()) pause->setEnabled(enabled);
+    if (PauseGameConstruct* pause = pauseGameConstruct.get()) pause->setEnabled(enabled);
+}
+
 void ItemsControl::closePanel() {
-    if (PauseGame* pause = pauseGame.get()) pause->setEnabled(true);
+    enablePause(true);
     show(InventoryUI, false);
     if (!IsMobileDevice()) engine().cursor().lockState = engine::CursorLockMode::Locked;
     engine().time().setTimeScale(1);
@@ -180,6 +191,7 @@ void ItemsControl::remapRefs(const engine::RefRemapper& remap) {
     remap(openRewardButton);
     remap(priceText);
     remap(pauseGame);
+    remap(pauseGameConstruct);
     remap(selectedBomb);
     remap(lastSpawned);
 }

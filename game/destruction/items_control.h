@@ -25,6 +25,7 @@ namespace kits::fps {
 class CameraLook;
 }
 class PauseGame;
+class PauseGameConstruct;
 class ScoreControl;
 class ScoreControlOther;
 
@@ -53,6 +54,9 @@ class ItemsControl : public engine::Cloneable<ItemsControl> {
     std::vector<engine::Ref<engine::Text>> priceText;
     // Disabled while the panel is open, so the pause key does nothing there.
     engine::Ref<PauseGame> pauseGame;
+    // The sandbox's pause component, disabled while the panel is open in the same way:
+    // Escape does nothing in the sandbox's shop either.
+    engine::Ref<PauseGameConstruct> pauseGameConstruct;
 
     // Opens or closes the panel (the inventory button; the I key).
     void InventoryControl();
@@ -67,6 +71,8 @@ class ItemsControl : public engine::Cloneable<ItemsControl> {
     // The advert's not-ready callback.
     void OnNotReady();
 
+    // The panel is shown.
+    bool IsOpen() const;
     int SelectedBombIndex() const { return selectedBombIndex; }
     // The selected kind, or nullptr once it has been spawned.
     engine::GameObject* SelectedBomb() const { return selectedBomb.get(); }
@@ -84,6 +90,7 @@ class ItemsControl : public engine::Cloneable<ItemsControl> {
     void spawnSelected();
     void clearSelection();
     void closePanel();
+    void enablePause(bool enabled);
     std::string phrase(const char* name) const;
 
     int selectedBombIndex = 0;

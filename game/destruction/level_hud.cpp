@@ -85,8 +85,9 @@ void buildPlayLayer(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
     hud.hand = hand;
     hud.handAnim = raise;
 
+    // Tall enough for a hint that wraps onto two lines (the Russian one on a phone).
     GameObject& hint =
-        ui.panel("ArmHint", canvas, UiRect::at({0.5f, 0.5f}, {0, 250}, {640, 84}), kBar);
+        ui.panel("ArmHint", canvas, UiRect::at({0.5f, 0.5f}, {0, 263}, {640, 110}), kBar);
     hint.getComponent<engine::Image>()->raycastTarget = false;
     engine::Text& desktop = ui.text("ArmHintDesktop", hint, UiRect::fill(), "LevelArmHintDesktop",
                                     40, TextAnchor::MiddleCenter, Color{1, 0.85f, 0.4f, 1});
@@ -127,6 +128,29 @@ void buildPhoneLayer(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
     use.setActive(false);
 }
 
+// The gold frame that marks the chosen slot: four bars along its edges, hidden until
+// the slot is chosen.
+engine::ObjectRef slotFrame(InterfaceBuilder& ui, GameObject& slot) {
+    constexpr Color kGold{1, 0.8f, 0.25f, 1};
+    constexpr float kThick = 8;
+    GameObject& frame = ui.group("SelectedFrame", slot);
+    // Each bar spans one edge: anchored along it, kThick deep into the slot.
+    auto edge = [&](Vec2 from, Vec2 to, Vec2 pivot, Vec2 size) {
+        UiRect r;
+        r.anchorMin = from;
+        r.anchorMax = to;
+        r.pivot = pivot;
+        r.sizeDelta = size;
+        ui.panel("Bar", frame, r, kGold).getComponent<engine::Image>()->raycastTarget = false;
+    };
+    edge({0, 0}, {1, 0}, {0.5f, 0}, {0, kThick});
+    edge({0, 1}, {1, 1}, {0.5f, 1}, {0, kThick});
+    edge({0, 0}, {0, 1}, {0, 0.5f}, {kThick, 0});
+    edge({1, 0}, {1, 1}, {1, 0.5f}, {kThick, 0});
+    frame.setActive(false);
+    return frame;
+}
+
 void buildInventory(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
     GameObject& panel =
         ui.panel("InventoryPanel", canvas, UiRect::at({0.5f, 0.5f}, {0, 0}, {1040, 700}), kPanel);
@@ -155,6 +179,7 @@ void buildInventory(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
                     TextAnchor::MiddleCenter, Color{1, 0.85f, 0.4f, 1});
         hud.bombButtons.push_back(slot);
         hud.prices.push_back(price);
+        hud.bombFrames.push_back(slotFrame(ui, slotObject));
     }
 
     engine::Text& info = ui.text("BombInfo", panel, UiRect::at({0.5f, 0}, {0, 400}, {960, 150}), "",
@@ -163,6 +188,7 @@ void buildInventory(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
 
     hud.spawnButton = ui.button("SpawnButton", panel, UiRect::at({0.5f, 1}, {170, -36}, {400, 104}),
                                 kGreen, "LevelSpawnButton", 44);
+    ui.showLocked(*hud.spawnButton);
     engine::Button& reward =
         ui.button("RewardButton", panel, UiRect::at({0.5f, 1}, {-270, -36}, {420, 104}), kBlue,
                   "LevelRewardButton", 36);
@@ -196,12 +222,14 @@ void buildPause(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
 void buildFinish(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
     GameObject& box = centredPanel(ui, "FinishPanel", canvas, {760, 720}, "LevelCompleteTitle");
     hud.finishPanel = box.transform().parent()->gameObject();
-    engine::Text& score2 = ui.text("Score2", box, UiRect::at({0.5f, 0}, {-70, 130}, {300, 110}), "",
-                                   80, TextAnchor::MiddleRight, Color{1, 0.85f, 0.4f, 1}, "0");
+    // The points end left of the middle and their word starts right of it, with room
+    // between them for the points' pop.
+    engine::Text& score2 = ui.text("Score2", box, UiRect::at({0.5f, 0}, {-155, 130}, {290, 110}),
+                                   "", 80, TextAnchor::MiddleRight, Color{1, 0.85f, 0.4f, 1}, "0");
     auto& pop = score2.gameObject().addComponent<kits::effects::Animator>(
         kits::effects::AnimatorController::scorePop());
     pop.unscaledTime = true;
-    ui.text("Score2Label", box, UiRect::at({0.5f, 0}, {150, 130}, {260, 110}), "Очков", 44,
+    ui.text("Score2Label", box, UiRect::at({0.5f, 0}, {170, 130}, {260, 110}), "Очков", 44,
             TextAnchor::MiddleLeft, kLabel);
     hud.score2 = score2;
     hud.score2Anim = pop;

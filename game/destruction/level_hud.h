@@ -8,7 +8,8 @@
 //                     bomb in sight), a crosshair on desktop
 //   the phone layer   a joystick, a look pad over the rest of the screen and the grab,
 //                     select and "UseButton" thumb buttons (shown on phones only)
-//   panels            "InventoryPanel" with "Bomb1".."Bomb5", "Price1".."Price5",
+//   panels            "InventoryPanel" with "Bomb1".."Bomb5" (each with a "SelectedFrame"
+//                     shown while its kind is chosen), "Price1".."Price5",
 //                     "BombInfo", "SpawnButton", "RewardButton" and a close button;
 //                     "PausePanel" with resume, "RestartButton" and "MenuButton";
 //                     "FinishPanel" with "Score2", "ContinueButton", "RestartButton"
@@ -58,6 +59,7 @@ struct LevelHud {
     std::vector<engine::Ref<engine::Button>> bombButtons;
     std::vector<engine::Ref<engine::Text>> prices;
     std::vector<engine::Ref<engine::Image>> bombIcons;
+    std::vector<engine::ObjectRef> bombFrames;  // each slot's "SelectedFrame", hidden
     engine::Ref<engine::Text> bombInfo;
     engine::Ref<engine::Button> spawnButton;
     engine::Ref<engine::Button> rewardButton;

@@ -4,12 +4,14 @@
 #include "engine/audio/clip_synthesis.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/ui.h"
+#include "game/destruction/bomb_slot_highlight.h"
 #include "game/destruction/items_control.h"
 #include "game/destruction/level_builder.h"
 #include "game/destruction/level_data.h"
 #include "game/destruction/level_hud.h"
 #include "game/destruction/ray_cast_active.h"
 #include "game/destruction/raycast_controller.h"
+#include "game/flow/interface_builder.h"
 #include "kits/fps/camera_look.h"
 #include "kits/fps/first_person_input.h"
 #include "kits/fps/joystick.h"
@@ -39,6 +41,14 @@ ItemsControl& buildItemsControl(engine::Engine& engine, const LevelSettings& set
     items.priceText = hud.prices;
     for (std::size_t i = 0; i < hud.bombIcons.size() && i < settings.bombs.size(); ++i)
         hud.bombIcons[i]->color = settings.bombs[i].color;
+
+    auto& mark = items.gameObject().addComponent<BombSlotHighlight>();
+    mark.items = items;
+    for (std::size_t i = 0; i < hud.bombButtons.size(); ++i) {
+        engine::Image* fill = hud.bombButtons[i]->gameObject().getComponent<engine::Image>();
+        mark.slots.push_back({fill, i < hud.bombFrames.size() ? hud.bombFrames[i] : nullptr});
+    }
+    mark.normalColor = ui_palette::kGrey;
     return items;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
+#include "game/flow/level_lock_view.h"
 #include "kits/effects/animator.h"
 #include "kits/effects/animator_controller.h"
 #include "kits/fps/joystick.h"
@@ -59,6 +60,30 @@ engine::Button& InterfaceBuilder::button(const std::string& name, GameObject& pa
     return b;
 }
 
+void InterfaceBuilder::showLocked(engine::Button& button) {
+    button.colors.disabledColor = engine::Color{0.5f, 0.5f, 0.5f, 1};
+    auto& look = button.gameObject().addComponent<LevelLockView>();
+    look.button = button;
+    for (engine::Text* text : button.gameObject().getComponentsInChildren<engine::Text>(true))
+        look.captions.emplace_back(*text);
+}
+
+InterfaceBuilder::DeviceLabels InterfaceBuilder::phoneLabel(engine::Button& button,
+                                                            const std::string& phonePhrase,
+                                                            int size) {
+    GameObject& o = button.gameObject();
+    // The builder's buttons all have their "Label"; another button gets one here.
+    engine::Transform* label = o.transform().find("Label");
+    GameObject& desktop = label != nullptr ? label->gameObject()
+                                           : text("Label", o, UiRect::fill(Vec2(8), Vec2(8)), "",
+                                                  size, engine::TextAnchor::MiddleCenter)
+                                                 .gameObject();
+    GameObject& phone = text("LabelPhone", o, UiRect::fill(Vec2(8), Vec2(8)), phonePhrase, size,
+                             engine::TextAnchor::MiddleCenter)
+                            .gameObject();
+    return {desktop, phone};
+}
+
 kits::fps::Joystick& InterfaceBuilder::joystick(const std::string& name, GameObject& parent,
                                                 const UiRect& rect, engine::Color color,
                                                 const std::string& handleName, float handleSide) {
@@ -77,12 +102,13 @@ InterfaceBuilder::Points InterfaceBuilder::pointsBox(GameObject& canvas,
                                                      engine::Color labelColor) {
     GameObject& box =
         panel("ScoreBox", canvas, UiRect::at({0, 0}, {24, 24}, {380, 104}), ui_palette::kBar);
-    engine::Text& points = text(pointsName, box, UiRect::at({0, 0.5f}, {24, 0}, {200, 96}), "", 60,
+    // Room for six digits beside the word, neither running into the other.
+    engine::Text& points = text(pointsName, box, UiRect::at({0, 0.5f}, {24, 0}, {212, 96}), "", 54,
                                 engine::TextAnchor::MiddleLeft, ui_palette::kWhite, "0");
     auto& pop = points.gameObject().addComponent<kits::effects::Animator>(
         kits::effects::AnimatorController::scorePop());
     pop.unscaledTime = true;
-    text("ScoreLabel", box, UiRect::at({1, 0.5f}, {-20, 0}, {150, 80}), "Очков", 34,
+    text("ScoreLabel", box, UiRect::at({1, 0.5f}, {-20, 0}, {120, 80}), "Очков", 34,
          engine::TextAnchor::MiddleRight, labelColor);
     return {points, pop};
 }

@@ -54,6 +54,19 @@ class InterfaceBuilder {
                            const engine::UiRect& rect, engine::Color color,
                            const std::string& phrase, int size, const std::string& fixed = {});
 
+    // Makes `button` read as greyed out while it is not clickable: darker but opaque
+    // (nothing shows through it), with every text on it dimmed.
+    void showLocked(engine::Button& button);
+
+    // Gives `button` a second label for phones, "LabelPhone" (a phrase that names no
+    // key), beside its "Label", which stays the desktop one. The caller shows the label
+    // of the device: `desktop` with the desktop-only objects, `phone` with the phone ones.
+    struct DeviceLabels {
+        engine::GameObject& desktop;
+        engine::GameObject& phone;
+    };
+    DeviceLabels phoneLabel(engine::Button& button, const std::string& phonePhrase, int size);
+
     // A thumb joystick: a base in `color` with a half-white handle in its middle.
     kits::fps::Joystick& joystick(const std::string& name, engine::GameObject& parent,
                                   const engine::UiRect& rect, engine::Color color,

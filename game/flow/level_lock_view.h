@@ -1,8 +1,10 @@
 #pragma once
-// LevelLockView: how a menu level button shows its state. While the button is not
-// clickable the lock picture is shown and the caption dimmed; once unlocked the lock
-// is hidden. It follows the button every frame, so it shows whatever LevelUnlock (or
-// anything else) decided. Captions keep their own colour, dimmed while locked.
+// LevelLockView: how a button that can be locked shows its state: a menu level button,
+// and the shop's spawn button and the sandbox's priced houses while they cannot be
+// paid for. While the button is not clickable the lock picture (if any) is shown and
+// the captions dimmed; once unlocked the lock is hidden. It follows the button every
+// frame, so it shows whatever LevelUnlock, the shop or the price list decided.
+// Captions keep their own colour, dimmed while locked.
 
 #include <vector>
 

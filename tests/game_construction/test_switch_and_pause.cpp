@@ -1,10 +1,15 @@
-// Moving between the construction view and the walking player, and pausing the sandbox.
+// Moving between the construction view and the walking player, and pausing the sandbox
+// (with the walking player's bomb shop open as well).
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "engine/prefs/preference_store.h"
+#include "engine/ui/text.h"
 #include "game/construction/free_fly_camera.h"
 #include "game/construction/pause_game_construct.h"
+#include "game/destruction/items_control.h"
 #include "tests/game_construction/sandbox_fixture.h"
 
 namespace construction_test {
@@ -123,6 +128,13 @@ class PhoneSwitchTest : public SandboxFixture {
         loadSandbox();
         building().PlaneSpawn(0);
     }
+    // A finger down and up at the pixel, a frame each.
+    void touchAt(engine::Vec2 pixel) {
+        engine.input().setFinger(1, pixel);
+        engine.step();
+        engine.input().releaseFinger(1);
+        engine.step();
+    }
 };
 
 TEST_F(PhoneSwitchTest, OnPhonesTheCursorStaysShownAndATouchOnTheLookPadPlacesThePlayer) {
@@ -130,16 +142,95 @@ TEST_F(PhoneSwitchTest, OnPhonesTheCursorStaysShownAndATouchOnTheLookPadPlacesTh
     EXPECT_TRUE(shown("FlyJoystick"));
     EXPECT_FALSE(shown("KeysHint"));
     press(engine::Key::B);
-    const engine::Vec2 at = screenOf(Vec3(5, 0, 5));
-    engine.input().setFinger(1, at);
-    engine.step();
-    engine.input().releaseFinger(1);
-    engine.step();
+    touchAt(screenOf(Vec3(5, 0, 5)));
     EXPECT_TRUE(switcher().IsConstructNow());
     EXPECT_TRUE(engine.cursor().visible);
     EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::None);
     press(engine::Key::B);
     EXPECT_TRUE(engine.cursor().visible);
+}
+
+// The walking player with the bomb shop open.
+class ShopInSandboxTest : public SwitchTest {
+  protected:
+    void SetUp() override {
+        SwitchTest::SetUp();
+        press(engine::Key::B);
+        clickAt(screenOf(Vec3(30, 0, -20)));
+        ASSERT_TRUE(switcher().IsConstructNow());
+        press(engine::Key::I);
+        ASSERT_TRUE(shown("InventoryPanel"));
+        ASSERT_EQ(engine.time().timeScale, 0.0f);
+    }
+    ItemsControl& shop() { return *engine.findObjectOfType<ItemsControl>(); }
+};
+
+TEST_F(ShopInSandboxTest, EscapeDoesNothingWhileTheShopIsOpenAndPausesOnceItIsClosed) {
+    press(engine::Key::Escape);
+    EXPECT_FALSE(shown("PausePanel"));
+    EXPECT_FALSE(engine.findObjectOfType<PauseGameConstruct>(true)->IsPaused());
+    EXPECT_TRUE(shown("InventoryPanel"));
+    EXPECT_EQ(engine.time().timeScale, 0.0f);
+    EXPECT_EQ(sdk().ads.interstitials, 0);
+
+    press(engine::Key::I);
+    ASSERT_FALSE(shown("InventoryPanel"));
+    press(engine::Key::Escape);
+    EXPECT_TRUE(shown("PausePanel"));
+    EXPECT_EQ(sdk().ads.interstitials, 1);
+}
+
+TEST_F(ShopInSandboxTest, SpawningFromTheShopGivesEscapeBackToThePause) {
+    tap("Bomb1");
+    tap("SpawnButton");
+    ASSERT_FALSE(shown("InventoryPanel"));
+    press(engine::Key::Escape);
+    EXPECT_TRUE(shown("PausePanel"));
+}
+
+TEST_F(ShopInSandboxTest, LeavingThePlayerViewClosesTheShopSoConstructionRunsAndPauses) {
+    auto& fly = *named("CameraConstruct").getComponent<FreeFlyCamera>();
+    press(engine::Key::B);
+    ASSERT_FALSE(switcher().IsConstructNow());
+    EXPECT_FALSE(shop().IsOpen());
+    EXPECT_EQ(engine.time().timeScale, 1.0f);
+    EXPECT_TRUE(fly.enabled());
+    EXPECT_TRUE(engine.cursor().visible);
+    EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::None);
+    press(engine::Key::Escape);
+    EXPECT_TRUE(shown("PausePanel"));
+
+    // Walking in again finds the shop closed.
+    press(engine::Key::Escape);
+    press(engine::Key::B);
+    clickAt(screenOf(Vec3(30, 0, -20)));
+    EXPECT_FALSE(shown("InventoryPanel"));
+    EXPECT_EQ(engine.time().timeScale, 1.0f);
+}
+
+// The texts a phone player sees at each step from building to walking with the shop
+// open: none names a key or a mouse click, which a phone has not got.
+TEST_F(PhoneSwitchTest, NoShownTextNamesAKeyOrAClick) {
+    const std::regex keyName(R"(\([A-Z]\)|\bEsc\b|\bShift\b|\bWASD\b|[Cc]lick|[Mm]ouse|\bkey\b)");
+    auto check = [&](const char* step) {
+        int shownTexts = 0;
+        for (const engine::Text* t : engine.findObjectsOfType<engine::Text>()) {
+            if (!t->gameObject().activeInHierarchy()) continue;
+            ++shownTexts;
+            EXPECT_FALSE(std::regex_search(t->text, keyName))
+                << step << ": " << t->gameObject().name() << " shows \"" << t->text << "\"";
+        }
+        EXPECT_GT(shownTexts, 3) << step;
+    };
+    runGameSeconds(1.0);
+    check("building");
+    tap("PlayerSpawnButton");
+    check("choosing where to walk in");
+    touchAt(screenOf(Vec3(5, 0, 5)));
+    ASSERT_TRUE(switcher().IsConstructNow());
+    check("walking");
+    tap("InventoryButton");
+    check("in the shop");
 }
 
 class PauseTest : public SandboxFixture {

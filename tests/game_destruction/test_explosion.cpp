@@ -1,12 +1,14 @@
 // The bomb blast: the impact threshold, what a blast frees, blackens, scores and
 // pushes, a part met by two blasts, the camera shake, the effect and its light.
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/light.h"
+#include "engine/render/particle_burst.h"
 #include "game/destruction/blast_effect.h"
 #include "game/destruction/blast_flash.h"
 #include "game/destruction/score_control.h"
@@ -218,6 +220,48 @@ TEST_F(BlastTest, TheEffectAppearsAtTheBombWithItsSoundAndTheBombIsGone) {
     EXPECT_FALSE(bombRef.alive());
     runGameSeconds(4);
     EXPECT_EQ(engine.find("ExplosionFX(Clone)"), nullptr) << "the effect removes itself";
+}
+
+// What each part of the effect looks like: the fireball is flame (it covers as well as
+// glows), sparks add light, and smoke and dust cover what is behind them in dark and
+// earthy colours rather than adding light, which would make them pale.
+TEST_F(BlastTest, TheEffectIsAFlameFireballSparksDarkSmokeAndDust) {
+    struct Part {
+        const char* name;
+        engine::ParticleBlend blend;
+        float brightest;  // the start colour's brightest channel is at most this
+    };
+    const Part parts[] = {
+        {"Fireball", engine::ParticleBlend::Fire, 1.0f},
+        {"Sparks", engine::ParticleBlend::Additive, 1.0f},
+        {"Smoke", engine::ParticleBlend::Alpha, 0.2f},
+        {"Dust", engine::ParticleBlend::Alpha, 0.5f},
+        {"DustRing", engine::ParticleBlend::Alpha, 0.55f},
+    };
+    engine::GameObject& fx = CreateBlastEffectTemplate(engine, BlastLook{8, "Big"});
+    frames(1);
+    engine::GameObject& blast = engine.instantiate(fx, Vec3(0, 1, 0), engine::Quat(1, 0, 0, 0));
+    frames(1);
+    for (const Part& part : parts) {
+        engine::Transform* holder = blast.transform().find(part.name);
+        ASSERT_NE(holder, nullptr) << part.name;
+        auto* burst = holder->gameObject().getComponent<engine::ParticleBurst>();
+        ASSERT_NE(burst, nullptr) << part.name;
+        EXPECT_EQ(burst->blend, part.blend) << part.name;
+        const engine::Color c = burst->startColor;
+        EXPECT_LE(std::max({c.r, c.g, c.b}), part.brightest) << part.name;
+        EXPECT_FALSE(burst->particles().empty()) << part.name;
+        EXPECT_LT(glm::length(burst->origin() - Vec3(0, 1, 0)), 1e-4f) << part.name;
+    }
+    // The fireball grows with the blast radius.
+    const auto* small = CreateBlastEffectTemplate(engine, BlastLook{4, "Small"})
+                            .transform()
+                            .find("Fireball")
+                            ->gameObject()
+                            .getComponent<engine::ParticleBurst>();
+    const auto* big =
+        fx.transform().find("Fireball")->gameObject().getComponent<engine::ParticleBurst>();
+    EXPECT_FLOAT_EQ(big->startSize, 2 * small->startSize);
 }
 
 TEST_F(BlastTest, TheFlashBrightensTheLightAndGivesBackExactlyWhatItAdded) {

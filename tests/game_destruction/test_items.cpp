@@ -1,14 +1,17 @@
 // The bomb shop: affordability, the reward button, the labels, invalid indices,
-// spawning and paying, the double spawn press, the rewarded bomb, and opening and
-// closing the panel.
+// spawning and paying, the double spawn press, the rewarded bomb, opening and closing
+// the panel, and the mark on the chosen slot.
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/destruction/bomb_slot_highlight.h"
 #include "game/destruction/items_control.h"
 #include "game/destruction/score_control.h"
 #include "game/destruction/score_control_other.h"
@@ -340,6 +343,114 @@ TEST_F(ShopTest, AnAdvertEndingAfterTheSceneIsGoneTouchesNothing) {
     frames(1);
     sdk().ads.onSuccess();
     EXPECT_EQ(spawnedCopies(), 0);
+}
+
+// The mark on the chosen slot, after a sequence of shop actions.
+struct Marking {
+    const char* what;
+    int points;
+    std::function<void(ItemsControl&)> act;
+    int marked;  // -1: no slot
+};
+
+class SlotMarkTest : public ShopTest, public ::testing::WithParamInterface<Marking> {
+  protected:
+    BombSlotHighlight& marks(ItemsControl& items) {
+        auto& mark = object("SlotMarks").addComponent<BombSlotHighlight>();
+        mark.items = items;
+        for (int i = 0; i < 5; ++i) {
+            engine::GameObject& slot = object("Slot" + std::to_string(i + 1), inventory);
+            auto& fill = slot.addComponent<engine::Image>(engine::Color{0, 0, 0, 1});
+            engine::GameObject& frame = object("Frame", &slot);
+            mark.slots.push_back({fill, frame});
+        }
+        return mark;
+    }
+};
+
+TEST_P(SlotMarkTest, OnlyTheSlotOfTheStandingSelectionIsFilledAndFramed) {
+    const Marking c = GetParam();
+    ItemsControl& items = shop(c.points);
+    BombSlotHighlight& mark = marks(items);
+    items.InventoryControl();
+    c.act(items);
+    frames(1);
+    EXPECT_EQ(mark.MarkedSlot(), c.marked) << c.what;
+    for (int i = 0; i < 5; ++i) {
+        const BombSlotHighlight::Slot& slot = mark.slots[static_cast<std::size_t>(i)];
+        const bool on = i == c.marked;
+        EXPECT_EQ(slot.frame->activeSelf(), on) << c.what << ", slot " << i;
+        EXPECT_EQ(slot.fill->color, on ? mark.selectedColor : mark.normalColor)
+            << c.what << ", slot " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SlotMarkTest,
+                         ::testing::Values(Marking{"nothing chosen", 0, [](ItemsControl&) {}, -1},
+                                           Marking{"one choice", 0,
+                                                   [](ItemsControl& i) { i.SelectBomb(2); }, 2},
+                                           Marking{"the last of two choices", 0,
+                                                   [](ItemsControl& i) {
+                                                       i.SelectBomb(2);
+                                                       i.SelectBomb(4);
+                                                   },
+                                                   4},
+                                           Marking{"an unaffordable kind is marked all the same", 0,
+                                                   [](ItemsControl& i) { i.SelectBomb(3); }, 3},
+                                           Marking{"an invalid index keeps the mark", 0,
+                                                   [](ItemsControl& i) {
+                                                       i.SelectBomb(1);
+                                                       i.SelectBomb(5);
+                                                       i.SelectBomb(-1);
+                                                   },
+                                                   1},
+                                           Marking{"the mark survives closing and reopening", 0,
+                                                   [](ItemsControl& i) {
+                                                       i.SelectBomb(0);
+                                                       i.InventoryControl();
+                                                       i.InventoryControl();
+                                                   },
+                                                   0},
+                                           Marking{"a spawn spends the choice", 300,
+                                                   [](ItemsControl& i) {
+                                                       i.SelectBomb(2);
+                                                       i.SpawnSelectedBomb();
+                                                       i.InventoryControl();
+                                                   },
+                                                   -1},
+                                           Marking{"a refused spawn keeps it", 0,
+                                                   [](ItemsControl& i) {
+                                                       i.SelectBomb(4);
+                                                       i.SpawnSelectedBomb();
+                                                       i.InventoryControl();
+                                                   },
+                                                   4},
+                                           Marking{"a choice after a spawn", 0,
+                                                   [](ItemsControl& i) {
+                                                       i.SelectBomb(0);
+                                                       i.SpawnSelectedBomb();
+                                                       i.InventoryControl();
+                                                       i.SelectBomb(1);
+                                                   },
+                                                   1}));
+
+TEST_F(ShopTest, ABombGrantedByTheAdvertClearsTheMark) {
+    ItemsControl& items = shop(0);
+    auto& mark = object("SlotMarks").addComponent<BombSlotHighlight>();
+    mark.items = items;
+    engine::GameObject& frame = object("Frame", inventory);
+    mark.slots.resize(2);
+    mark.slots[1].frame = frame;
+    items.InventoryControl();
+    items.SelectBomb(1);
+    frames(1);
+    ASSERT_TRUE(frame.activeSelf());
+    sdk().ads.rewardedReady = true;
+    items.ShowReward("reward_1");
+    sdk().ads.onSuccess();
+    frames(1);
+    EXPECT_FALSE(frame.activeSelf());
+    EXPECT_EQ(mark.MarkedSlot(), -1);
 }
 
 }  // namespace

@@ -211,6 +211,79 @@ TEST_F(LevelScene, RestartingKeepsTheBombKindsAndTheyStillWork) {
     EXPECT_GT(engine().findObjectOfType<ScoreControl>()->CurrentBuild(), 100);
 }
 
+TEST_F(LevelScene, TheShopFramesTheChosenSlotUntilItsBombIsBought) {
+    start(1);
+    auto framed = [&] {
+        std::vector<int> shown;
+        for (int i = 1; i <= 5; ++i) {
+            engine::Transform* frame =
+                find("Bomb" + std::to_string(i))->transform().find("SelectedFrame");
+            if (frame != nullptr && frame->gameObject().activeInHierarchy()) shown.push_back(i);
+        }
+        return shown;
+    };
+    auto press = [&](const std::string& name) {
+        find(name)->getComponent<engine::Button>()->press();
+        frames(1);
+    };
+    // The top bar's buttons wait out their first second; the shop opens all the same.
+    ItemsControl& shop = *engine().findObjectOfType<ItemsControl>();
+    shop.InventoryControl();
+    frames(1);
+    EXPECT_EQ(framed(), std::vector<int>{});
+    press("Bomb3");
+    EXPECT_EQ(framed(), std::vector<int>{3}) << "an unaffordable kind is marked too";
+    press("Bomb1");
+    EXPECT_EQ(framed(), std::vector<int>{1});
+    press("SpawnButton");
+    shop.InventoryControl();
+    frames(1);
+    EXPECT_EQ(framed(), std::vector<int>{}) << "the bought kind is no longer chosen";
+}
+
+TEST_F(LevelScene, TheSpawnButtonReadsGreyedOutWhileTheChosenBombIsUnaffordable) {
+    start(1);
+    ItemsControl& shop = *engine().findObjectOfType<ItemsControl>();
+    engine::GameObject& spawn = *find("SpawnButton");
+    const engine::Text& label =
+        *spawn.transform().find("Label")->gameObject().getComponent<engine::Text>();
+    const float shownAlpha = label.color.a;
+    shop.InventoryControl();
+    frames(1);
+    struct Case {
+        const char* bomb;
+        bool greyed;
+    };
+    for (const Case& c : {Case{"Bomb2", true}, Case{"Bomb1", false}, Case{"Bomb5", true}}) {
+        find(c.bomb)->getComponent<engine::Button>()->press();
+        frames(1);
+        const engine::Color tint = spawn.getComponent<engine::Button>()->currentTint();
+        EXPECT_FLOAT_EQ(tint.a, 1.0f) << c.bomb << ": nothing shows through the button";
+        EXPECT_EQ(tint.r < 1.0f, c.greyed) << c.bomb;
+        EXPECT_EQ(label.color.a < shownAlpha, c.greyed) << c.bomb;
+    }
+}
+
+// The points and the word after them sit side by side, never over each other, on the
+// finish panel and in the top bar, on a desktop and on a phone screen.
+TEST_F(LevelScene, PointsAndTheirWordDoNotOverlap) {
+    for (engine::Vec2 screen : {engine::Vec2(1280, 720), engine::Vec2(540, 960)}) {
+        screen_ = screen;
+        start(1);
+        find("FinishPanel")->setActive(true);
+        frames(1);
+        auto& ui = engine().system<engine::UiSystem>();
+        const std::pair<const char*, const char*> pairs[] = {{"Score2", "Score2Label"},
+                                                             {"Score", "ScoreLabel"}};
+        for (const auto& [points, word] : pairs) {
+            auto a = ui.screenRect(*find(points));
+            auto b = ui.screenRect(*find(word));
+            ASSERT_TRUE(a && b) << points;
+            EXPECT_LT(a->x + a->width, b->x) << points << " on " << screen.x << "x" << screen.y;
+        }
+    }
+}
+
 TEST_F(LevelScene, DesktopShowsTheCrosshairAndKeepsThePhoneControlsHidden) {
     start(1);
     EXPECT_TRUE(find("Crosshair")->activeInHierarchy());

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the sandbox's screenshots under Xvfb into docs/screenshots/ from a town laid out
-# in town.json: the construction view, the player view, a blast and the phone layout.
+# in town.json: the construction view, the player view, a blast, and the phone layout of
+# both views.
 #   tests/game_construction/screenshots/take.sh build/bin/boomtown
 set -eu
 exe="$(realpath "$1")"
@@ -21,3 +22,4 @@ shot construct 1280x720 --frames 40
 shot player 1280x720 --script "$here/player.txt"
 shot blast 1280x720 --script "$here/blast.txt"
 shot phone 1280x1024 --phone --script "$here/phone.txt"
+shot phone-player 1280x1024 --phone --script "$here/phone-player.txt"
