@@ -11,6 +11,12 @@
 // The 1,000 hooked components of the first run fit the core's own caches; the
 // 10,000 of the others do not, and their figure includes fetching each component
 // from the shared cache.
+// BM_HookCallFloor/n: the same hook call without the engine, the floor of any walk
+// that calls one hook per component: a plain loop over a list of n entries (a pointer
+// and a runs flag, as the engine's) to objects laid side by side in one array, each
+// the size of the Spinner with its update at the same place, calling update through
+// the base. ns_per_call compares with ns_per_hooked of the same count: the difference
+// is what the engine adds to the call itself.
 // BM_SpawnAndDestroy reports the cost per copy of spawning and destroying copies of
 // a ten-object template.
 
@@ -22,6 +28,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "engine/scene/engine.h"
 
@@ -117,6 +124,40 @@ BENCHMARK(BM_FrameDispatch)
     ->Args({0, 10000})
     ->ArgNames({"hooked", "hookless"})
     ->Unit(benchmark::kMicrosecond);
+
+struct FloorHook {
+    virtual ~FloorHook() = default;
+    virtual void update() {}
+};
+struct FloorSpinner : FloorHook {
+    char fields[sizeof(Spinner) - sizeof(FloorHook) - sizeof(float)] = {};
+    float angle = 0;
+    void update() override { angle += 1.0f; }
+};
+struct FloorEntry {
+    FloorHook* object;
+    bool runs;
+};
+
+void BM_HookCallFloor(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<FloorSpinner> objects(count);
+    std::vector<FloorEntry> list;
+    for (FloorSpinner& o : objects) list.push_back({&o, true});
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!list[i].runs) continue;
+            list[i].object->update();
+        }
+        benchmark::ClobberMemory();
+    }
+    double ns =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    state.counters["ns_per_call"] =
+        ns / (static_cast<double>(count) * static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_HookCallFloor)->Arg(1000)->Arg(10000)->ArgName("hooked");
 
 void BM_SpawnAndDestroy(benchmark::State& state) {
     engine::Engine engine(quiet());

@@ -51,11 +51,13 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     // False once the engine has let go of it (destroyed, or not yet registered).
     bool isInScene() const { return inScene_; }
 
-    // Adds a component constructed from `args`.
+    // Adds a component constructed from `args`, in the memory of the engine's
+    // component pool (next to the components created before it).
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        auto component =
+            std::allocate_shared<T>(PoolAllocator<T>(componentPool()), std::forward<Args>(args)...);
         T& result = *component;
         attach(std::move(component));
         return result;
@@ -97,6 +99,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     friend class Transform;
     void attach(std::shared_ptr<Component> component);
     void parentChanged();
+    ComponentPool& componentPool() const;
 
     Engine* engine_;
     Transform transform_;

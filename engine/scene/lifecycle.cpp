@@ -105,12 +105,12 @@ void Lifecycle::awaken(Component& c) {
     if (c.awoken_ || c.destroyed_) return;
     c.awoken_ = true;
     c.awaking_ = true;
-    c.liveIndex_ = live_.size();
+    c.liveIndex_ = static_cast<std::uint32_t>(live_.size());
     live_.push_back(&c);
     c.hooks_ = c.frameHooks();
     for (std::size_t h = 0; h < kHookCount; ++h) {
         if ((c.hooks_ & Component::bit(static_cast<FrameHook>(h))) == 0) continue;
-        c.hookIndex_[h] = hooked_[h].size();
+        c.hookIndex_[h] = static_cast<std::uint32_t>(hooked_[h].size());
         hooked_[h].push_back({&c, false});
     }
     callHook(log_, c, "awake", [&] { c.awake(); });
@@ -176,9 +176,11 @@ template <Lifecycle::FrameHook hook>
 void Lifecycle::runHook() {
     constexpr auto h = static_cast<std::size_t>(hook);
     std::vector<HookEntry>& list = hooked_[h];
-    // Components sit apart on the heap: ask for the memory of one a few places
-    // ahead (its first two cache lines: the base and the start of its own fields)
-    // while this one runs, so the walk does not wait on each in turn.
+    // Components lie in the engine's pool in creation order, as the entries do, so
+    // the walk reads memory front to back. It also asks for the memory of the
+    // component a few places ahead (its first cache lines: the base and the start of
+    // its own fields) while this one runs, for lists whose order the pool's reuse of
+    // freed blocks has mixed, so the walk does not wait on each in turn.
     constexpr std::size_t kAhead = 16;
     constexpr std::size_t kLine = 64;
     // By index: hooks may bring components to life (appended, run this pass). The
@@ -361,11 +363,13 @@ bool Lifecycle::processDestroyQueue() {
 void Lifecycle::compact() {
     if (!hasHoles_) return;
     std::erase(live_, nullptr);
-    for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
+    for (std::size_t i = 0; i < live_.size(); ++i)
+        live_[i]->liveIndex_ = static_cast<std::uint32_t>(i);
     for (std::size_t h = 0; h < kHookCount; ++h) {
         auto& list = hooked_[h];
         std::erase_if(list, [](const HookEntry& e) { return e.component == nullptr; });
-        for (std::size_t i = 0; i < list.size(); ++i) list[i].component->hookIndex_[h] = i;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            list[i].component->hookIndex_[h] = static_cast<std::uint32_t>(i);
     }
     hasHoles_ = false;
 }
