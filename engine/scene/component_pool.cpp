@@ -1,6 +1,7 @@
 #include "engine/scene/component_pool.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <new>
@@ -83,6 +84,8 @@ struct ComponentPool::Store {
         return block;
     }
 
+    // One for the owner and one for each block handed out.
+    std::atomic<std::size_t> holds{1};
     mutable std::mutex mutex;
     std::vector<std::unique_ptr<Chunk>> chunks;
     std::byte* next = nullptr;  // the unused rest of the newest chunk
@@ -101,7 +104,7 @@ ComponentPool::Owner ComponentPool::create() {
 }
 
 void ComponentPool::release() noexcept {
-    if (holds_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    if (store_->holds.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
 }
 
 void* ComponentPool::allocate(std::size_t bytes, std::size_t alignment) {
@@ -112,7 +115,7 @@ void* ComponentPool::allocate(std::size_t bytes, std::size_t alignment) {
     } else {
         block = ::operator new(bytes, std::align_val_t(alignment));
     }
-    holds_.fetch_add(1, std::memory_order_relaxed);
+    store_->holds.fetch_add(1, std::memory_order_relaxed);
     return block;
 }
 

@@ -12,9 +12,8 @@
 // handed out holds it too. A Ref keeps its target's block (the control block in it)
 // until the Ref goes, possibly after the engine; the pool goes with the last of them.
 // Blocks may be freed on any thread (the last Ref may go there); the pool is locked
-// for each allocation and each freeing, never in a frame.
+// for each allocation and each freeing, never by the walks of the frame hooks.
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
 
@@ -46,14 +45,12 @@ class ComponentPool {
     static constexpr std::size_t kChunkBytes = 64 * 1024;
 
   private:
-    // The chunks, the free lists and their lock (component_pool.cpp).
+    // The holds, the chunks, the free lists and their lock (component_pool.cpp).
     struct Store;
     ComponentPool();
     ~ComponentPool();
     void release() noexcept;
 
-    // One for the owner and one for each block handed out.
-    std::atomic<std::size_t> holds_{1};
     std::unique_ptr<Store> store_;
 };
 
