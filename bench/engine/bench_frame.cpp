@@ -11,6 +11,9 @@
 // The 1,000 hooked components of the first run fit the core's own caches; the
 // 10,000 of the others do not, and their figure includes fetching each component
 // from the shared cache.
+// BM_FrameDispatchMixed/objects: a frame of objects that each hold a hooked and a
+// hook-less component, made one after the other, so that they alternate in memory as
+// in a scene; ns_per_hooked as above (goal: at most 3 ns).
 // BM_HookCallFloor/n: the same hook call without the engine, the floor of any walk
 // that calls one hook per component: a plain loop over a list of n entries (a pointer
 // and a runs flag, as the engine's) to objects laid side by side in one array, each
@@ -158,6 +161,27 @@ void BM_HookCallFloor(benchmark::State& state) {
         ns / (static_cast<double>(count) * static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_HookCallFloor)->Arg(1000)->Arg(10000)->ArgName("hooked");
+
+void BM_FrameDispatchMixed(benchmark::State& state) {
+    const auto objects = static_cast<int>(state.range(0));
+    engine::Engine engine(quiet());
+    for (int i = 0; i < objects; ++i) {
+        engine::GameObject& object = engine.createObject("Both");
+        object.addComponent<Spinner>();
+        object.addComponent<Idle>();
+    }
+    FrameCost cost = measureFrames(engine, [&] {
+        for (auto _ : state) engine.step();
+        return static_cast<std::int64_t>(state.iterations());
+    });
+    state.counters["ns_per_hooked"] = cost.ns / objects;
+    state.counters["allocs_per_frame"] = cost.allocations;
+}
+BENCHMARK(BM_FrameDispatchMixed)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->ArgName("objects")
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_SpawnAndDestroy(benchmark::State& state) {
     engine::Engine engine(quiet());

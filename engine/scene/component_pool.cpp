@@ -42,8 +42,11 @@ std::size_t rounded(std::size_t bytes) {
 }  // namespace
 
 struct ComponentPool::Store {
+    // Chunks start on a cache line: blocks of one size then sit alike on their lines,
+    // and a walk's look-ahead of a component's first two lines covers its fields.
+    static constexpr std::size_t kLine = 64;
     struct Chunk {
-        alignas(kGrain) std::byte bytes[kChunkBytes];
+        alignas(kLine) std::byte bytes[kChunkBytes];
     };
 
     ~Store() {
