@@ -198,19 +198,25 @@ class Cloneable : public Base {
     // The copy is made in the pool of the original's engine.
     std::shared_ptr<Component> clone() const override {
         const auto& self = static_cast<const Derived&>(*this);
-        if (ComponentPool* pool = Component::pool())
-            return std::allocate_shared<Derived>(PoolAllocator<Derived>(*pool), self);
+        if (ComponentPool* pool = Component::pool()) {
+            return std::allocate_shared<Derived>(PoolAllocator<Derived>(*pool, typeFrameHooks()),
+                                                 self);
+        }
         return std::make_shared<Derived>(self);
     }
 
-  protected:
-    std::uint8_t frameHooks() const override {
+    // The frame hooks Derived overrides, as bits of Component::FrameHook; also the
+    // group of the engine's component pool its components are made in.
+    static constexpr std::uint8_t typeFrameHooks() {
         using Hook = Component::FrameHook;
         return (hasFixedUpdate() ? Component::bit(Hook::FixedUpdate) : 0) |
                (hasUpdate() ? Component::bit(Hook::Update) : 0) |
                (hasLateUpdate() ? Component::bit(Hook::LateUpdate) : 0) |
                (hasGui() ? Component::bit(Hook::Gui) : 0);
     }
+
+  protected:
+    std::uint8_t frameHooks() const override { return typeFrameHooks(); }
     std::size_t storageSize() const override { return sizeof(Derived); }
 
   private:

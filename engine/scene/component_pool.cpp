@@ -1,10 +1,12 @@
 #include "engine/scene/component_pool.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <utility>
 #include <vector>
 
 // Under AddressSanitizer a block in a free list and the unused rest of a chunk are
@@ -45,44 +47,63 @@ struct ComponentPool::Store {
     // Chunks start on a cache line: blocks of one size then sit alike on their lines,
     // and a walk's look-ahead of a component's first two lines covers its fields.
     static constexpr std::size_t kLine = 64;
+    struct ChunkDelete {
+        void operator()(std::byte* bytes) const noexcept {
+            ::operator delete(bytes, std::align_val_t(kLine));
+        }
+    };
     struct Chunk {
-        alignas(kLine) std::byte bytes[kChunkBytes];
+        std::unique_ptr<std::byte, ChunkDelete> bytes;
+        std::size_t size;
+    };
+    struct Group {
+        std::byte* next = nullptr;  // the unused rest of the group's newest chunk
+        std::byte* end = nullptr;
+        std::size_t nextChunkBytes = kFirstChunkBytes;
+        // Freed blocks by size (index: size / kGrain), each the head of a list linked
+        // through the blocks' first bytes.
+        std::array<void*, kLargestPooled / kGrain + 1> free{};
     };
 
     ~Store() {
 #ifdef BOOMTOWN_POOL_ASAN
-        for (auto& chunk : chunks) POOL_UNPOISON(chunk->bytes, kChunkBytes);
+        for (auto& chunk : chunks) POOL_UNPOISON(chunk.bytes.get(), chunk.size);
 #endif
     }
 
     // Puts `bytes` (a multiple of kGrain) at `block` on its free list; lock held.
-    void pushFree(std::byte* block, std::size_t bytes) noexcept {
+    static void pushFree(Group& group, std::byte* block, std::size_t bytes) noexcept {
         if (bytes > kLargestPooled) return;  // no block is that large: left unused
         POOL_UNPOISON(block, sizeof(void*));
-        void*& head = free[bytes / kGrain];
+        void*& head = group.free[bytes / kGrain];
         *reinterpret_cast<void**>(block) = head;
         head = block;
         POOL_POISON(block, bytes);
     }
 
-    void* take(std::size_t size) {
-        void*& head = free[size / kGrain];
+    void* take(Group& group, std::size_t size) {
+        void*& head = group.free[size / kGrain];
         if (head != nullptr) {
             void* block = head;
             POOL_UNPOISON(block, size);
             head = *static_cast<void**>(block);
             return block;
         }
-        if (static_cast<std::size_t>(end - next) < size) {
-            chunks.push_back(std::unique_ptr<Chunk>(new Chunk));
+        if (static_cast<std::size_t>(group.end - group.next) < size) {
+            const std::size_t chunkBytes = group.nextChunkBytes;
+            group.nextChunkBytes = std::min(chunkBytes * 2, kChunkBytes);
+            std::unique_ptr<std::byte, ChunkDelete> bytes(
+                static_cast<std::byte*>(::operator new(chunkBytes, std::align_val_t(kLine))));
+            chunks.push_back({std::move(bytes), chunkBytes});
             // The rest of the old chunk serves a later block of its size.
-            if (next != end) pushFree(next, static_cast<std::size_t>(end - next));
-            next = chunks.back()->bytes;
-            end = next + kChunkBytes;
-            POOL_POISON(next, kChunkBytes);
+            if (group.next != group.end)
+                pushFree(group, group.next, static_cast<std::size_t>(group.end - group.next));
+            group.next = chunks.back().bytes.get();
+            group.end = group.next + chunkBytes;
+            POOL_POISON(group.next, chunkBytes);
         }
-        std::byte* block = next;
-        next += size;
+        std::byte* block = group.next;
+        group.next += size;
         POOL_UNPOISON(block, size);
         return block;
     }
@@ -90,12 +111,8 @@ struct ComponentPool::Store {
     // One for the owner and one for each block handed out.
     std::atomic<std::size_t> holds{1};
     mutable std::mutex mutex;
-    std::vector<std::unique_ptr<Chunk>> chunks;
-    std::byte* next = nullptr;  // the unused rest of the newest chunk
-    std::byte* end = nullptr;
-    // Freed blocks by size (index: size / kGrain), each the head of a list linked
-    // through the blocks' first bytes.
-    std::array<void*, kLargestPooled / kGrain + 1> free{};
+    std::vector<Chunk> chunks;
+    std::array<Group, kGroups> groups;
 };
 
 ComponentPool::ComponentPool() : store_(std::make_unique<Store>()) {}
@@ -110,11 +127,11 @@ void ComponentPool::release() noexcept {
     if (store_->holds.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
 }
 
-void* ComponentPool::allocate(std::size_t bytes, std::size_t alignment) {
+void* ComponentPool::allocate(std::size_t bytes, std::size_t alignment, unsigned group) {
     void* block = nullptr;
     if (pooled(bytes, alignment)) {
         std::lock_guard<std::mutex> lock(store_->mutex);
-        block = store_->take(rounded(bytes));
+        block = store_->take(store_->groups[group % kGroups], rounded(bytes));
     } else {
         block = ::operator new(bytes, std::align_val_t(alignment));
     }
@@ -122,10 +139,12 @@ void* ComponentPool::allocate(std::size_t bytes, std::size_t alignment) {
     return block;
 }
 
-void ComponentPool::deallocate(void* block, std::size_t bytes, std::size_t alignment) noexcept {
+void ComponentPool::deallocate(void* block, std::size_t bytes, std::size_t alignment,
+                               unsigned group) noexcept {
     if (pooled(bytes, alignment)) {
         std::lock_guard<std::mutex> lock(store_->mutex);
-        store_->pushFree(static_cast<std::byte*>(block), rounded(bytes));
+        Store::pushFree(store_->groups[group % kGroups], static_cast<std::byte*>(block),
+                        rounded(bytes));
     } else {
         ::operator delete(block, std::align_val_t(alignment));
     }
@@ -136,8 +155,8 @@ bool ComponentPool::contains(const void* address) const {
     const auto at = reinterpret_cast<std::uintptr_t>(address);
     std::lock_guard<std::mutex> lock(store_->mutex);
     for (const auto& chunk : store_->chunks) {
-        const auto first = reinterpret_cast<std::uintptr_t>(chunk->bytes);
-        if (at >= first && at < first + kChunkBytes) return true;
+        const auto first = reinterpret_cast<std::uintptr_t>(chunk.bytes.get());
+        if (at >= first && at < first + chunk.size) return true;
     }
     return false;
 }

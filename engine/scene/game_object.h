@@ -52,12 +52,15 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     bool isInScene() const { return inScene_; }
 
     // Adds a component constructed from `args`, in the memory of the engine's
-    // component pool (next to the components created before it).
+    // component pool (after the components created before it that have the same
+    // frame hooks).
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto component =
-            std::allocate_shared<T>(PoolAllocator<T>(componentPool()), std::forward<Args>(args)...);
+        unsigned group = Component::kAllFrameHooks;
+        if constexpr (requires { T::typeFrameHooks(); }) group = T::typeFrameHooks();
+        auto component = std::allocate_shared<T>(PoolAllocator<T>(componentPool(), group),
+                                                 std::forward<Args>(args)...);
         T& result = *component;
         attach(std::move(component));
         return result;

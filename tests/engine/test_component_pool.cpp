@@ -108,16 +108,22 @@ TEST(ComponentPool, OutlivesItsOwnerWhileBlocksAreOut) {
     raw->deallocate(another, 64, 8);  // the last hold: the pool goes (checked by ASan)
 }
 
+class Idle : public engine::Cloneable<Idle> {
+  public:
+    int value = 0;
+};
+
 TEST(ComponentPool, ComponentsAndSpawnedCopiesLieInCreationOrderInTheEnginesPool) {
     Engine engine(quietOptions());
+    // Few enough to share the first chunk of their group.
     std::vector<Small*> made;
-    for (int i = 0; i < 50; ++i)
+    for (int i = 0; i < 20; ++i)
         made.push_back(&engine.createObject("Thing").addComponent<Small>());
     GameObject& templ = engine.createTemplate("Kit");
     templ.addComponent<Small>();
     engine.createObject("Part", &templ).addComponent<Large>();
     engine.createObject("Part", &templ).addComponent<OverAligned>();
-    for (int i = 0; i < 20; ++i) made.push_back(engine.instantiate(templ).getComponent<Small>());
+    for (int i = 0; i < 8; ++i) made.push_back(engine.instantiate(templ).getComponent<Small>());
 
     const ComponentPool& pool = engine.componentPool();
     for (std::size_t i = 0; i < made.size(); ++i) {
@@ -129,14 +135,13 @@ TEST(ComponentPool, ComponentsAndSpawnedCopiesLieInCreationOrderInTheEnginesPool
     // One type's components sit one block apart, the same for each.
     const std::uintptr_t stride = address(made[1]) - address(made[0]);
     EXPECT_LE(stride, 2 * sizeof(Small));
-    for (std::size_t i = 1; i < 50; ++i)
+    for (std::size_t i = 1; i < 20; ++i)
         EXPECT_EQ(address(made[i]) - address(made[i - 1]), stride) << i;
 
     // Components larger or more aligned than a pooled block come from the heap and
     // behave as any other.
-    auto copies = engine.sceneObjects();
     int large = 0, aligned = 0;
-    for (GameObject* o : copies) {
+    for (GameObject* o : engine.sceneObjects()) {
         if (auto* l = o->getComponent<Large>()) {
             EXPECT_FALSE(pool.contains(l));
             ++large;
@@ -146,8 +151,33 @@ TEST(ComponentPool, ComponentsAndSpawnedCopiesLieInCreationOrderInTheEnginesPool
             ++aligned;
         }
     }
-    EXPECT_EQ(large, 20);
-    EXPECT_EQ(aligned, 20);
+    EXPECT_EQ(large, 8);
+    EXPECT_EQ(aligned, 8);
+}
+
+TEST(ComponentPool, ComponentsWithTheSameFrameHooksLieTogetherWhateverTheOrderTheyAreMadeIn) {
+    Engine engine(quietOptions());
+    GameObject& templ = engine.createTemplate("Kit");
+    templ.addComponent<Idle>();
+    templ.addComponent<Small>();
+    std::vector<std::uintptr_t> hooked, hookless;
+    for (int i = 0; i < 6; ++i) {
+        GameObject& o = engine.createObject("Both");
+        hooked.push_back(address(&o.addComponent<Small>()));
+        hookless.push_back(address(&o.addComponent<Idle>()));
+        GameObject& copy = engine.instantiate(templ);
+        hookless.push_back(address(copy.getComponent<Idle>()));
+        hooked.push_back(address(copy.getComponent<Small>()));
+    }
+    // Each group in one run of blocks of its own, apart from the other's.
+    for (const auto* group : {&hooked, &hookless}) {
+        const std::uintptr_t stride = (*group)[1] - (*group)[0];
+        EXPECT_LE(stride, 2 * sizeof(Small));
+        for (std::size_t i = 1; i < group->size(); ++i)
+            EXPECT_EQ((*group)[i] - (*group)[i - 1], stride) << i;
+    }
+    const bool apart = hooked.back() < hookless.front() || hookless.back() < hooked.front();
+    EXPECT_TRUE(apart);
 }
 
 TEST(ComponentPool, ARefStaysEmptyWhenItsTargetsMemoryIsHandedOutAgain) {
