@@ -176,8 +176,8 @@ class Component : public std::enable_shared_from_this<Component> {
     ComponentPool* pool() const;
 
     GameObject* object_ = nullptr;
-    // Places in the lifecycle's lists (see lifecycle.h), next to the flags: with them
-    // the base fits in one cache line ahead of the registered fields.
+    // Places in the lifecycle's lists (see lifecycle.h); 32 bits keep the base small,
+    // so that more of a pooled component shares cache lines with its control block.
     std::uint32_t liveIndex_ = static_cast<std::uint32_t>(-1);
     std::array<std::uint32_t, kFrameHookCount> hookIndex_{};
     bool enabled_ = true;

@@ -176,11 +176,12 @@ template <Lifecycle::FrameHook hook>
 void Lifecycle::runHook() {
     constexpr auto h = static_cast<std::size_t>(hook);
     std::vector<HookEntry>& list = hooked_[h];
-    // Components lie in the engine's pool in creation order, as the entries do, so
-    // the walk reads memory front to back. It also asks for the memory of the
-    // component a few places ahead (its first two cache lines: the base and the start
-    // of its own fields) while this one runs, for lists whose order the pool's reuse of
-    // freed blocks has mixed, so the walk does not wait on each in turn.
+    // Components with the same frame hooks lie in the engine's pool in creation
+    // order, as the entries do (component_pool.h), so the walk reads memory front to
+    // back. It also asks for the memory of the component a few places ahead (its
+    // first two cache lines: the base and the start of its own fields) while this one
+    // runs, for lists whose order the pool's reuse of freed blocks or components of
+    // other hooks have mixed, so the walk does not wait on each in turn.
     constexpr std::size_t kAhead = 16;
     constexpr std::size_t kLine = 64;
     // By index: hooks may bring components to life (appended, run this pass). The
