@@ -11,6 +11,15 @@
 // The 1,000 hooked components of the first run fit the core's own caches; the
 // 10,000 of the others do not, and their figure includes fetching each component
 // from the shared cache.
+// BM_FrameDispatchMixed/objects: a frame of objects that each hold a hooked and a
+// hook-less component, made one after the other, so that they alternate in memory as
+// in a scene; ns_per_hooked as above (goal: at most 3 ns).
+// BM_HookCallFloor/n: the same hook call without the engine, the floor of any walk
+// that calls one hook per component: a plain loop over a list of n entries (a pointer
+// and a runs flag, as the engine's) to objects laid side by side in one array, each
+// the size of the Spinner with its update at the same place, calling update through
+// the base. ns_per_call compares with ns_per_hooked of the same count: the difference
+// is what the engine adds to the call itself.
 // BM_SpawnAndDestroy reports the cost per copy of spawning and destroying copies of
 // a ten-object template.
 
@@ -22,6 +31,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "engine/scene/engine.h"
 
@@ -116,6 +126,61 @@ BENCHMARK(BM_FrameDispatch)
     ->Args({10000, 10000})
     ->Args({0, 10000})
     ->ArgNames({"hooked", "hookless"})
+    ->Unit(benchmark::kMicrosecond);
+
+struct FloorHook {
+    virtual ~FloorHook() = default;
+    virtual void update() {}
+};
+struct FloorSpinner : FloorHook {
+    char fields[sizeof(Spinner) - sizeof(FloorHook) - sizeof(float)] = {};
+    float angle = 0;
+    void update() override { angle += 1.0f; }
+};
+struct FloorEntry {
+    FloorHook* object;
+    bool runs;
+};
+
+void BM_HookCallFloor(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<FloorSpinner> objects(count);
+    std::vector<FloorEntry> list;
+    for (FloorSpinner& o : objects) list.push_back({&o, true});
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!list[i].runs) continue;
+            list[i].object->update();
+        }
+        benchmark::ClobberMemory();
+    }
+    double ns =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    state.counters["ns_per_call"] =
+        ns / (static_cast<double>(count) * static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_HookCallFloor)->Arg(1000)->Arg(10000)->ArgName("hooked");
+
+void BM_FrameDispatchMixed(benchmark::State& state) {
+    const auto objects = static_cast<int>(state.range(0));
+    engine::Engine engine(quiet());
+    for (int i = 0; i < objects; ++i) {
+        engine::GameObject& object = engine.createObject("Both");
+        object.addComponent<Spinner>();
+        object.addComponent<Idle>();
+    }
+    FrameCost cost = measureFrames(engine, [&] {
+        for (auto _ : state) engine.step();
+        return static_cast<std::int64_t>(state.iterations());
+    });
+    state.counters["ns_per_hooked"] = cost.ns / objects;
+    state.counters["allocs_per_frame"] = cost.allocations;
+}
+BENCHMARK(BM_FrameDispatchMixed)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->ArgName("objects")
     ->Unit(benchmark::kMicrosecond);
 
 void BM_SpawnAndDestroy(benchmark::State& state) {

@@ -9,6 +9,10 @@ namespace engine {
 
 Component::~Component() = default;
 
+ComponentPool* Component::pool() const {
+    return object_ != nullptr ? &object_->componentPool() : nullptr;
+}
+
 Transform& Component::transform() const {
     return object_->transform();
 }

@@ -53,6 +53,7 @@
 #include <vector>
 
 #include "engine/scene/collision.h"
+#include "engine/scene/component_pool.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/ref_remapper.h"
 #include "engine/time/routine.h"
@@ -148,6 +149,8 @@ class Component : public std::enable_shared_from_this<Component> {
     virtual void onDestroy() {}
 
   private:
+    template <class, class>
+    friend class Cloneable;
     friend class CopyCheck;
     friend class Engine;
     friend class GameObject;
@@ -169,7 +172,14 @@ class Component : public std::enable_shared_from_this<Component> {
         }
     }
 
+    // The pool of the engine this component's object belongs to; null when detached.
+    ComponentPool* pool() const;
+
     GameObject* object_ = nullptr;
+    // Places in the lifecycle's lists (see lifecycle.h); 32 bits keep the base small,
+    // so that more of a pooled component shares cache lines with its control block.
+    std::uint32_t liveIndex_ = static_cast<std::uint32_t>(-1);
+    std::array<std::uint32_t, kFrameHookCount> hookIndex_{};
     bool enabled_ = true;
     bool awoken_ = false;
     bool awaking_ = false;  // inside its awake(): enable waits until awake returns
@@ -178,8 +188,6 @@ class Component : public std::enable_shared_from_this<Component> {
     bool destroyed_ = false;
     bool startQueued_ = false;
     std::uint8_t hooks_ = 0;  // frameHooks(), read when it comes to life
-    std::size_t liveIndex_ = static_cast<std::size_t>(-1);
-    std::array<std::size_t, kFrameHookCount> hookIndex_{};
     std::vector<RefField> refFields_;
 };
 
@@ -187,18 +195,28 @@ template <class Derived, class Base = Component>
 class Cloneable : public Base {
   public:
     using Base::Base;
+    // The copy is made in the pool of the original's engine.
     std::shared_ptr<Component> clone() const override {
-        return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+        const auto& self = static_cast<const Derived&>(*this);
+        if (ComponentPool* pool = Component::pool()) {
+            return std::allocate_shared<Derived>(PoolAllocator<Derived>(*pool, typeFrameHooks()),
+                                                 self);
+        }
+        return std::make_shared<Derived>(self);
     }
 
-  protected:
-    std::uint8_t frameHooks() const override {
+    // The frame hooks Derived overrides, as bits of Component::FrameHook; also the
+    // group of the engine's component pool its components are made in.
+    static constexpr std::uint8_t typeFrameHooks() {
         using Hook = Component::FrameHook;
         return (hasFixedUpdate() ? Component::bit(Hook::FixedUpdate) : 0) |
                (hasUpdate() ? Component::bit(Hook::Update) : 0) |
                (hasLateUpdate() ? Component::bit(Hook::LateUpdate) : 0) |
                (hasGui() ? Component::bit(Hook::Gui) : 0);
     }
+
+  protected:
+    std::uint8_t frameHooks() const override { return typeFrameHooks(); }
     std::size_t storageSize() const override { return sizeof(Derived); }
 
   private:

@@ -208,6 +208,8 @@ class Engine {
 
     // ---- used by components and systems (not by game code)
     Sequencer& sequencer() { return *sequencer_; }
+    // The memory of this engine's components (component_pool.h).
+    const ComponentPool& componentPool() const { return *componentPool_; }
     void destroyAllSceneObjects();  // scene unload: everything but persistent objects
     // Runs the contact-begin hook of every component of `target` (physics).
     void deliverCollision(GameObject& target, const Collision& collision);
@@ -228,6 +230,8 @@ class Engine {
     template <class Select>
     void destroyRoots(Select&& select);
 
+    // First: the components' memory outlives every object and module.
+    ComponentPool::Owner componentPool_ = ComponentPool::create();
     EngineOptions options_;
     Log log_;
     Backends backends_;

@@ -30,6 +30,10 @@ void GameObject::parentChanged() {
     if (inScene_) engine_->lifecycle_->refreshActivation(*this);
 }
 
+ComponentPool& GameObject::componentPool() const {
+    return *engine_->componentPool_;
+}
+
 void GameObject::attach(std::shared_ptr<Component> component) {
     engine_->attachComponent(*this, std::move(component));
 }

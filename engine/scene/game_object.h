@@ -51,11 +51,16 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     // False once the engine has let go of it (destroyed, or not yet registered).
     bool isInScene() const { return inScene_; }
 
-    // Adds a component constructed from `args`.
+    // Adds a component constructed from `args`, in the memory of the engine's
+    // component pool (after the components created before it that have the same
+    // frame hooks).
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        unsigned group = Component::kAllFrameHooks;
+        if constexpr (requires { T::typeFrameHooks(); }) group = T::typeFrameHooks();
+        auto component = std::allocate_shared<T>(PoolAllocator<T>(componentPool(), group),
+                                                 std::forward<Args>(args)...);
         T& result = *component;
         attach(std::move(component));
         return result;
@@ -97,6 +102,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     friend class Transform;
     void attach(std::shared_ptr<Component> component);
     void parentChanged();
+    ComponentPool& componentPool() const;
 
     Engine* engine_;
     Transform transform_;

@@ -34,10 +34,10 @@ void callHook(Log& log, const Component& component, const char* hook, Call&& cal
 }
 
 // The same for a walk over a hook list: the error names the component at `at`
-// when the call throws.
+// when the call throws. True when the call returned normally.
 template <class List, class Call>
-void callHook(Log& log, const List& list, const std::size_t& at, const char* hook, Call&& call) {
-    callLogged(
+bool callHook(Log& log, const List& list, const std::size_t& at, const char* hook, Call&& call) {
+    return callLogged(
         log,
         [&] {
             return std::string("Exception in ") + hook + " of '" +
@@ -105,12 +105,12 @@ void Lifecycle::awaken(Component& c) {
     if (c.awoken_ || c.destroyed_) return;
     c.awoken_ = true;
     c.awaking_ = true;
-    c.liveIndex_ = live_.size();
+    c.liveIndex_ = static_cast<std::uint32_t>(live_.size());
     live_.push_back(&c);
     c.hooks_ = c.frameHooks();
     for (std::size_t h = 0; h < kHookCount; ++h) {
         if ((c.hooks_ & Component::bit(static_cast<FrameHook>(h))) == 0) continue;
-        c.hookIndex_[h] = hooked_[h].size();
+        c.hookIndex_[h] = static_cast<std::uint32_t>(hooked_[h].size());
         hooked_[h].push_back({&c, false});
     }
     callHook(log_, c, "awake", [&] { c.awake(); });
@@ -176,28 +176,34 @@ template <Lifecycle::FrameHook hook>
 void Lifecycle::runHook() {
     constexpr auto h = static_cast<std::size_t>(hook);
     std::vector<HookEntry>& list = hooked_[h];
-    // Components sit apart on the heap: ask for the memory of one a few places
-    // ahead (its first two cache lines: the base and the start of its own fields)
-    // while this one runs, so the walk does not wait on each in turn.
+    // Components with the same frame hooks lie in the engine's pool in creation
+    // order, as the entries do (component_pool.h), so the walk reads memory front to
+    // back. It also asks for the memory of the component a few places ahead (its
+    // first two cache lines: the base and the start of its own fields) while this one
+    // runs, for lists whose order the pool's reuse of freed blocks or components of
+    // other hooks have mixed, so the walk does not wait on each in turn.
     constexpr std::size_t kAhead = 16;
     constexpr std::size_t kLine = 64;
     // By index: hooks may bring components to life (appended, run this pass). The
     // walk is one guarded call that stops at a throwing hook; the error names the
-    // component at `i` and the walk resumes after it.
+    // component at `i` and the walk resumes after it. The walk counts in `at` (kept
+    // in a register) and writes `i` only before a call, so no entry waits on memory
+    // written by the one before.
     std::size_t i = 0;
-    while (i < list.size()) {
-        callHook(log_, list, i, kHookNames[h], [&] {
-            for (; i < list.size(); ++i) {
-                if (i + kAhead < list.size()) {
+    bool done = false;
+    while (!done) {
+        done = callHook(log_, list, i, kHookNames[h], [&] {
+            for (std::size_t at = i; at < list.size(); ++at) {
+                if (at + kAhead < list.size()) {
                     // A prefetch never faults: an emptied place (null) needs no test.
-                    const auto* next = reinterpret_cast<const char*>(list[i + kAhead].component);
+                    const auto* next = reinterpret_cast<const char*>(list[at + kAhead].component);
                     __builtin_prefetch(next);
                     __builtin_prefetch(next + kLine);
-                    __builtin_prefetch(next + 2 * kLine);
                 }
-                const HookEntry& entry = list[i];
+                const HookEntry& entry = list[at];
                 if (!entry.runs) continue;
                 Component* c = entry.component;
+                i = at;
                 if constexpr (hook == FrameHook::FixedUpdate) {
                     c->fixedUpdate();
                 } else if constexpr (hook == FrameHook::Update) {
@@ -361,11 +367,13 @@ bool Lifecycle::processDestroyQueue() {
 void Lifecycle::compact() {
     if (!hasHoles_) return;
     std::erase(live_, nullptr);
-    for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
+    for (std::size_t i = 0; i < live_.size(); ++i)
+        live_[i]->liveIndex_ = static_cast<std::uint32_t>(i);
     for (std::size_t h = 0; h < kHookCount; ++h) {
         auto& list = hooked_[h];
         std::erase_if(list, [](const HookEntry& e) { return e.component == nullptr; });
-        for (std::size_t i = 0; i < list.size(); ++i) list[i].component->hookIndex_[h] = i;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            list[i].component->hookIndex_[h] = static_cast<std::uint32_t>(i);
     }
     hasHoles_ = false;
 }

@@ -10,7 +10,9 @@
 // Cloneable are sorted out at compile time; other components are listed for every
 // hook. Each entry carries whether its component runs now (started, enabled and
 // active), kept in step with the component's flags, so the frame reads only the
-// dense list to skip one and touches a component only to call it.
+// dense list to skip one and touches a component only to call it. Components lie in
+// the engine's pool (component_pool.h) in creation order, apart by the frame hooks of
+// their type, as the lists hold them.
 //
 // Teardown has one path for objects and components: each component going away is
 // first disabled (every component of a destroyed tree before the first destroy
