@@ -8,6 +8,7 @@
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_dispatcher.h"
+#include "engine/physics/dynamic_set_move.h"
 #include "engine/physics/dynamics_world.h"
 #include "engine/physics/physics_state.h"
 #include "engine/physics/rigidbody.h"
@@ -497,20 +498,25 @@ void PhysicsWorld::pairFreedBodies() {
     if (unpairedBodies_.empty()) return;
     // Bullet's broad phase pairs a moved box at once, one tree search per box; with
     // deferred pairing it pairs all moved boxes in one search of tree against tree.
+    // The freed parts' proxies enter the dynamic tree together (see dynamic_set_move.h).
     auto& broadphase = static_cast<btDbvtBroadphase&>(*broadphase_);
     bool deferred = broadphase.m_deferedcollide;
     broadphase.m_deferedcollide = true;
     btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
                         gContactBreakingThreshold);
+    std::vector<ProxyMove> moves;
+    moves.reserve(unpairedBodies_.size());
     for (Rigidbody* body : unpairedBodies_) {
         BodyState& s = *body->state_;
         s.unpairedIndex = kNotQueued;
-        btVector3 low, high;
-        s.body.getCollisionShape()->getAabb(s.body.getWorldTransform(), low, high);
-        broadphase.setAabbForceUpdate(s.body.getBroadphaseHandle(), low - threshold,
-                                      high + threshold, dispatcher_.get());
+        ProxyMove& move = moves.emplace_back();
+        move.proxy = s.body.getBroadphaseHandle();
+        s.body.getCollisionShape()->getAabb(s.body.getWorldTransform(), move.low, move.high);
+        move.low -= threshold;
+        move.high += threshold;
     }
     unpairedBodies_.clear();
+    moveToDynamicSet(broadphase, moves, dispatcher_.get());
     broadphase.calculateOverlappingPairs(dispatcher_.get());
     broadphase.m_deferedcollide = deferred;
 }
