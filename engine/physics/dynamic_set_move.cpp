@@ -193,9 +193,9 @@ void moveToDynamicSet(btDbvtBroadphase& broadphase, const std::vector<ProxyMove>
         return;
     }
     NodePool pool;
-    // Most of the fixed tree leaving: it becomes the dynamic tree. The proxies that
-    // stay fixed leave it instead, and those already dynamic join it.
-    const bool swap = 2 * count >= fixed.m_leaves;
+    // Nearly all of the fixed tree leaving: it becomes the dynamic tree. The proxies
+    // that stay fixed leave it instead, and those already dynamic join it.
+    const bool swap = 10 * count >= 9 * fixed.m_leaves;
     std::vector<btDbvtNode*> resident;
     std::vector<const ProxyMove*> dynamicMoves;
     if (swap) {

@@ -9,15 +9,17 @@
 //
 // moveToDynamicSet does what btDbvtBroadphase::setAabbForceUpdate does for each proxy
 // (with deferred pairing), in one of two ways:
-//   - fewer than half of the fixed tree's proxies moving: one by one, with the same
+//   - under nine tenths of the fixed tree's proxies moving: one by one, with the same
 //     removal, walk from the root and refitting as Bullet's, so both trees come out
 //     exactly as Bullet leaves them; only the nodes are reused instead of freed and
 //     allocated again;
-//   - at least half moving: the fixed tree itself becomes the dynamic tree, with the
-//     moving proxies' new boxes refitted into it, and what must not move instead
-//     changes tree one by one: the proxies that stay fixed leave it for the (new) fixed
-//     tree, and those that were dynamic already join it. The trees then differ from
-//     Bullet's own, so the pairs are found in another (but fixed) order.
+//   - nine tenths or more moving (a blast over a whole building): the fixed tree
+//     itself becomes the dynamic tree, with the moving proxies' new boxes refitted
+//     into it, and what must not move changes tree one by one instead: the proxies
+//     that stay fixed leave it for the (new) fixed tree, and those that were dynamic
+//     already join it. The trees then differ from Bullet's own, so the pairs are found
+//     in another (but fixed) order; short of that, the simulation stays exactly as
+//     with Bullet's own moves.
 //
 // Pairs are not looked for here: with deferred pairing the broad phase's next
 // calculateOverlappingPairs finds them all (dynamic against fixed, dynamic against

@@ -1,7 +1,7 @@
 // Many broad-phase proxies moved into the dynamic set at once leave the broad phase as
 // Bullet's own one-by-one moves leave it: the same pairs, every proxy in the tree and
-// stage list its stage names, sound trees; below half of the fixed set moving, the very
-// same trees.
+// stage list its stage names, sound trees; under nine tenths of the fixed set moving,
+// the very same trees.
 
 #include <btBulletCollisionCommon.h>
 #include <gtest/gtest.h>
@@ -169,7 +169,7 @@ struct MoveCase {
     std::vector<int> movedBefore;  // moved one by one beforehand: dynamic when the batch comes
     int first;                     // the batch: proxies first .. first + count - 1
     int count;
-    bool sameTrees;  // below half of the fixed set: Bullet's very trees
+    bool sameTrees;  // under nine tenths of the fixed set: Bullet's very trees
 };
 
 void PrintTo(const MoveCase& c, std::ostream* out) {
@@ -227,16 +227,16 @@ TEST_P(DynamicSetMove, LeavesTheBroadphaseAsMovingOneByOneDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Batches, DynamicSetMove,
-    ::testing::Values(MoveCase{"AFewOfMany", 300, {}, 40, 25, true},
-                      MoveCase{"JustUnderHalf", 200, {}, 0, 99, true},
-                      MoveCase{"JustUnderHalfWithDynamicOnes", 200, {150, 160}, 0, 98, true},
-                      MoveCase{"ExactlyHalf", 200, {}, 50, 100, false},
-                      MoveCase{"AllOfThem", 300, {}, 0, 300, false},
-                      MoveCase{"MostWithSomeAlreadyDynamic", 300, {5, 6, 250, 299}, 0, 280, false},
-                      MoveCase{
-                          "AllButTheDynamicOnes", 120, {0, 1, 2, 3, 4, 5, 6, 7}, 8, 112, false},
-                      MoveCase{"OneOfTwo", 2, {}, 0, 1, true},
-                      MoveCase{"None", 50, {3, 4}, 0, 0, true}),
+    ::testing::Values(
+        MoveCase{"AFewOfMany", 300, {}, 40, 25, true},
+        MoveCase{"MostButUnderNineTenths", 200, {}, 0, 179, true},
+        MoveCase{"UnderNineTenthsWithDynamicOnesAmongThem", 200, {150, 160}, 0, 178, true},
+        MoveCase{"NineTenths", 200, {}, 10, 180, false},
+        MoveCase{"AllOfThem", 300, {}, 0, 300, false},
+        MoveCase{"NearlyAllWithSomeAlreadyDynamic", 300, {5, 6, 250, 299}, 0, 280, false},
+        MoveCase{"AllButTheDynamicOnes", 120, {0, 1, 2, 3, 4, 5, 6, 7}, 8, 112, false},
+        MoveCase{"OneOfTwo", 2, {}, 0, 1, true}, MoveCase{"OneOfOne", 1, {}, 0, 1, true},
+        MoveCase{"None", 50, {3, 4}, 0, 0, true}),
     [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
