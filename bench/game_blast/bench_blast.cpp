@@ -7,6 +7,10 @@
 //                     (freeing, blackening, scoring and pushing all 1,000).
 // BM_StepAfterBlast   the physics step right after it, in which the freed parts meet
 //                     their new neighbours.
+// BM_BlastWithNextStep   both together, as one blast costs the frame it goes off in
+//                     (goal: under 1,000 µs); five repetitions, reported as their mean,
+//                     median and spread. On a quiet core:
+//                       taskset -c N build/bin/bench_game_blast --benchmark_filter=NextStep
 // BM_UnloadFreedParts/side   unloading a scene of side^3 parts, all freed and fallen
 //                     into a pile (the first half of a restart), in a frame without a
 //                     physics step.
@@ -117,6 +121,16 @@ void stepAfter(benchmark::State& state, engine::Engine& engine) {
     }
 }
 
+void blastWithStep(benchmark::State& state, engine::Engine& engine) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        ExplosionCol& bomb = armedBomb(engine);
+        state.ResumeTiming();
+        explodeBlock(bomb);
+        stepAfterBlast(engine);
+    }
+}
+
 void unloadFreed(benchmark::State& state, engine::Engine& engine) {
     const int side = static_cast<int>(state.range(0));
     const std::string scene = "Cube" + std::to_string(side);
@@ -161,6 +175,12 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_StepAfterBlast",
                                  [&](benchmark::State& s) { stepAfter(s, engine); })
         ->Iterations(20)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_BlastWithNextStep",
+                                 [&](benchmark::State& s) { blastWithStep(s, engine); })
+        ->Iterations(20)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_UnloadFreedParts",
                                  [&](benchmark::State& s) { unloadFreed(s, engine); })

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
@@ -674,6 +675,12 @@ std::vector<Collider*> PhysicsWorld::collidersInSphere(Vec3 centre, float radius
     std::vector<const btCollisionObject*> candidates;
     CollectObjects collect(candidates);
     broadphase_->aabbTest(c - extent, c + extent, collect);
+    // Sorted by serial, kept next to each collider rather than read through it.
+    std::vector<std::pair<std::uint64_t, Collider*>> touched;
+    touched.reserve(candidates.size());
+    auto add = [&touched](Collider* collider) {
+        touched.emplace_back(collider->state_->serial, collider);
+    };
     for (const btCollisionObject* object : candidates) {
         const PhysicsObject* record = recordOf(object);
         if (record == nullptr || record->colliders.empty()) continue;
@@ -684,16 +691,17 @@ std::vector<Collider*> PhysicsWorld::collidersInSphere(Vec3 centre, float radius
             for (int i = 0; i < compound.getNumChildShapes(); ++i) {
                 if (sphereTouchesShape(*compound.getChildShape(i),
                                        pose * compound.getChildTransform(i), c, radius)) {
-                    found.push_back(record->colliderAt(i));
+                    add(record->colliderAt(i));
                 }
             }
         } else if (sphereTouchesShape(shape, pose, c, radius)) {
-            found.push_back(record->colliders.front());
+            add(record->colliders.front());
         }
     }
-    std::sort(found.begin(), found.end(), [](const Collider* a, const Collider* b) {
-        return a->state_->serial < b->state_->serial;
-    });
+    std::sort(touched.begin(), touched.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    found.reserve(touched.size());
+    for (const auto& entry : touched) found.push_back(entry.second);
     return found;
 }
 
