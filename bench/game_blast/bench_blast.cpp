@@ -103,30 +103,17 @@ ExplosionCol& armedBomb(engine::Engine& engine) {
     engine.step();
 }
 
-void explode(benchmark::State& state, engine::Engine& engine) {
+// What an iteration of a blast benchmark times.
+enum class Timed { Explode, Step, Both };
+
+void blast(benchmark::State& state, engine::Engine& engine, Timed timed) {
     for (auto _ : state) {
         state.PauseTiming();
         ExplosionCol& bomb = armedBomb(engine);
-        state.ResumeTiming();
+        if (timed != Timed::Step) state.ResumeTiming();
         explodeBlock(bomb);
-    }
-}
-
-void stepAfter(benchmark::State& state, engine::Engine& engine) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        explodeBlock(armedBomb(engine));
-        state.ResumeTiming();
-        stepAfterBlast(engine);
-    }
-}
-
-void blastWithStep(benchmark::State& state, engine::Engine& engine) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        ExplosionCol& bomb = armedBomb(engine);
-        state.ResumeTiming();
-        explodeBlock(bomb);
+        if (timed == Timed::Explode) continue;
+        if (timed == Timed::Step) state.ResumeTiming();
         stepAfterBlast(engine);
     }
 }
@@ -169,15 +156,16 @@ int main(int argc, char** argv) {
     }
     engine.scenes().add("Empty", [](engine::Engine&) {});
 
-    benchmark::RegisterBenchmark("BM_Explode", [&](benchmark::State& s) { explode(s, engine); })
+    benchmark::RegisterBenchmark("BM_Explode",
+                                 [&](benchmark::State& s) { blast(s, engine, Timed::Explode); })
         ->Iterations(20)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_StepAfterBlast",
-                                 [&](benchmark::State& s) { stepAfter(s, engine); })
+                                 [&](benchmark::State& s) { blast(s, engine, Timed::Step); })
         ->Iterations(20)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_BlastWithNextStep",
-                                 [&](benchmark::State& s) { blastWithStep(s, engine); })
+                                 [&](benchmark::State& s) { blast(s, engine, Timed::Both); })
         ->Iterations(20)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true)
