@@ -4,7 +4,8 @@
 //   valgrind --tool=callgrind --toggle-collect='*stepAfterBlast*' build/bin/bench_game_blast
 //
 // BM_Explode          ExplosionCol::Explode over a 10 x 10 x 10 block of frozen parts
-//                     (freeing, blackening, scoring and pushing all 1,000).
+//                     (freeing, blackening, scoring and pushing all 1,000), by a bomb
+//                     that has had its first frame, as every bomb in play has.
 // BM_StepAfterBlast   the physics step right after it, in which the freed parts meet
 //                     their new neighbours.
 // BM_BlastWithNextStep   both together, as one blast costs the frame it goes off in
@@ -86,6 +87,12 @@ ExplosionCol& armedBomb(engine::Engine& engine) {
     auto* items = engine.findObjectOfType<ItemsControl>();
     engine::GameObject& bomb =
         engine.instantiate(*items->allBomb[0], Vec3(0, 2.25f, 10), engine::Quat(1, 0, 0, 0));
+    // A bomb in play has had its first frame, whose start hook found the score and the
+    // camera shaker, long before it goes off: one frame at time scale 0 (no physics
+    // step) gives it that.
+    engine.time().timeScale = 0;
+    engine.step();
+    engine.time().timeScale = 1;
     engine.system<engine::PhysicsWorld>().flush();
     return *bomb.getComponent<ExplosionCol>();
 }
