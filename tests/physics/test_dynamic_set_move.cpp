@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/physics/dynamic_set_move.h"
+#include "physics_fixture.h"
 
 namespace physicstest {
 namespace {
@@ -238,6 +239,59 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"OneOfTwo", 2, {}, 0, 1, true}, MoveCase{"OneOfOne", 1, {}, 0, 1, true},
         MoveCase{"None", 50, {3, 4}, 0, 0, true}),
     [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+
+// In a scene: columns of frozen boxes floating above the ground, some of them freed in
+// one frame, as a blast frees parts. The freed boxes fall and land stacked on the
+// ground and on each other (every pair they need was found); the rest stay put.
+struct ColumnCase {
+    const char* name;
+    int columns;
+    int freed;  // the first `freed` columns
+};
+
+void PrintTo(const ColumnCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FreedColumns : public PhysicsTest, public ::testing::WithParamInterface<ColumnCase> {};
+
+TEST_P(FreedColumns, LandStackedOnTheGroundAndOnEachOther) {
+    const ColumnCase& c = GetParam();
+    constexpr int kHeight = 8;
+    ground(0);
+    std::vector<std::vector<GameObject*>> columns(static_cast<std::size_t>(c.columns));
+    for (int x = 0; x < c.columns; ++x) {
+        for (int y = 0; y < kHeight; ++y) {
+            const Vec3 at(3.0f * static_cast<float>(x), 2.5f + static_cast<float>(y), 0);
+            columns[static_cast<std::size_t>(x)].push_back(&box("Part", at, Vec3(0.9f), 1, true));
+        }
+    }
+    seconds(1);  // all settled into the broad phase's fixed set
+    for (int x = 0; x < c.freed; ++x) {
+        for (GameObject* part : columns[static_cast<std::size_t>(x)])
+            bodyOf(*part).setKinematic(false);
+    }
+    seconds(3);
+    for (int x = 0; x < c.columns; ++x) {
+        for (int y = 0; y < kHeight; ++y) {
+            const Vec3 at = columns[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]
+                                ->transform()
+                                .position();
+            const float expected =
+                x < c.freed ? 0.45f + 0.9f * static_cast<float>(y) : 2.5f + static_cast<float>(y);
+            EXPECT_NEAR(at.y, expected, 0.1f) << "column " << x << ", box " << y;
+            // A landing stack sways a little but stays over its column.
+            EXPECT_NEAR(at.x, 3.0f * static_cast<float>(x), 0.4f) << "column " << x;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Blasts, FreedColumns,
+                         ::testing::Values(ColumnCase{"EveryFrozenPartAtOnce", 2, 2},
+                                           ColumnCase{"OneColumnOfThree", 3, 1}),
+                         [](const ::testing::TestParamInfo<ColumnCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace physicstest
