@@ -4,9 +4,14 @@
 //   valgrind --tool=callgrind --toggle-collect='*stepAfterBlast*' build/bin/bench_game_blast
 //
 // BM_Explode          ExplosionCol::Explode over a 10 x 10 x 10 block of frozen parts
-//                     (freeing, blackening, scoring and pushing all 1,000).
+//                     (freeing, blackening, scoring and pushing all 1,000), by a bomb
+//                     that has had its first frame, as every bomb in play has.
 // BM_StepAfterBlast   the physics step right after it, in which the freed parts meet
 //                     their new neighbours.
+// BM_BlastWithNextStep   both together, as one blast costs the frame it goes off in
+//                     (goal: under 1,000 µs); five repetitions, reported as their mean,
+//                     median and spread. On a quiet core:
+//                       taskset -c N build/bin/bench_game_blast --benchmark_filter=NextStep
 // BM_UnloadFreedParts/side   unloading a scene of side^3 parts, all freed and fallen
 //                     into a pile (the first half of a restart), in a frame without a
 //                     physics step.
@@ -82,6 +87,12 @@ ExplosionCol& armedBomb(engine::Engine& engine) {
     auto* items = engine.findObjectOfType<ItemsControl>();
     engine::GameObject& bomb =
         engine.instantiate(*items->allBomb[0], Vec3(0, 2.25f, 10), engine::Quat(1, 0, 0, 0));
+    // A bomb in play has had its first frame, whose start hook found the score and the
+    // camera shaker, long before it goes off: one frame at time scale 0 (no physics
+    // step) gives it that.
+    engine.time().timeScale = 0;
+    engine.step();
+    engine.time().timeScale = 1;
     engine.system<engine::PhysicsWorld>().flush();
     return *bomb.getComponent<ExplosionCol>();
 }
@@ -99,20 +110,17 @@ ExplosionCol& armedBomb(engine::Engine& engine) {
     engine.step();
 }
 
-void explode(benchmark::State& state, engine::Engine& engine) {
+// What an iteration of a blast benchmark times.
+enum class Timed { Explode, Step, Both };
+
+void blast(benchmark::State& state, engine::Engine& engine, Timed timed) {
     for (auto _ : state) {
         state.PauseTiming();
         ExplosionCol& bomb = armedBomb(engine);
-        state.ResumeTiming();
+        if (timed != Timed::Step) state.ResumeTiming();
         explodeBlock(bomb);
-    }
-}
-
-void stepAfter(benchmark::State& state, engine::Engine& engine) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        explodeBlock(armedBomb(engine));
-        state.ResumeTiming();
+        if (timed == Timed::Explode) continue;
+        if (timed == Timed::Step) state.ResumeTiming();
         stepAfterBlast(engine);
     }
 }
@@ -155,12 +163,19 @@ int main(int argc, char** argv) {
     }
     engine.scenes().add("Empty", [](engine::Engine&) {});
 
-    benchmark::RegisterBenchmark("BM_Explode", [&](benchmark::State& s) { explode(s, engine); })
+    benchmark::RegisterBenchmark("BM_Explode",
+                                 [&](benchmark::State& s) { blast(s, engine, Timed::Explode); })
         ->Iterations(20)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_StepAfterBlast",
-                                 [&](benchmark::State& s) { stepAfter(s, engine); })
+                                 [&](benchmark::State& s) { blast(s, engine, Timed::Step); })
         ->Iterations(20)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_BlastWithNextStep",
+                                 [&](benchmark::State& s) { blast(s, engine, Timed::Both); })
+        ->Iterations(20)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_UnloadFreedParts",
                                  [&](benchmark::State& s) { unloadFreed(s, engine); })

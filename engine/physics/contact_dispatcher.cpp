@@ -34,13 +34,14 @@ bool ContactDispatcher::layersCollide(const btCollisionObject& a,
     return matrix_->collides(ra->owner->layer(), rb->owner->layer());
 }
 
-int ContactDispatcher::contactCount(btBroadphasePair& pair) {
-    if (pair.m_algorithm == nullptr) return 0;
+bool ContactDispatcher::touching(btBroadphasePair& pair) {
+    if (pair.m_algorithm == nullptr) return false;
     manifolds_.resize(0);
     pair.m_algorithm->getAllContactManifolds(manifolds_);
-    int count = 0;
-    for (int i = 0; i < manifolds_.size(); ++i) count += manifolds_[i]->getNumContacts();
-    return count;
+    for (int i = 0; i < manifolds_.size(); ++i) {
+        if (manifolds_[i]->getNumContacts() > 0) return true;
+    }
+    return false;
 }
 
 void ContactDispatcher::dropContacts(btBroadphasePair& pair) {
@@ -50,7 +51,8 @@ void ContactDispatcher::dropContacts(btBroadphasePair& pair) {
     for (int i = 0; i < manifolds_.size(); ++i) manifolds_[i]->clearManifold();
 }
 
-void ContactDispatcher::record(btBroadphasePair& pair) {
+void ContactDispatcher::recordBegin(btBroadphasePair& pair) {
+    if (pair.m_algorithm == nullptr) return;
     manifolds_.resize(0);
     pair.m_algorithm->getAllContactManifolds(manifolds_);
     for (int i = 0; i < manifolds_.size(); ++i) {
@@ -81,10 +83,11 @@ void ContactDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatch
         self.dropContacts(pair);
         return;
     }
-    bool wasTouching = self.contactCount(pair) > 0;
+    // A pair already touching cannot start touching: its manifolds are looked at once,
+    // before the narrow phase; any other pair once, after it.
+    const bool wasTouching = self.touching(pair);
     defaultNearCallback(pair, dispatcher, info);
-    if (!wasTouching && pair.m_algorithm != nullptr && self.contactCount(pair) > 0)
-        self.record(pair);
+    if (!wasTouching) self.recordBegin(pair);
 }
 
 }  // namespace engine::physics_detail

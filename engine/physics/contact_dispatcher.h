@@ -38,9 +38,11 @@ class ContactDispatcher : public btCollisionDispatcher {
     static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                              const btDispatcherInfo& info);
     bool layersCollide(const btCollisionObject& a, const btCollisionObject& b) const;
-    int contactCount(btBroadphasePair& pair);
+    // Whether any of the pair's contact manifolds holds a point.
+    bool touching(btBroadphasePair& pair);
     void dropContacts(btBroadphasePair& pair);
-    void record(btBroadphasePair& pair);
+    // Records a contact begin from the pair's first manifold that holds a point, if any.
+    void recordBegin(btBroadphasePair& pair);
 
     const LayerCollisionMatrix* matrix_;
     btManifoldArray manifolds_;

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_dispatcher.h"
+#include "engine/physics/dynamic_set_move.h"
 #include "engine/physics/dynamics_world.h"
 #include "engine/physics/physics_state.h"
 #include "engine/physics/rigidbody.h"
@@ -497,20 +499,25 @@ void PhysicsWorld::pairFreedBodies() {
     if (unpairedBodies_.empty()) return;
     // Bullet's broad phase pairs a moved box at once, one tree search per box; with
     // deferred pairing it pairs all moved boxes in one search of tree against tree.
+    // The freed parts' proxies enter the dynamic tree together (see dynamic_set_move.h).
     auto& broadphase = static_cast<btDbvtBroadphase&>(*broadphase_);
     bool deferred = broadphase.m_deferedcollide;
     broadphase.m_deferedcollide = true;
     btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
                         gContactBreakingThreshold);
+    std::vector<ProxyMove> moves;
+    moves.reserve(unpairedBodies_.size());
     for (Rigidbody* body : unpairedBodies_) {
         BodyState& s = *body->state_;
         s.unpairedIndex = kNotQueued;
-        btVector3 low, high;
-        s.body.getCollisionShape()->getAabb(s.body.getWorldTransform(), low, high);
-        broadphase.setAabbForceUpdate(s.body.getBroadphaseHandle(), low - threshold,
-                                      high + threshold, dispatcher_.get());
+        ProxyMove& move = moves.emplace_back();
+        move.proxy = s.body.getBroadphaseHandle();
+        s.body.getCollisionShape()->getAabb(s.body.getWorldTransform(), move.low, move.high);
+        move.low -= threshold;
+        move.high += threshold;
     }
     unpairedBodies_.clear();
+    moveToDynamicSet(broadphase, moves, dispatcher_.get());
     broadphase.calculateOverlappingPairs(dispatcher_.get());
     broadphase.m_deferedcollide = deferred;
 }
@@ -668,6 +675,12 @@ std::vector<Collider*> PhysicsWorld::collidersInSphere(Vec3 centre, float radius
     std::vector<const btCollisionObject*> candidates;
     CollectObjects collect(candidates);
     broadphase_->aabbTest(c - extent, c + extent, collect);
+    // Sorted by serial, kept next to each collider rather than read through it.
+    std::vector<std::pair<std::uint64_t, Collider*>> touched;
+    touched.reserve(candidates.size());
+    auto add = [&touched](Collider* collider) {
+        touched.emplace_back(collider->state_->serial, collider);
+    };
     for (const btCollisionObject* object : candidates) {
         const PhysicsObject* record = recordOf(object);
         if (record == nullptr || record->colliders.empty()) continue;
@@ -678,16 +691,17 @@ std::vector<Collider*> PhysicsWorld::collidersInSphere(Vec3 centre, float radius
             for (int i = 0; i < compound.getNumChildShapes(); ++i) {
                 if (sphereTouchesShape(*compound.getChildShape(i),
                                        pose * compound.getChildTransform(i), c, radius)) {
-                    found.push_back(record->colliderAt(i));
+                    add(record->colliderAt(i));
                 }
             }
         } else if (sphereTouchesShape(shape, pose, c, radius)) {
-            found.push_back(record->colliders.front());
+            add(record->colliders.front());
         }
     }
-    std::sort(found.begin(), found.end(), [](const Collider* a, const Collider* b) {
-        return a->state_->serial < b->state_->serial;
-    });
+    std::sort(touched.begin(), touched.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    found.reserve(touched.size());
+    for (const auto& entry : touched) found.push_back(entry.second);
     return found;
 }
 

@@ -27,8 +27,9 @@
 //
 // Cost: frozen (kinematic) and sleeping bodies cost next to nothing per step; only
 // awake bodies have their bounding boxes refreshed and their poses written back.
-// Freeing a frozen part keeps it in the world; the broad-phase pairs of all parts
-// freed since the last step are found together before the next step or query.
+// Freeing a frozen part keeps it in the world; the parts freed since the last step
+// enter the broad phase's dynamic tree together and their pairs are found together,
+// before the next step or query.
 // Objects that leave the world together (a building destroyed, a scene unloaded)
 // are taken out of Bullet's world in one batch.
 
