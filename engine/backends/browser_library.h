@@ -21,6 +21,8 @@ void boomtown_install_page_api(void* run);
 double boomtown_fit_canvas();
 // Opens `url` in a new browsing context with window.open; 0 when the browser refused.
 int boomtown_open_url(const char* url);
+// The parameter `name` of the page address's query into `buffer`; 0 when absent.
+int boomtown_page_parameter(const char* name, char* buffer, int size);
 // navigator.language ("en-US") into `buffer` (ended by a zero), empty when unknown.
 void boomtown_browser_language(char* buffer, int size);
 }
