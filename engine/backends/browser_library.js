@@ -124,6 +124,10 @@ mergeInto(LibraryManager.library, {
     return canvas.clientWidth ? canvas.width / canvas.clientWidth : 1;
   },
 
+  boomtown_hide_canvas_cursor: function(hidden) {
+    Module['canvas'].style.cursor = hidden ? 'none' : '';
+  },
+
   boomtown_open_url: function(url) {
     // With noopener window.open returns null even when it opened: only a throw refuses.
     try {
