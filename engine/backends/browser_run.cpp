@@ -88,7 +88,7 @@ class BrowserRun {
         app.systemLanguage = browserLanguage();
         app.deviceModel = "Web browser";
         lock_ = takeDataDirectoryLock();
-        input_.attach();
+        input_.attach(*engine_);
         setup_(*engine_);
         // After the setup, which may have set the desktop's opener.
         app.urlOpener = [](const std::string& address) { return openInPage(address); };
