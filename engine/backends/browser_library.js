@@ -43,8 +43,11 @@ mergeInto(LibraryManager.library, {
     Module.boomtownStorage = {dir: dir, stored: null, busy: false};
     FS.syncfs(true, function(err) {
       if (err) {
-        console.error('The saved data of this page cannot be read (' + err +
-                      '); the game starts without it.');
+        // Storing would replace what could not be read: this run keeps its changes to itself.
+        Module.boomtownStorage.disabled = true;
+        console.error('The saved data of this page cannot be read (' + err + '); the game ' +
+                      'starts without it, and its changes are not stored, so that the saved ' +
+                      'data is not replaced.');
       }
       Module.boomtownStorage.stored = boomtownStorageSignature(dir);
       Module['_boomtown_storage_loaded'](loaded, err ? 0 : 1);
@@ -54,7 +57,7 @@ mergeInto(LibraryManager.library, {
   boomtown_store_changes__deps: ['$FS', '$boomtownStorageSignature'],
   boomtown_store_changes: function(path) {
     var state = Module.boomtownStorage;
-    if (!state || state.busy) return;
+    if (!state || state.busy || state.disabled) return;
     var signature = boomtownStorageSignature(state.dir);
     if (signature == state.stored) return;
     state.busy = true;
@@ -122,6 +125,13 @@ mergeInto(LibraryManager.library, {
     var h = Math.max(1, Math.round(canvas.clientHeight * ratio));
     if (canvas.width != w || canvas.height != h) Browser.setCanvasSize(w, h);
     return canvas.clientWidth ? canvas.width / canvas.clientWidth : 1;
+  },
+
+  boomtown_page_failed: function(text) {
+    var line = UTF8ToString(text);
+    console.error(line);
+    var api = window.boomtown;
+    if (api && typeof api.onfail == 'function') api.onfail(line);
   },
 
   boomtown_hide_canvas_cursor: function(hidden) {

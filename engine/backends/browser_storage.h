@@ -20,8 +20,9 @@
 
 namespace engine::browser {
 
-// `loaded(ok)`: ok is false when the stored files could not be read (the run then
-// starts with none; the reason is on the console).
+// `loaded(ok)`: ok is false when the stored files could not be read: the run then
+// starts with none, the reason is on the console, and nothing is stored in this run,
+// so that what could not be read is not replaced.
 void mountPersistentDirectory(const std::filesystem::path& directory,
                               std::function<void(bool ok)> loaded);
 void storeChanges(const std::filesystem::path& directory);
