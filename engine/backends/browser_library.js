@@ -117,13 +117,24 @@ mergeInto(LibraryManager.library, {
     if (typeof api.onstart == 'function') api.onstart();
   },
 
-  boomtown_fit_canvas__deps: ['$Browser'],
+  boomtown_fit_canvas__deps: ['$GLFW'],
   boomtown_fit_canvas: function() {
     var canvas = Module['canvas'];
     var ratio = Math.min(window.devicePixelRatio || 1, 2);
     var w = Math.max(1, Math.round(canvas.clientWidth * ratio));
     var h = Math.max(1, Math.round(canvas.clientHeight * ratio));
-    if (canvas.width != w || canvas.height != h) Browser.setCanvasSize(w, h);
+    if (canvas.width != w || canvas.height != h) {
+      // Straight to the canvas and GLFW's window: emscripten's own resize path would size
+      // a full-screen canvas to the screen's CSS pixels, against this one.
+      canvas.width = w;
+      canvas.height = h;
+      if (GLFW.active) {
+        GLFW.active.width = w;
+        GLFW.active.height = h;
+        GLFW.onWindowSizeChanged();
+        GLFW.onFramebufferSizeChanged();
+      }
+    }
     return canvas.clientWidth ? canvas.width / canvas.clientWidth : 1;
   },
 
