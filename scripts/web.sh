@@ -31,7 +31,7 @@ while [ $# -gt 0 ]; do
       port="$2"
       shift
       ;;
-    -h|--help) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "web.sh: unknown option '$1' (--build-only, --serve-only, --port N)" >&2; exit 2 ;;
   esac
   shift
