@@ -38,19 +38,43 @@ mergeInto(LibraryManager.library, {
   boomtown_mount_storage__deps: ['$FS', '$IDBFS', '$boomtownStorageSignature'],
   boomtown_mount_storage: function(path, loaded) {
     var dir = UTF8ToString(path);
-    try { FS.mkdirTree(dir); } catch (e) {}
-    FS.mount(IDBFS, {}, dir);
-    Module.boomtownStorage = {dir: dir, stored: null, busy: false};
-    FS.syncfs(true, function(err) {
-      if (err) {
-        // Storing would replace what could not be read: this run keeps its changes to itself.
-        Module.boomtownStorage.disabled = true;
-        console.error('The saved data of this page cannot be read (' + err + '); the game ' +
-                      'starts without it, and its changes are not stored, so that the saved ' +
-                      'data is not replaced.');
-      }
-      Module.boomtownStorage.stored = boomtownStorageSignature(dir);
-      Module['_boomtown_storage_loaded'](loaded, err ? 0 : 1);
+    var load = function() {
+      try { FS.mkdirTree(dir); } catch (e) {}
+      FS.mount(IDBFS, {}, dir);
+      Module.boomtownStorage = {dir: dir, stored: null, busy: false};
+      FS.syncfs(true, function(err) {
+        if (err) {
+          // Storing would replace what could not be read: this run keeps its changes to itself.
+          Module.boomtownStorage.disabled = true;
+          console.error('The saved data of this page cannot be read (' + err + '); the game ' +
+                        'starts without it, and its changes are not stored, so that the saved ' +
+                        'data is not replaced.');
+        }
+        Module.boomtownStorage.stored = boomtownStorageSignature(dir);
+        Module['_boomtown_storage_loaded'](loaded, err ? 0 : 1);
+      });
+    };
+    // One page at a time uses the saved data (as one process a data directory): every
+    // store writes the whole folder, so a second tab would undo the first one's saves.
+    // The lock is the browser's, held until the page goes away; a second tab waits.
+    var locks = typeof navigator != 'undefined' && navigator.locks;
+    if (!locks || typeof locks.request != 'function') {
+      console.warn('This browser cannot tell other tabs of the game apart (no Web Locks): ' +
+                   'with two tabs open, the last one to save wins.');
+      load();
+      return;
+    }
+    var waiting = setTimeout(function() {
+      var text = 'Boomtown is open in another tab of this browser; it starts here once that ' +
+                 'tab is closed.';
+      console.warn(text);
+      var api = window.boomtown;
+      if (api && typeof api.onwait == 'function') api.onwait(text);
+    }, 1000);
+    locks.request('boomtown-data:' + dir, function() {
+      clearTimeout(waiting);
+      load();
+      return new Promise(function() {});  // held for the page's life
     });
   },
 

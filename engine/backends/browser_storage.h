@@ -8,6 +8,11 @@
 // walk over names, sizes and modification times; nothing is written when nothing
 // changed). One store runs at a time; changes made meanwhile are stored after it.
 //
+// One page at a time: the folder is taken with a Web Lock named after it, held for the
+// page's life (the browser releases it when the page goes away), so a second tab of the
+// game waits, saying so, until the first one is closed; otherwise each tab's stores
+// would undo the other's saves.
+//
 // Crash safety: the engine replaces files whole and within one frame (write a
 // temporary file, rename it over the old one), and stores run between frames, so a
 // store never sees a half-written file. Each store is one IndexedDB read-write
