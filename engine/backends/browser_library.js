@@ -96,6 +96,7 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  boomtown_install_page_api__deps: ['malloc', 'free'],
   boomtown_install_page_api: function(run) {
     var api = window.boomtown = window.boomtown || {};
     var canvas = Module['canvas'];
@@ -110,8 +111,18 @@ mergeInto(LibraryManager.library, {
       }
       // An absent value reads as empty text.
       var value = (text === undefined || text === null) ? '' : String(text);
-      Module.ccall('boomtown_page_send', null, ['number', 'string', 'string', 'string'],
-                   [run, objectName, methodName, value]);
+      // On the heap, not the stack: the text can be long (a score table, say).
+      var texts = [objectName, methodName, value].map(function(str) {
+        var size = lengthBytesUTF8(str) + 1;
+        var at = _malloc(size);
+        stringToUTF8(str, at, size);
+        return at;
+      });
+      try {
+        Module['_boomtown_page_send'](run, texts[0], texts[1], texts[2]);
+      } finally {
+        texts.forEach(function(at) { _free(at); });
+      }
       return true;
     };
     api.uiRect = function(name) {
