@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything (release) and runs every test: the unit and scripted tests with
 # ctest (window tests under Xvfb, the fuzz corpora replayed), the web version played in
-# headless Chromium, the clang 14 / libc++
-# compile check, then the whole suite again under the address and undefined-behaviour
-# sanitizers, then the advertising stress test under ThreadSanitizer.
+# headless Chromium, the clang 14 / libc++ compile check, then the whole suite again
+# under the address and undefined-behaviour sanitizers, then the advertising stress
+# test under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
