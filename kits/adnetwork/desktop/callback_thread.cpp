@@ -17,6 +17,10 @@ CallbackThread::~CallbackThread() {
     worker_.join();
 }
 
+bool CallbackThread::onWorkerThread() const {
+    return std::this_thread::get_id() == worker_.get_id();
+}
+
 void CallbackThread::post(Task task) {
     {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -2,6 +2,11 @@
 // CallbackThread: a worker thread that runs tasks one after another, in the order
 // they were posted. the desktop network raises its callbacks on it, as real networks
 // raise theirs on threads of their own.
+//
+// In a browser (no threads) there is no worker: posted tasks wait in the queue and
+// waitIdle() runs them on the calling (main) thread, in order, the tasks they post
+// included; onWorkerThread() is true while it does, so a task that waits returns at
+// once as it would on the worker. The destructor runs what is still queued.
 
 #include <condition_variable>
 #include <cstdint>
@@ -33,7 +38,7 @@ class CallbackThread {
     // post() then waitIdle().
     void run(Task task);
 
-    bool onWorkerThread() const { return std::this_thread::get_id() == worker_.get_id(); }
+    bool onWorkerThread() const;
     std::thread::id workerId() const { return worker_.get_id(); }
 
   private:
@@ -48,6 +53,9 @@ class CallbackThread {
     std::uint64_t posted_ = 0;
     std::uint64_t done_ = 0;
     bool stopping_ = false;
+#ifdef __EMSCRIPTEN__
+    bool draining_ = false;  // waitIdle() is running tasks
+#endif
     std::thread worker_;  // last: starts once everything above exists
 };
 

@@ -1,0 +1,57 @@
+#pragma once
+// What the page adds to the GLFW window's keyboard, mouse and wheel (web builds only):
+//
+// - Pointer lock: GLFW locks the pointer on a click on the canvas while the game
+//   wants a locked cursor. When the browser ends the lock by itself while the game
+//   still wants it (the player pressed Escape, which the browser keeps for itself, or
+//   the page lost focus), the game is given an Escape key press, so that it pauses
+//   as it would on the desktop.
+// - Focus and visibility: window blur and focus reach Engine::notifyFocus, the
+//   document's visibility changes Engine::notifyPause (hidden: paused).
+// - Touches on the canvas are the engine's fingers (Input::setFinger / releaseFinger).
+// - The canvas is sized to its place on the page every frame.
+//
+// The page's callbacks are queued and applied before the next frame.
+
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::browser {
+
+class BrowserInput {
+  public:
+    // Registers the page callbacks; `this` must stay where it is for the whole run.
+    void attach();
+    // Before each engine frame.
+    void beforeFrame(Engine& engine);
+
+    // Called by the page callbacks.
+    void pointerLockChanged(bool locked);
+    void focusChanged(bool focused);
+    void visibilityChanged(bool hidden);
+    void finger(int id, Vec2 cssPosition, bool down);
+
+  private:
+    struct FingerEvent {
+        int id = 0;
+        Vec2 cssPosition{0};
+        bool down = false;
+    };
+    struct AppEvent {
+        enum class Kind { Focus, Pause } kind = Kind::Focus;
+        bool value = false;
+    };
+
+    bool lockLost_ = false;
+    bool releaseEscape_ = false;
+    double canvasScale_ = 1;  // canvas pixels per CSS pixel
+    std::vector<FingerEvent> fingers_;
+    std::vector<AppEvent> appEvents_;
+};
+
+}  // namespace engine::browser

@@ -1,0 +1,37 @@
+#include "engine/backends/browser_page.h"
+
+#include <utility>
+
+#include "engine/backends/browser_library.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine::browser {
+
+void forwardLogToConsole(Log& log) {
+    log.addSink([](const LogLine& line) {
+        int severity = line.severity == LogSeverity::Error     ? 2
+                       : line.severity == LogSeverity::Warning ? 1
+                                                               : 0;
+        boomtown_console(severity, line.text.c_str());
+    });
+}
+
+void postPageMessage(Engine& engine, std::string objectName, std::string methodName,
+                     std::string text) {
+    Engine* target = &engine;
+    engine.post([target, objectName = std::move(objectName), methodName = std::move(methodName),
+                 text = std::move(text)] { target->sendMessage(objectName, methodName, text); });
+}
+
+std::optional<GuiRect> interfaceRect(Engine& engine, std::string_view name) {
+    FramePtr<GameObject> object = engine.find(name);
+    if (object == nullptr) return std::nullopt;
+    return engine.system<UiSystem>().screenRect(*object);
+}
+
+bool isActiveObject(Engine& engine, std::string_view name) {
+    return engine.find(name) != nullptr;
+}
+
+}  // namespace engine::browser

@@ -1,0 +1,17 @@
+#pragma once
+// The host facts a web page gives the engine (web builds only).
+
+#include <string>
+
+#include "engine/app/system_language.h"
+
+namespace engine::browser {
+
+// The language of navigator.language ("ru-RU", "zh-TW", "en"), as the engine names it.
+SystemLanguage browserLanguage();
+// Opens an address with window.open in a new browsing context with no reference back
+// to the game's page; false when the browser refused. Application::openUrl admits
+// only http and https addresses.
+bool openInPage(const std::string& address);
+
+}  // namespace engine::browser
