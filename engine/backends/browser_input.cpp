@@ -47,7 +47,8 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* userData) {
 
 }  // namespace
 
-void BrowserInput::attach() {
+void BrowserInput::attach(Engine& engine) {
+    engine_ = &engine;
     emscripten_set_pointerlockchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE,
                                               &onPointerLock);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &onBlur);
@@ -64,11 +65,12 @@ void BrowserInput::pointerLockChanged(bool locked) {
 }
 
 void BrowserInput::focusChanged(bool focused) {
-    appEvents_.push_back({AppEvent::Kind::Focus, focused});
+    engine_->notifyFocus(focused);
 }
 
 void BrowserInput::visibilityChanged(bool hidden) {
-    appEvents_.push_back({AppEvent::Kind::Pause, hidden});
+    engine_->notifyPause(hidden);
+    if (hidden && engine_->backends().audio) engine_->backends().audio->update(*engine_);
 }
 
 void BrowserInput::finger(int id, Vec2 cssPosition, bool down) {
@@ -99,15 +101,6 @@ void BrowserInput::beforeFrame(Engine& engine) {
         }
     }
     fingers_.clear();
-    std::vector<AppEvent> events;
-    events.swap(appEvents_);
-    for (const AppEvent& e : events) {
-        if (e.kind == AppEvent::Kind::Focus) {
-            engine.notifyFocus(e.value);
-        } else {
-            engine.notifyPause(e.value);
-        }
-    }
 }
 
 }  // namespace engine::browser

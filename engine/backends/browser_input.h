@@ -7,11 +7,14 @@
 //   the page lost focus), the game is given an Escape key press, so that it pauses
 //   as it would on the desktop.
 // - Focus and visibility: window blur and focus reach Engine::notifyFocus, the
-//   document's visibility changes Engine::notifyPause (hidden: paused).
+//   document's visibility changes Engine::notifyPause (hidden: paused), at once (a
+//   hidden page gets no more frames, so nothing would see a queued change before the
+//   page is shown again); a hidden page's audio is brought to the listener's state
+//   then too, so that a pause that silences the listener silences the page.
 // - Touches on the canvas are the engine's fingers (Input::setFinger / releaseFinger).
 // - The canvas is sized to its place on the page every frame.
 //
-// The page's callbacks are queued and applied before the next frame.
+// Pointer and touch changes are queued and applied before the next frame.
 
 #include <vector>
 
@@ -25,8 +28,9 @@ namespace engine::browser {
 
 class BrowserInput {
   public:
-    // Registers the page callbacks; `this` must stay where it is for the whole run.
-    void attach();
+    // Registers the page callbacks for `engine`; `this` and the engine must stay where
+    // they are for the whole run.
+    void attach(Engine& engine);
     // Before each engine frame.
     void beforeFrame(Engine& engine);
 
@@ -42,16 +46,11 @@ class BrowserInput {
         Vec2 cssPosition{0};
         bool down = false;
     };
-    struct AppEvent {
-        enum class Kind { Focus, Pause } kind = Kind::Focus;
-        bool value = false;
-    };
-
+    Engine* engine_ = nullptr;
     bool lockLost_ = false;
     bool releaseEscape_ = false;
     double canvasScale_ = 1;  // canvas pixels per CSS pixel
     std::vector<FingerEvent> fingers_;
-    std::vector<AppEvent> appEvents_;
 };
 
 }  // namespace engine::browser

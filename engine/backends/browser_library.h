@@ -19,8 +19,12 @@ void boomtown_install_page_api(void* run);
 // Sizes the canvas to its place on the page (CSS size times the device pixel ratio,
 // at most 2); returns the canvas pixels per CSS pixel.
 double boomtown_fit_canvas();
+// Hides (1) or shows (0) the mouse cursor over the canvas.
+void boomtown_hide_canvas_cursor(int hidden);
 // Opens `url` in a new browsing context with window.open; 0 when the browser refused.
 int boomtown_open_url(const char* url);
+// The parameter `name` of the page address's query into `buffer`; 0 when absent.
+int boomtown_page_parameter(const char* name, char* buffer, int size);
 // navigator.language ("en-US") into `buffer` (ended by a zero), empty when unknown.
 void boomtown_browser_language(char* buffer, int size);
 }

@@ -101,6 +101,14 @@ mergeInto(LibraryManager.library, {
       if (!isText(name)) return false;
       return Module.ccall('boomtown_page_is_active', 'number', ['number', 'string'], [run, name]) != 0;
     };
+    api.timeScale = function() {
+      return Module.ccall('boomtown_page_time_scale', 'number', ['number'], [run]);
+    };
+    api.pref = function(key) {
+      if (!isText(key)) return null;
+      var at = Module.ccall('boomtown_page_pref', 'number', ['number', 'string'], [run, key]);
+      return at ? UTF8ToString(at) : null;
+    };
     api.running = true;
     for (var i = 0; i < early.length; ++i) api.send.apply(null, early[i]);
     if (typeof api.onstart == 'function') api.onstart();
@@ -116,6 +124,10 @@ mergeInto(LibraryManager.library, {
     return canvas.clientWidth ? canvas.width / canvas.clientWidth : 1;
   },
 
+  boomtown_hide_canvas_cursor: function(hidden) {
+    Module['canvas'].style.cursor = hidden ? 'none' : '';
+  },
+
   boomtown_open_url: function(url) {
     // With noopener window.open returns null even when it opened: only a throw refuses.
     try {
@@ -125,6 +137,16 @@ mergeInto(LibraryManager.library, {
       console.error('window.open refused the address: ' + e);
       return 0;
     }
+  },
+
+  boomtown_page_parameter: function(name, buffer, size) {
+    var value = null;
+    try {
+      value = new URLSearchParams(window.location.search).get(UTF8ToString(name));
+    } catch (e) {}
+    if (value === null) return 0;
+    stringToUTF8(value, buffer, size);
+    return 1;
   },
 
   boomtown_browser_language: function(buffer, size) {

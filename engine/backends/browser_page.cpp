@@ -1,8 +1,11 @@
 #include "engine/backends/browser_page.h"
 
+#include <sstream>
 #include <utility>
+#include <variant>
 
 #include "engine/backends/browser_library.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/ui_system.h"
 
@@ -32,6 +35,18 @@ std::optional<GuiRect> interfaceRect(Engine& engine, std::string_view name) {
 
 bool isActiveObject(Engine& engine, std::string_view name) {
     return engine.find(name) != nullptr;
+}
+
+std::optional<std::string> preferenceText(Engine& engine, std::string_view key) {
+    std::optional<PreferenceStore::Value> value = engine.prefs().get(key);
+    if (!value) return std::nullopt;
+    if (const auto* i = std::get_if<std::int32_t>(&*value)) return std::to_string(*i);
+    if (const auto* f = std::get_if<float>(&*value)) {
+        std::ostringstream text;
+        text << *f;
+        return text.str();
+    }
+    return std::get<std::string>(*value);
 }
 
 }  // namespace engine::browser

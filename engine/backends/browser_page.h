@@ -14,7 +14,12 @@
 //   boomtown.uiRect(name)  {x, y, width, height} in CSS pixels of the page's viewport
 //       of the active interface object `name`, or null.
 //   boomtown.isActive(name)  true when a scene object `name` is active in hierarchy.
+//   boomtown.timeScale()  the engine's time scale (0 while the game is stopped).
+//   boomtown.pref(key)  the stored preference as text (an integer, a float as C++
+//       streams print it, or the text), or null when there is none.
 //   boomtown.fullscreen()  (the shell page's) asks the browser for full screen.
+// A page address with ?scene=NAME starts that scene instead of the first (the game's
+// start-up decides; see apps/web/web_main.cpp).
 
 #include <optional>
 #include <string>
@@ -38,5 +43,7 @@ void postPageMessage(Engine& engine, std::string objectName, std::string methodN
 // The screen rectangle (canvas pixels) of the active interface object `name`.
 std::optional<GuiRect> interfaceRect(Engine& engine, std::string_view name);
 bool isActiveObject(Engine& engine, std::string_view name);
+// The preference `key` as text; nullopt when it is not stored.
+std::optional<std::string> preferenceText(Engine& engine, std::string_view key);
 
 }  // namespace engine::browser

@@ -1,6 +1,7 @@
 #pragma once
 // The host facts a web page gives the engine (web builds only).
 
+#include <optional>
 #include <string>
 
 #include "engine/app/system_language.h"
@@ -13,5 +14,8 @@ SystemLanguage browserLanguage();
 // to the game's page; false when the browser refused. Application::openUrl admits
 // only http and https addresses.
 bool openInPage(const std::string& address);
+
+// The query parameter `name` of the page's address (?scene=Level1), if it has one.
+std::optional<std::string> pageParameter(const std::string& name);
 
 }  // namespace engine::browser

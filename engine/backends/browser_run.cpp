@@ -35,7 +35,9 @@ class BrowserRun {
     }
 
     Engine* engine() { return engine_.get(); }
+    // What the page API hands back to the page (read there before the next call).
     std::array<float, 4>& rectBuffer() { return rect_; }
+    std::string& textBuffer() { return text_; }
 
   private:
     static void frame(void* self) { static_cast<BrowserRun*>(self)->step(); }
@@ -46,8 +48,12 @@ class BrowserRun {
             if (!begin()) return;
         }
         input_.beforeFrame(*engine_);
+        // A scene change takes effect at the end of a frame: this frame draws the
+        // scene that is active now.
+        const std::string drawn = engine_->scenes().activeSceneName();
+        const int drawnIndex = engine_->scenes().activeSceneIndex();
         engine_->step();
-        noteFirstFrame();
+        noteFirstFrame(drawn, drawnIndex);
         storeChanges(options_.dataDirectory);
     }
 
@@ -82,7 +88,7 @@ class BrowserRun {
         app.systemLanguage = browserLanguage();
         app.deviceModel = "Web browser";
         lock_ = takeDataDirectoryLock();
-        input_.attach();
+        input_.attach(*engine_);
         setup_(*engine_);
         // After the setup, which may have set the desktop's opener.
         app.urlOpener = [](const std::string& address) { return openInPage(address); };
@@ -100,9 +106,7 @@ class BrowserRun {
     }
 
     // A console line for the first frame drawn of each scene (start-up measurements).
-    void noteFirstFrame() {
-        const std::string& scene = engine_->scenes().activeSceneName();
-        const int index = engine_->scenes().activeSceneIndex();
+    void noteFirstFrame(const std::string& scene, int index) {
         if (index == lastSceneIndex_ && scene == lastScene_) return;
         lastScene_ = scene;
         lastSceneIndex_ = index;
@@ -119,6 +123,7 @@ class BrowserRun {
     std::string lastScene_;
     int lastSceneIndex_ = -2;
     std::array<float, 4> rect_{};
+    std::string text_;
 };
 
 void runInBrowser(BrowserRunOptions options, BrowserSetup setup) {
@@ -147,6 +152,21 @@ EMSCRIPTEN_KEEPALIVE float* boomtown_page_ui_rect(void* run, const char* name) {
     if (!rect) return nullptr;
     self->rectBuffer() = {rect->x, rect->y, rect->width, rect->height};
     return self->rectBuffer().data();
+}
+
+EMSCRIPTEN_KEEPALIVE double boomtown_page_time_scale(void* run) {
+    engine::Engine* engine = static_cast<engine::browser::BrowserRun*>(run)->engine();
+    return engine != nullptr ? engine->time().timeScale : 1.0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* boomtown_page_pref(void* run, const char* key) {
+    auto* self = static_cast<engine::browser::BrowserRun*>(run);
+    engine::Engine* engine = self->engine();
+    if (engine == nullptr) return nullptr;
+    std::optional<std::string> text = engine::browser::preferenceText(*engine, key);
+    if (!text) return nullptr;
+    self->textBuffer() = std::move(*text);
+    return self->textBuffer().c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int boomtown_page_is_active(void* run, const char* name) {

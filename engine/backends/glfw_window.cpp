@@ -6,6 +6,9 @@
 #include <stdexcept>
 
 #include "engine/backends/gl_api.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/backends/browser_library.h"
+#endif
 
 namespace engine::desktop {
 
@@ -134,7 +137,13 @@ void GlfwWindow::setCursor(bool visible, bool locked) {
         setRawMotion(window_, true);
     } else {
         setRawMotion(window_, false);
+#ifdef __EMSCRIPTEN__
+        // Emscripten's GLFW has no hidden cursor: the page hides it over the canvas.
+        glfwSetInputMode(window_, GLFW_CURSOR, GLFW_CURSOR_NORMAL);
+        boomtown_hide_canvas_cursor(visible ? 0 : 1);
+#else
         glfwSetInputMode(window_, GLFW_CURSOR, visible ? GLFW_CURSOR_NORMAL : GLFW_CURSOR_HIDDEN);
+#endif
     }
 }
 
