@@ -41,6 +41,9 @@ STARTUP_LINES = [
 ]
 
 
+MODULE_STARTED = "Boomtown: module started at "
+
+
 class StepFailed(Exception):
     pass
 
@@ -170,11 +173,33 @@ class WebTest:
         self.click_object("LevelButton1")
         self.wait_active("LoadPanel", True, 10)
         self.wait_active("MenuUI", False, 10)
-        self.click_object("NextButton", 90)
-        line = self.wait_line(first_frame_line("Level1"), mark, 120)
-        self.results.append("level 1 from the menu: first frame at %.0f ms" % frame_ms(line, "Level1"))
+        self.close_advert(mark)
+        self.click_object("NextButton", 60)
+        self.wait_line(first_frame_line("Level1"), mark, 120)
         self.click_object("TutorialButton", 30)
         self.wait_active("TutorialPanel", False, 10)
+
+    def close_advert(self, mark, seconds=60):
+        """Closes the loading panel's interstitial as a player does, with its Close button.
+
+        In a browser the test network's advert waits for the player. It covers the canvas and
+        has its Close button at the top right: a square `unit` of a twentieth of the shorter
+        side, the button 3 units wide and 1.5 high, half a unit in from the edges."""
+        self.wait_line("AppodealAds: Interstitial shown.", mark, 30)
+        closed = "AppodealAds: Platform interstitial close."
+        deadline = time.monotonic() + seconds * self.scale
+        while not self.find_line(closed, mark):
+            if time.monotonic() > deadline:
+                raise StepFailed("the advert did not close when its Close button was clicked")
+            box = self.browser.run(
+                "var c = document.getElementById('canvas'), r = c.getBoundingClientRect();"
+                "return {x: r.left, y: r.top, w: r.width, h: r.height, pw: c.width, ph: c.height};"
+            )
+            unit = max(8.0, min(box["pw"], box["ph"]) / 20.0)
+            sx, sy = box["w"] / box["pw"], box["h"] / box["ph"]
+            self.browser.click(box["x"] + (box["pw"] - 2 * unit) * sx, box["y"] + 1.25 * unit * sy)
+            time.sleep(1.0)
+            self.browser.read_console()
 
     def pause_and_resume(self):
         self.browser.press_key(webdriver.ESCAPE)
@@ -245,11 +270,29 @@ class WebTest:
             "var r = document.getElementById('OnExternalPause-True').getBoundingClientRect();"
             "return {x: r.x + r.width / 2, y: r.y + r.height / 2};"
         )
+        # The click moves the focus from the game's frame to the host page, which pauses the game
+        # for the lost focus first: the page's pause is then the second source.
         self.browser.click(button["x"], button["y"])
-        self.wait_line("Pause True by ExternalPause, there are 1 sources.", mark, 10)
+        self.wait_line("Pause True by ExternalPause, there are 2 sources.", mark, 20)
         listed = self.browser.run("return document.getElementById('sent').textContent;")
         if 'OnExternalPause("True") sent' not in listed:
             raise StepFailed("the host page does not list what it sent: %r" % listed)
+
+
+    def startup_time(self):
+        """Start-up straight into level 1 (?scene=Level1): from the module's start to the level's
+        first frame, both on the page's clock, so the download is not counted."""
+        mark = self.mark()
+        self.browser.open(self.server.url(self.args.page) + "?scene=Level1")
+        started = self.wait_line(MODULE_STARTED, mark, 120)
+        drawn = self.wait_line(first_frame_line("Level1"), mark, 120)
+        module_ms = float(started.split(MODULE_STARTED, 1)[1].split()[0])
+        level_ms = frame_ms(drawn, "Level1")
+        self.results.append(
+            "start-up to the first level frame, download excluded: %.0f ms "
+            "(module started at %.0f ms, level 1 drawn at %.0f ms; goal: under 2000 ms)"
+            % (level_ms - module_ms, module_ms, level_ms)
+        )
 
 
 def compressed_sizes(folder):
@@ -318,10 +361,13 @@ def main():
             ("pause from the page bridge, refuse an unknown value", test.bridge),
             ("reload: the preference is kept", test.preference_kept),
             ("the stand-in host page reaches the game", test.host_page),
+            ("start-up time straight into level 1", test.startup_time),
         ]
         for step, run in steps:
             print("[web test] %s" % step, flush=True)
+            started = time.monotonic()
             run()
+            print("[web test]     done in %.1f s" % (time.monotonic() - started), flush=True)
     except (StepFailed, webdriver.WebDriverError, OSError, KeyError, TypeError) as failure:
         print("[web test] FAILED at step '%s': %s" % (step, failure))
         if browser is not None:
