@@ -96,11 +96,20 @@ class WebTest:
         return self.wait('console line "%s"' % text, lambda: self.find_line(text, mark), seconds)
 
     # The page's API -------------------------------------------------------------------------
-    def page_ready(self):
-        return self.browser.run(
-            "var b = window.boomtown; return !!b && ['send', 'uiRect', 'isActive']"
-            ".every(function (f) { return typeof b[f] === 'function'; });"
+    def game_running(self):
+        """Whether the game runs with its page API; a page that says it could not start fails."""
+        state = self.browser.run(
+            "var b = window.boomtown, s = document.getElementById('status');"
+            "return {running: !!b && b.running === true && ['send', 'uiRect', 'isActive', 'timeScale', 'pref']"
+            ".every(function (f) { return typeof b[f] === 'function'; }),"
+            " failed: s && s.classList.contains('failed') ? s.textContent : null};"
         )
+        if state["failed"]:
+            raise StepFailed("the page reports: %s" % state["failed"])
+        missing = [line for line in self.browser.console if "Failed to load resource" in line]
+        if missing:
+            raise StepFailed("a file of the game did not load: %s" % missing[0])
+        return state["running"]
 
     def active(self, name):
         return self.browser.run("return window.boomtown.isActive(arguments[0]);", name)
@@ -153,7 +162,7 @@ class WebTest:
             self.browser.open(url)
         else:
             self.browser.reload()
-        self.wait("the page API window.boomtown", self.page_ready, 120)
+        self.wait("the game running with its page API (window.boomtown)", self.game_running, 120)
         for line in STARTUP_LINES:
             self.wait_line(line, mark, 120)
         menu = self.wait_line(first_frame_line("Menu"), mark, 120)
