@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs the browser test of the web version (tests/web/browser_test.py, which builds it first),
-# or, where Chromium or ChromeDriver cannot be found, says that it is skipped and why and
-# exits 0. CHROMIUM and CHROMEDRIVER name other programs than those on PATH.
+# Runs the page API's test under node (tests/web/page_api_test.js), then the browser test of
+# the web version (tests/web/browser_test.py, which builds it first) or, where Chromium or
+# ChromeDriver cannot be found, says that it is skipped and why and exits 0. CHROMIUM and
+# CHROMEDRIVER name other programs than those on PATH.
 # Usage: tests/web/run.sh [browser_test.py options]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -19,6 +20,12 @@ find_program() {
         fi
     done
 }
+if ! command -v node >/dev/null 2>&1; then
+    echo "[web test] FAILED: node not found (it comes with emscripten: scripts/install-deps.sh --tests)"
+    exit 1
+fi
+echo "[web test] the page API under node"
+node --no-experimental-fetch --test-reporter=dot tests/web/page_api_test.js
 chromium="$(find_program CHROMIUM chromium chromium-browser google-chrome)"
 chromedriver="$(find_program CHROMEDRIVER chromedriver)"
 if [ -z "$chromium" ] || [ -z "$chromedriver" ]; then
