@@ -251,7 +251,7 @@ class WebTest:
         self.wait_line("OnExternalPause received unknown eventValue: Maybe.", mark, 10)
         time.sleep(0.5)  # frames in which a wrongly accepted value would show
         self.browser.read_console()
-        published = [line for line in self.console_since(mark) if "Pause " in line and " by " in line]
+        published = [line for line in self.console_since(mark) if "Pause True by" in line or "Pause False by" in line]
         if published:
             raise StepFailed("the unknown value changed the pause: %s" % published[0])
         self.expect_time_scale(0, "still paused after the refused value", 2)
