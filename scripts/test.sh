@@ -14,7 +14,7 @@ ctest --preset release -j"$jobs" --timeout 600
 
 # The web version built with emscripten and played in headless Chromium (tests/web/);
 # skipped, saying why, where Chromium or ChromeDriver cannot be found.
-tests/web/run.sh
+BOOMTOWN_WEB_JOBS="$jobs" tests/web/run.sh
 
 # Every source also compiles with clang 14 and libc++ (the WebAssembly build's
 # compiler and standard library), using the release build's compile commands.

@@ -30,7 +30,6 @@ import webdriver  # noqa: E402
 from static_server import StaticServer  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-VIEWPORT = (1280, 720)
 CONSOLE_TAIL = 40
 
 # Lines the SDK logs once it has started, and the device type it must report in a browser.
@@ -42,6 +41,8 @@ STARTUP_LINES = [
 
 
 MODULE_STARTED = "Boomtown: module started at "
+ADVERT_SHOWN = "AppodealAds: Interstitial shown."
+ADVERT_CLOSED = "AppodealAds: Platform interstitial close."
 
 
 class StepFailed(Exception):
@@ -130,22 +131,29 @@ class WebTest:
         what = "%s %s" % (name, "shown" if state else "hidden")
         return self.wait(what, lambda: bool(self.active(name)) == state, seconds)
 
-    def click_object(self, name, seconds=30):
-        """Waits for the interface object to be shown on screen, then clicks its centre."""
-        rect = self.wait(
-            "%s on screen" % name,
-            lambda: self.active(name) and self.rect(name),
-            seconds,
-        )
+    def click_object(self, name, seconds=30, adverts_since=None):
+        """Waits for the interface object to be shown on screen, then clicks its centre; with
+        `adverts_since`, closes the interstitials shown since then while it waits."""
+
+        def shown():
+            if adverts_since is not None:
+                self.close_open_advert(adverts_since)
+                if self.advert_open(adverts_since):
+                    return None
+            return self.active(name) and self.rect(name)
+
+        rect = self.wait("%s on screen" % name, shown, seconds)
         x, y = rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2
-        if not (0 <= x < VIEWPORT[0] and 0 <= y < VIEWPORT[1]):
+        if not (0 <= x < self.args.size[0] and 0 <= y < self.args.size[1]):
             raise StepFailed("%s is off screen at %s" % (name, rect))
         self.browser.click(x, y)
 
-    def expect_time_scale(self, expected, why, seconds=10):
+    def expect_time_scale(self, expected, why, seconds=10, adverts_since=None):
         last = [None]
 
         def reached():
+            if adverts_since is not None:
+                self.close_open_advert(adverts_since)
             last[0] = self.time_scale()
             return last[0] is not None and abs(last[0] - expected) < 1e-6
 
@@ -182,41 +190,47 @@ class WebTest:
         self.click_object("LevelButton1")
         self.wait_active("LoadPanel", True, 10)
         self.wait_active("MenuUI", False, 10)
-        self.close_advert(mark)
-        self.click_object("NextButton", 60)
+        self.wait_line(ADVERT_SHOWN, mark, 30)
+        self.click_object("NextButton", 90, adverts_since=mark)
         self.wait_line(first_frame_line("Level1"), mark, 120)
         self.click_object("TutorialButton", 30)
         self.wait_active("TutorialPanel", False, 10)
 
-    def close_advert(self, mark, seconds=60):
-        """Closes the loading panel's interstitial as a player does, with its Close button.
+    def advert_open(self, mark):
+        lines = self.console_since(mark)
+        shown = sum(ADVERT_SHOWN in line for line in lines)
+        closed = sum(ADVERT_CLOSED in line for line in lines)
+        return shown > closed
+
+    def close_open_advert(self, mark):
+        """Closes an interstitial shown since `mark` as a player does, with its Close button.
 
         In a browser the test network's advert waits for the player. It covers the canvas and
         has its Close button at the top right: a square `unit` of a twentieth of the shorter
         side, the button 3 units wide and 1.5 high, half a unit in from the edges."""
-        self.wait_line("AppodealAds: Interstitial shown.", mark, 30)
-        closed = "AppodealAds: Platform interstitial close."
-        deadline = time.monotonic() + seconds * self.scale
-        while not self.find_line(closed, mark):
-            if time.monotonic() > deadline:
-                raise StepFailed("the advert did not close when its Close button was clicked")
-            box = self.browser.run(
-                "var c = document.getElementById('canvas'), r = c.getBoundingClientRect();"
-                "return {x: r.left, y: r.top, w: r.width, h: r.height, pw: c.width, ph: c.height};"
-            )
-            unit = max(8.0, min(box["pw"], box["ph"]) / 20.0)
-            sx, sy = box["w"] / box["pw"], box["h"] / box["ph"]
-            self.browser.click(box["x"] + (box["pw"] - 2 * unit) * sx, box["y"] + 1.25 * unit * sy)
-            time.sleep(1.0)
-            self.browser.read_console()
+        if not self.advert_open(mark):
+            return
+        box = self.browser.run(
+            "var c = document.getElementById('canvas'), r = c.getBoundingClientRect();"
+            "return {x: r.left, y: r.top, w: r.width, h: r.height, pw: c.width, ph: c.height};"
+        )
+        unit = max(8.0, min(box["pw"], box["ph"]) / 20.0)
+        sx, sy = box["w"] / box["pw"], box["h"] / box["ph"]
+        self.browser.click(box["x"] + (box["pw"] - 2 * unit) * sx, box["y"] + 1.25 * unit * sy)
+        # Waits for it to close: a second click there would land on the game's own buttons.
+        self.wait("the advert closing after a click on its Close button", lambda: not self.advert_open(mark), 30)
 
     def pause_and_resume(self):
+        # Opening and closing the pause panel may play an interstitial (at most one a minute);
+        # it is closed as a player closes it.
+        mark = self.mark()
         self.browser.press_key(webdriver.ESCAPE)
         self.wait_active("PausePanel", True, 10)
+        self.close_open_advert(mark)
         self.expect_time_scale(0, "the pause panel is open")
-        self.click_object("ResumeButton", 10)
+        self.click_object("ResumeButton", 30, adverts_since=mark)
         self.wait_active("PausePanel", False, 10)
-        self.expect_time_scale(1, "the game resumed")
+        self.expect_time_scale(1, "the game resumed", adverts_since=mark)
 
     def screenshot(self):
         time.sleep(1.0)  # a few frames with the view settled
@@ -224,12 +238,13 @@ class WebTest:
         os.makedirs(folder, exist_ok=True)
         path = self.browser.screenshot(os.path.join(folder, "web-level.png"))
         image = png_image.read_png(path)
-        if (image.width, image.height) != VIEWPORT:
-            raise StepFailed("the screenshot is %dx%d, not %dx%d" % ((image.width, image.height) + VIEWPORT))
+        width, height = self.args.size
+        if (image.width, image.height) != (width, height):
+            raise StepFailed("the screenshot is %dx%d, not %dx%d" % (image.width, image.height, width, height))
         # A drawn level has sky, ground, walls and the HUD: many colours over the whole page,
         # and the middle of the view (the scene itself) is not one flat colour.
-        whole = len(image.colours(step=8))
-        middle = len(image.colours(step=4, rect=(320, 180, 640, 360)))
+        whole = len(image.colours(step=max(1, width // 160)))
+        middle = len(image.colours(step=max(1, width // 320), rect=(width // 4, height // 4, width // 2, height // 2)))
         if whole < 64 or middle < 16:
             raise StepFailed(
                 "the screenshot %s looks undrawn: %d colours over the page, %d in the middle" % (path, whole, middle)
@@ -315,6 +330,16 @@ def compressed_sizes(folder):
     return sizes
 
 
+def viewport_size(text):
+    try:
+        width, height = (int(v) for v in text.lower().split("x"))
+    except ValueError:
+        raise argparse.ArgumentTypeError("a size is WIDTHxHEIGHT, such as 1280x720, not %r" % text)
+    if not (320 <= width <= 3840 and 240 <= height <= 2160):
+        raise argparse.ArgumentTypeError("the size %r is outside 320x240 .. 3840x2160" % text)
+    return width, height
+
+
 def build(args):
     print("[web test] building the web version: scripts/web.sh --build-only", flush=True)
     started = time.monotonic()
@@ -336,7 +361,17 @@ def main():
         default=float(os.environ.get("WEB_TEST_TIMEOUT_SCALE", "1")),
         help="multiplies every time-out (default 1, or WEB_TEST_TIMEOUT_SCALE)",
     )
+    parser.add_argument(
+        "--size",
+        type=viewport_size,
+        default=None,
+        help="the page's size in CSS pixels, WxH (default 640x360, with --docs-screenshot 1280x720)",
+    )
     args = parser.parse_args()
+    if args.size is None:
+        # Software WebGL draws a small page several times faster, which the whole run follows:
+        # the interface and the loading panel move on with frames and game time.
+        args.size = (1280, 720) if args.docs_screenshot else (640, 360)
     args.build_dir = os.path.abspath(args.build_dir)
 
     chromium, chromedriver = webdriver.find_chromium(), webdriver.find_chromedriver()
@@ -356,9 +391,9 @@ def main():
         step = "start the browser"
         server = StaticServer(args.build_dir)
         driver_log = os.path.join(args.build_dir, "web-test-chromedriver.log")
-        browser = webdriver.Browser(chromium, chromedriver, profile, VIEWPORT[0], VIEWPORT[1], driver_log)
+        browser = webdriver.Browser(chromium, chromedriver, profile, args.size[0], args.size[1], driver_log)
         browser.open("about:blank")
-        browser.set_viewport(*VIEWPORT)
+        browser.set_viewport(*args.size)
         test = WebTest(args, browser, server)
 
         steps = [
