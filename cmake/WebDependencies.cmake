@@ -76,3 +76,25 @@ set_target_properties(OpenGL::OpenGL PROPERTIES
   INTERFACE_LINK_OPTIONS "-sMIN_WEBGL_VERSION=2;-sMAX_WEBGL_VERSION=2")
 add_library(PkgConfig::OPENAL INTERFACE IMPORTED)
 set_target_properties(PkgConfig::OPENAL PROPERTIES INTERFACE_LINK_OPTIONS "-lopenal")
+
+# Most of a web build's compile time goes to parsing the same heavy headers in every
+# file (nlohmann/json, glm, the standard library); each project target of the web build
+# parses them once into a precompiled header. The native build keeps plain includes, so
+# it still catches a missing include.
+function(boomtown_web_precompiled_headers directory)
+  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(target MATCHES "^web_" OR NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    target_precompile_headers(${target} PRIVATE
+      <nlohmann/json.hpp> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <glm/gtc/matrix_transform.hpp>
+      <algorithm> <functional> <map> <memory> <optional> <string> <string_view>
+      <unordered_map> <variant> <vector>)
+  endforeach()
+  get_property(children DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(child ${children})
+    boomtown_web_precompiled_headers(${child})
+  endforeach()
+endfunction()

@@ -91,9 +91,14 @@ def flags_for(path):
     # Nothing nearby is built: the flags of the first file of the build.
     return by_dir.get(d, next(iter(by_file.values()), []))
 
+# The browser-only files (browser_*.cpp, *_browser.cpp) need emscripten's headers; the
+# web build (scripts/web.sh) compiles them with emscripten's clang 14 and libc++ 13.
+def browser_only(name):
+    return name.startswith("browser_") or name.endswith("_browser.cpp")
+
 sources = sorted(os.path.join(root, name)
                  for top in tops for root, _, names in os.walk(top)
-                 for name in names if name.endswith(".cpp"))
+                 for name in names if name.endswith(".cpp") and not browser_only(name))
 if not sources:
     sys.exit("check-clang: no .cpp files found under " + " ".join(tops))
 for n, source in enumerate(sources):

@@ -10,14 +10,15 @@
 # sources are Debian's source packages, fetched once into .cache/web-deps/ (not in git)
 # from the mirror apt is configured with, through a private apt state in that folder:
 # the system's apt configuration is neither read for deb-src entries nor changed.
-# BOOMTOWN_WEB_JOBS sets the build's parallel jobs (default 6).
+# BOOMTOWN_WEB_JOBS sets the build's parallel jobs (default: the cores, at most 6).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-web"
 deps="$root/.cache/web-deps"
 port="${BOOMTOWN_WEB_PORT:-8080}"
-jobs="${BOOMTOWN_WEB_JOBS:-6}"
+cores="$(nproc 2>/dev/null || echo 2)"
+jobs="${BOOMTOWN_WEB_JOBS:-$(( cores < 6 ? cores : 6 ))}"
 do_build=1
 do_serve=1
 
@@ -30,7 +31,7 @@ while [ $# -gt 0 ]; do
       port="$2"
       shift
       ;;
-    -h|--help) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "web.sh: unknown option '$1' (--build-only, --serve-only, --port N)" >&2; exit 2 ;;
   esac
   shift

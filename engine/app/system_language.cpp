@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -107,6 +108,29 @@ SystemLanguage systemLanguageFromLocale(std::string_view locale) {
         if (name == lower) return language;
     }
     return SystemLanguage::Unknown;
+}
+
+SystemLanguage systemLanguageFromLanguageTag(std::string_view tag) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : tag.substr(0, tag.find_first_of(".@"))) {
+        if (c == '-' || c == '_') {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+    }
+    parts.push_back(part);
+    if (parts[0] != "ZH") return systemLanguageFromLocale(parts[0]);
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        const std::string& p = parts[i];
+        if (p == "HANT" || p == "TW" || p == "HK" || p == "MO") {
+            return SystemLanguage::ChineseTraditional;
+        }
+        if (p == "HANS" || p == "CN" || p == "SG") return SystemLanguage::ChineseSimplified;
+    }
+    return SystemLanguage::Chinese;
 }
 
 SystemLanguage systemLanguageFromEnvironment() {

@@ -51,8 +51,10 @@ void BrowserInput::attach(Engine& engine) {
     engine_ = &engine;
     emscripten_set_pointerlockchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE,
                                               &onPointerLock);
-    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &onBlur);
-    emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &onFocus);
+    // Not in the capture phase: there the window would also see every element of the
+    // page losing or taking focus.
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &onBlur);
+    emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &onFocus);
     emscripten_set_visibilitychange_callback(this, EM_TRUE, &onVisibility);
     emscripten_set_touchstart_callback("#canvas", this, EM_TRUE, &onTouch);
     emscripten_set_touchmove_callback("#canvas", this, EM_TRUE, &onTouch);
@@ -65,10 +67,12 @@ void BrowserInput::pointerLockChanged(bool locked) {
 }
 
 void BrowserInput::focusChanged(bool focused) {
+    if (engine_->app().focused == focused) return;
     engine_->notifyFocus(focused);
 }
 
 void BrowserInput::visibilityChanged(bool hidden) {
+    if (engine_->app().paused == hidden) return;
     engine_->notifyPause(hidden);
     if (hidden && engine_->backends().audio) engine_->backends().audio->update(*engine_);
 }

@@ -10,7 +10,8 @@
 //   document's visibility changes Engine::notifyPause (hidden: paused), at once (a
 //   hidden page gets no more frames, so nothing would see a queued change before the
 //   page is shown again); a hidden page's audio is brought to the listener's state
-//   then too, so that a pause that silences the listener silences the page.
+//   then too, so that a pause that silences the listener silences the page. Only
+//   changes are passed on.
 // - Touches on the canvas are the engine's fingers (Input::setFinger / releaseFinger).
 // - The canvas is sized to its place on the page every frame.
 //

@@ -19,6 +19,9 @@ void boomtown_install_page_api(void* run);
 // Sizes the canvas to its place on the page (CSS size times the device pixel ratio,
 // at most 2); returns the canvas pixels per CSS pixel.
 double boomtown_fit_canvas();
+// The game cannot run in this page: `text` goes to console.error and to the page
+// (window.boomtown.onfail).
+void boomtown_page_failed(const char* text);
 // Hides (1) or shows (0) the mouse cursor over the canvas.
 void boomtown_hide_canvas_cursor(int hidden);
 // Opens `url` in a new browsing context with window.open; 0 when the browser refused.

@@ -38,23 +38,50 @@ mergeInto(LibraryManager.library, {
   boomtown_mount_storage__deps: ['$FS', '$IDBFS', '$boomtownStorageSignature'],
   boomtown_mount_storage: function(path, loaded) {
     var dir = UTF8ToString(path);
-    try { FS.mkdirTree(dir); } catch (e) {}
-    FS.mount(IDBFS, {}, dir);
-    Module.boomtownStorage = {dir: dir, stored: null, busy: false};
-    FS.syncfs(true, function(err) {
-      if (err) {
-        console.error('The saved data of this page cannot be read (' + err +
-                      '); the game starts without it.');
-      }
-      Module.boomtownStorage.stored = boomtownStorageSignature(dir);
-      Module['_boomtown_storage_loaded'](loaded, err ? 0 : 1);
+    var load = function() {
+      try { FS.mkdirTree(dir); } catch (e) {}
+      FS.mount(IDBFS, {}, dir);
+      Module.boomtownStorage = {dir: dir, stored: null, busy: false};
+      FS.syncfs(true, function(err) {
+        if (err) {
+          // Storing would replace what could not be read: this run keeps its changes to itself.
+          Module.boomtownStorage.disabled = true;
+          console.error('The saved data of this page cannot be read (' + err + '); the game ' +
+                        'starts without it, and its changes are not stored, so that the saved ' +
+                        'data is not replaced.');
+        }
+        Module.boomtownStorage.stored = boomtownStorageSignature(dir);
+        Module['_boomtown_storage_loaded'](loaded, err ? 0 : 1);
+      });
+    };
+    // One page at a time uses the saved data (as one process a data directory): every
+    // store writes the whole folder, so a second tab would undo the first one's saves.
+    // The lock is the browser's, held until the page goes away; a second tab waits.
+    var locks = typeof navigator != 'undefined' && navigator.locks;
+    if (!locks || typeof locks.request != 'function') {
+      console.warn('This browser cannot tell other tabs of the game apart (no Web Locks): ' +
+                   'with two tabs open, the last one to save wins.');
+      load();
+      return;
+    }
+    var waiting = setTimeout(function() {
+      var text = 'Boomtown is open in another tab of this browser; it starts here once that ' +
+                 'tab is closed.';
+      console.warn(text);
+      var api = window.boomtown;
+      if (api && typeof api.onwait == 'function') api.onwait(text);
+    }, 1000);
+    locks.request('boomtown-data:' + dir, function() {
+      clearTimeout(waiting);
+      load();
+      return new Promise(function() {});  // held for the page's life
     });
   },
 
   boomtown_store_changes__deps: ['$FS', '$boomtownStorageSignature'],
   boomtown_store_changes: function(path) {
     var state = Module.boomtownStorage;
-    if (!state || state.busy) return;
+    if (!state || state.busy || state.disabled) return;
     var signature = boomtownStorageSignature(state.dir);
     if (signature == state.stored) return;
     state.busy = true;
@@ -69,6 +96,7 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  boomtown_install_page_api__deps: ['malloc', 'free'],
   boomtown_install_page_api: function(run) {
     var api = window.boomtown = window.boomtown || {};
     var canvas = Module['canvas'];
@@ -83,8 +111,18 @@ mergeInto(LibraryManager.library, {
       }
       // An absent value reads as empty text.
       var value = (text === undefined || text === null) ? '' : String(text);
-      Module.ccall('boomtown_page_send', null, ['number', 'string', 'string', 'string'],
-                   [run, objectName, methodName, value]);
+      // On the heap, not the stack: the text can be long (a score table, say).
+      var texts = [objectName, methodName, value].map(function(str) {
+        var size = lengthBytesUTF8(str) + 1;
+        var at = _malloc(size);
+        stringToUTF8(str, at, size);
+        return at;
+      });
+      try {
+        Module['_boomtown_page_send'](run, texts[0], texts[1], texts[2]);
+      } finally {
+        texts.forEach(function(at) { _free(at); });
+      }
       return true;
     };
     api.uiRect = function(name) {
@@ -114,14 +152,32 @@ mergeInto(LibraryManager.library, {
     if (typeof api.onstart == 'function') api.onstart();
   },
 
-  boomtown_fit_canvas__deps: ['$Browser'],
+  boomtown_fit_canvas__deps: ['$GLFW'],
   boomtown_fit_canvas: function() {
     var canvas = Module['canvas'];
     var ratio = Math.min(window.devicePixelRatio || 1, 2);
     var w = Math.max(1, Math.round(canvas.clientWidth * ratio));
     var h = Math.max(1, Math.round(canvas.clientHeight * ratio));
-    if (canvas.width != w || canvas.height != h) Browser.setCanvasSize(w, h);
+    if (canvas.width != w || canvas.height != h) {
+      // Straight to the canvas and GLFW's window: emscripten's own resize path would size
+      // a full-screen canvas to the screen's CSS pixels, against this one.
+      canvas.width = w;
+      canvas.height = h;
+      if (GLFW.active) {
+        GLFW.active.width = w;
+        GLFW.active.height = h;
+        GLFW.onWindowSizeChanged();
+        GLFW.onFramebufferSizeChanged();
+      }
+    }
     return canvas.clientWidth ? canvas.width / canvas.clientWidth : 1;
+  },
+
+  boomtown_page_failed: function(text) {
+    var line = UTF8ToString(text);
+    console.error(line);
+    var api = window.boomtown;
+    if (api && typeof api.onfail == 'function') api.onfail(line);
   },
 
   boomtown_hide_canvas_cursor: function(hidden) {

@@ -11,13 +11,21 @@
 
 namespace engine::browser {
 
+namespace {
+
+void toConsole(const LogLine& line) {
+    int severity = line.severity == LogSeverity::Error     ? 2
+                   : line.severity == LogSeverity::Warning ? 1
+                                                           : 0;
+    boomtown_console(severity, line.text.c_str());
+}
+
+}  // namespace
+
 void forwardLogToConsole(Log& log) {
-    log.addSink([](const LogLine& line) {
-        int severity = line.severity == LogSeverity::Error     ? 2
-                       : line.severity == LogSeverity::Warning ? 1
-                                                               : 0;
-        boomtown_console(severity, line.text.c_str());
-    });
+    // What the engine logged while it was being made (a preference file set aside, say).
+    for (const LogLine& line : log.recent()) toConsole(line);
+    log.addSink(&toConsole);
 }
 
 void postPageMessage(Engine& engine, std::string objectName, std::string methodName,

@@ -34,7 +34,8 @@ class Log;
 
 namespace engine::browser {
 
-// Every log line to console.log (info), console.warn or console.error.
+// Every log line to console.log (info), console.warn or console.error, those
+// written before this call first.
 void forwardLogToConsole(Log& log);
 
 // Posts the named message to run on the main thread at the start of the next frame.

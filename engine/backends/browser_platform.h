@@ -8,7 +8,7 @@
 
 namespace engine::browser {
 
-// The language of navigator.language ("ru-RU", "zh-TW", "en"), as the engine names it.
+// The language of navigator.language (systemLanguageFromLanguageTag).
 SystemLanguage browserLanguage();
 // Opens an address with window.open in a new browsing context with no reference back
 // to the game's page; false when the browser refused. Application::openUrl admits

@@ -70,9 +70,9 @@ class BrowserRun {
         try {
             backends = desktop::makeDesktopBackends(engineOptions);
         } catch (const std::exception& e) {
-            boomtown_console(2, (std::string("Boomtown cannot run in this page: ") + e.what() +
-                                 " (it needs WebGL2).")
-                                    .c_str());
+            boomtown_page_failed((std::string("Boomtown cannot run in this browser: ") + e.what() +
+                                  " (it needs WebGL 2).")
+                                     .c_str());
             emscripten_cancel_main_loop();
             return false;
         }

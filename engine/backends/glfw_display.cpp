@@ -51,7 +51,11 @@ void GlfwDisplay::pollEvents(Engine& engine) {
     for (const WindowEvent& e : window.pollEvents()) {
         WindowInput::Requests r = input_.feed(engine, e, window.cursorLocked());
         if (r.toggleFullScreen) wantFullScreen_ = !wantFullScreen_;
+#ifndef __EMSCRIPTEN__
+        // In a browser F12 belongs to the browser (its developer tools), and a picture
+        // would go unseen into the page's stored data.
         if (r.screenshot) requestF12Screenshot(engine);
+#endif
     }
     if (wantFullScreen_ != window.fullScreen()) window.setFullScreen(wantFullScreen_);
     PixelSize size = window.windowSize();

@@ -128,4 +128,26 @@ TEST(SystemLanguage, ReadFromTheLocale) {
     }
 }
 
+TEST(SystemLanguage, ReadFromABrowserLanguageTag) {
+    struct Case {
+        const char* tag;
+        engine::SystemLanguage expected;
+    };
+    for (const Case& c : {Case{"ru-RU", engine::SystemLanguage::Russian},
+                          Case{"pt-BR", engine::SystemLanguage::Portuguese},
+                          Case{"en", engine::SystemLanguage::English},
+                          Case{"DE-de", engine::SystemLanguage::German},
+                          Case{"zh-TW", engine::SystemLanguage::ChineseTraditional},
+                          Case{"zh-hk", engine::SystemLanguage::ChineseTraditional},
+                          Case{"zh-Hant", engine::SystemLanguage::ChineseTraditional},
+                          Case{"zh-Hans-HK", engine::SystemLanguage::ChineseSimplified},
+                          Case{"zh-CN", engine::SystemLanguage::ChineseSimplified},
+                          Case{"zh", engine::SystemLanguage::Chinese},
+                          Case{"nb-NO", engine::SystemLanguage::Norwegian},
+                          Case{"x-klingon", engine::SystemLanguage::Unknown},
+                          Case{"", engine::SystemLanguage::Unknown}}) {
+        EXPECT_EQ(engine::systemLanguageFromLanguageTag(c.tag), c.expected) << c.tag;
+    }
+}
+
 }  // namespace
