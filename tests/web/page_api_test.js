@@ -32,13 +32,15 @@ function element() {
 // A page with the shell's script run, and the page library loaded but not yet started.
 function page() {
   const elements = {};
-  ['status', 'loading', 'canvas', 'game', 'fullscreen', 'bar'].forEach((id) => { elements[id] = element(); });
+  ['loading', 'canvas', 'bar'].forEach((id) => { elements[id] = element(); });
   const library = {};
   const errors = [];
   const context = vm.createContext({
     document: {
-      getElementById: (id) => elements[id],
+      getElementById: (id) => elements[id] || (elements[id] = element()),
       querySelector: () => elements.bar,
+      addEventListener() {},
+      fullscreenElement: null,
     },
     performance: { now: () => 0 },
     console: { log() {}, warn() {}, error: (line) => errors.push(line) },
@@ -55,17 +57,39 @@ function page() {
   vm.runInContext(script[1], context);
   vm.runInContext(fs.readFileSync(path.join(root, 'engine', 'backends', 'browser_library.js'), 'utf8'), context);
 
-  // The module the library talks to: every ccall is recorded, answers come from `answers`.
+  // The module the library talks to: texts put on its heap are kept by address, every call
+  // into it is recorded, answers come from `answers`.
   const calls = [];
   const answers = {};
+  const heap = new Map();
+  let next = 1024;
   context.HEAPF32 = new Float32Array(64);
-  context.UTF8ToString = (at) => answers.strings[at];
+  context.lengthBytesUTF8 = (text) => Buffer.byteLength(text, 'utf8');
+  context._malloc = (size) => {
+    const at = next;
+    next += size;
+    heap.set(at, undefined);
+    return at;
+  };
+  context._free = (at) => {
+    assert.ok(heap.has(at), 'freed once, after being allocated');
+    heap.delete(at);
+  };
+  context.stringToUTF8 = (text, at, size) => {
+    assert.ok(heap.has(at) && Buffer.byteLength(text, 'utf8') + 1 <= size, 'written into its allocation');
+    heap.set(at, text);
+  };
+  context.UTF8ToString = (at) => (heap.has(at) ? heap.get(at) : answers.strings[at]);
+  context.Module._boomtown_page_send = (run, object, method, value) => {
+    calls.push(['boomtown_page_send', heap.get(object), heap.get(method), heap.get(value)]);
+    if (answers.sendThrows) throw new Error('the game refused');
+  };
   context.Module.ccall = (name, returns, types, args) => {
     calls.push([name, ...args.slice(1)]);
     return answers[name] || 0;
   };
   const start = () => library.boomtown_install_page_api(7);
-  return { api: () => context.window.boomtown, start, calls, answers, errors, elements, context };
+  return { api: () => context.window.boomtown, start, calls, answers, errors, elements, context, heap };
 }
 
 test('calls made while the game starts are delivered in order once it runs', () => {
@@ -95,14 +119,24 @@ test('the value a page passes reaches the game as text; an absent one as empty t
     [false, 'false'],
     ['{"entries":[]}', '{"entries":[]}'],
     ['Привет', 'Привет'],
+    ['x'.repeat(200000), 'x'.repeat(200000)],
   ];
   for (const [given, delivered] of cases) {
     const p = page();
     p.start();
     assert.equal(p.api().send('JSCallbacks', 'OnResolveScoreTable', given), true);
     assert.deepEqual(p.calls, [['boomtown_page_send', 'JSCallbacks', 'OnResolveScoreTable', delivered]],
-                     'value ' + String(given));
+                     'value ' + String(given).slice(0, 20));
+    assert.equal(p.heap.size, 0, 'the texts are freed after the call');
   }
+});
+
+test('the texts of a call the game side throws on are freed too', () => {
+  const p = page();
+  p.start();
+  p.answers.sendThrows = true;
+  assert.throws(() => p.api().send('JSCallbacks', 'OnExternalPause', 'True'));
+  assert.equal(p.heap.size, 0);
 });
 
 test('an object or method that is not a name is refused with a console error, nothing sent', () => {
