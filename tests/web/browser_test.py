@@ -6,7 +6,8 @@ opens the game in headless Chromium through chromedriver. Then, through real bro
 (pointer clicks at the interface objects' places, the Escape key) and the page's own API:
 the SDK starts, the menu's sound button stores a preference, a level starts from the menu
 and is drawn, Escape pauses it and the pause panel's button resumes it, the page bridge
-pauses the game and refuses an unknown value, and after a reload the preference is kept.
+pauses the game and refuses unknown values, methods and objects, and after a reload the
+preference is kept.
 Last, the stand-in host page's buttons reach the game in its frame.
 
 Prints the start-up time (from the module's start to the first level frame, download
@@ -43,6 +44,16 @@ STARTUP_LINES = [
 MODULE_STARTED = "Boomtown: module started at "
 ADVERT_SHOWN = "AppodealAds: Interstitial shown."
 ADVERT_CLOSED = "AppodealAds: Platform interstitial close."
+
+
+# Calls the page bridge refuses, with the console line each gives: values are compared
+# exactly, and only the methods of existing objects are reached.
+REFUSED_CALLS = [
+    ("JSCallbacks", "OnExternalPause", "Maybe", "OnExternalPause received unknown eventValue: Maybe."),
+    ("JSCallbacks", "OnExternalPause", "true", "OnExternalPause received unknown eventValue: true."),
+    ("JSCallbacks", "OnNoSuchEvent", "True", "SendMessage OnNoSuchEvent has no receiver on 'JSCallbacks'."),
+    ("NoSuchObject", "OnExternalPause", "False", "SendMessage: no active object named 'NoSuchObject'"),
+]
 
 
 class StepFailed(Exception):
@@ -124,8 +135,8 @@ class WebTest:
     def pref(self, key):
         return self.browser.run("return window.boomtown.pref(arguments[0]);", key)
 
-    def send(self, method, value):
-        self.browser.run("window.boomtown.send('JSCallbacks', arguments[0], arguments[1]);", method, value)
+    def send(self, method, value, object_name="JSCallbacks"):
+        self.browser.run("window.boomtown.send(arguments[0], arguments[1], arguments[2]);", object_name, method, value)
 
     def wait_active(self, name, state=True, seconds=30):
         what = "%s %s" % (name, "shown" if state else "hidden")
@@ -261,15 +272,18 @@ class WebTest:
         self.wait_line("Pause True by ExternalPause, there are 1 sources.", mark, 10)
         self.expect_time_scale(0, "paused from the page")
 
+        # Refused calls: each is an error line on the console, and the pause stays as it was.
         mark = self.mark()
-        self.send("OnExternalPause", "Maybe")
-        self.wait_line("OnExternalPause received unknown eventValue: Maybe.", mark, 10)
-        time.sleep(0.5)  # frames in which a wrongly accepted value would show
+        for object_name, method, value, _ in REFUSED_CALLS:
+            self.send(method, value, object_name)
+        for _, _, _, line in REFUSED_CALLS:
+            self.wait_line(line, mark, 10)
+        time.sleep(0.5)  # frames in which a wrongly accepted call would show
         self.browser.read_console()
         published = [line for line in self.console_since(mark) if "Pause True by" in line or "Pause False by" in line]
         if published:
-            raise StepFailed("the unknown value changed the pause: %s" % published[0])
-        self.expect_time_scale(0, "still paused after the refused value", 2)
+            raise StepFailed("a refused call changed the pause: %s" % published[0])
+        self.expect_time_scale(0, "still paused after the refused calls", 2)
 
         mark = self.mark()
         self.send("OnExternalPause", "False")
@@ -402,7 +416,7 @@ def main():
             ("start level 1 from the menu", test.start_level),
             ("pause with Escape, resume with the pause panel", test.pause_and_resume),
             ("screenshot of the level", test.screenshot),
-            ("pause from the page bridge, refuse an unknown value", test.bridge),
+            ("the page bridge: a pause from the page, calls it refuses", test.bridge),
             ("reload: the preference is kept", test.preference_kept),
             ("the stand-in host page reaches the game", test.host_page),
             ("start-up time straight into level 1", test.startup_time),
