@@ -7,8 +7,7 @@ opens the game in headless Chromium through chromedriver. Then, through real bro
 the SDK starts, the menu's sound button stores a preference, a level starts from the menu
 and is drawn, Escape pauses it and the pause panel's button resumes it, the page bridge
 pauses the game and refuses unknown values, methods and objects, and after a reload the
-preference is kept.
-Last, the stand-in host page's buttons reach the game in its frame.
+preference is kept. Last, the stand-in host page's buttons reach the game in its frame.
 
 Prints the start-up time (from the module's start to the first level frame, download
 excluded) and the compressed size of what a player downloads. A failure names its step and
