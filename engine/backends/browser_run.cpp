@@ -3,9 +3,12 @@
 #include <emscripten.h>
 
 #include <array>
+#include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "engine/app/data_directory_lock.h"
