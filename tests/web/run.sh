@@ -39,4 +39,4 @@ if ! command -v python3 >/dev/null 2>&1; then
     echo "[web test] FAILED: python3 not found"
     exit 1
 fi
-CHROMIUM="$chromium" CHROMEDRIVER="$chromedriver" exec python3 tests/web/browser_test.py "$@"
+CHROMIUM="$chromium" CHROMEDRIVER="$chromedriver" exec python3 -B tests/web/browser_test.py "$@"
