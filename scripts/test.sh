@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything (release) and runs every test: the unit and scripted tests with
-# ctest (window tests under Xvfb, the fuzz corpora replayed), the clang 14 / libc++
-# compile check, then the whole suite again under the address and undefined-behaviour
-# sanitizers, then the advertising stress test under ThreadSanitizer.
+# ctest (window tests under Xvfb, the fuzz corpora replayed), the web version played in
+# headless Chromium, the clang 14 / libc++ compile check, then the whole suite again
+# under the address and undefined-behaviour sanitizers, then the advertising stress
+# test under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
@@ -10,6 +11,10 @@ jobs="$(nproc)"
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$jobs"
 ctest --preset release -j"$jobs" --timeout 600
+
+# The web version built with emscripten and played in headless Chromium (tests/web/);
+# skipped, saying why, where Chromium or ChromeDriver cannot be found.
+BOOMTOWN_WEB_JOBS="$jobs" tests/web/run.sh
 
 # Every source also compiles with clang 14 and libc++ (the WebAssembly build's
 # compiler and standard library), using the release build's compile commands.
