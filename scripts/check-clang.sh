@@ -10,6 +10,9 @@
 #   scripts/check-clang.sh [BUILD_DIR]      e.g. scripts/check-clang.sh build-compat
 #
 # CHECK_CLANG_JOBS sets how many files are checked at once (default: nproc).
+# CHECK_CLANG_WEB_BUILD names a web build folder (build-web) the caller has just brought
+# up to date: the files it compiled with warnings as errors are left to it, since
+# emscripten compiled them with the very clang 14 and libc++ 13 this check stands in for.
 # A file no target of the build compiles gets the flags of a file in its own folder
 # (or the nearest folder above that has one, else of the build's first file).
 #
@@ -23,6 +26,11 @@ build="${1:-build}"
 db="$build/compile_commands.json"
 compiler="${CLANGXX:-clang++-14}"
 jobs="${CHECK_CLANG_JOBS:-$(nproc)}"
+
+web_db=""
+if [ -n "${CHECK_CLANG_WEB_BUILD:-}" ] && [ -f "$CHECK_CLANG_WEB_BUILD/compile_commands.json" ]; then
+  web_db="$CHECK_CLANG_WEB_BUILD/compile_commands.json"
+fi
 
 if [ ! -f "$db" ]; then
   echo "check-clang: $db not found; configure the build first (cmake --preset release)" >&2
@@ -42,10 +50,10 @@ trap 'rm -rf "$work"' EXIT
 
 # One response file per source: its include paths and definitions from the build,
 # the warning flags, clang's standard library and a syntax-only pass.
-python3 - "$db" "$work" engine kits sdk game apps <<'PY'
+python3 - "$db" "$work" "$web_db" engine kits sdk game apps <<'PY'
 import json, os, re, shlex, sys
 
-db_path, work, *tops = sys.argv[1:]
+db_path, work, web_db, *tops = sys.argv[1:]
 with open("cmake/Warnings.cmake", encoding="utf-8") as f:
     block = re.search(r"target_compile_options\(\s*boomtown_warnings\s+INTERFACE(.*?)\)",
                       f.read(), re.S)
@@ -101,6 +109,15 @@ sources = sorted(os.path.join(root, name)
                  for name in names if name.endswith(".cpp") and not browser_only(name))
 if not sources:
     sys.exit("check-clang: no .cpp files found under " + " ".join(tops))
+if web_db:
+    with open(web_db, encoding="utf-8") as f:
+        web_entries = json.load(f)
+    compiled = {os.path.realpath(os.path.join(e.get("directory", "."), e["file"]))
+                for e in web_entries
+                if "-Werror" in (e.get("arguments") or shlex.split(e["command"]))}
+    kept = [s for s in sources if os.path.realpath(s) not in compiled]
+    print(f"check-clang: {len(sources) - len(kept)} files left to the up-to-date web build")
+    sources = kept
 for n, source in enumerate(sources):
     args = flags_for(os.path.realpath(source)) + warnings
     args += ["-std=c++20", "-stdlib=libc++", "-fexceptions", "-fsyntax-only", source]
@@ -118,6 +135,7 @@ find "$work" -name '*.rsp' -print0 | sort -z |
 
 status=0
 for rsp in "$work"/*.rsp; do
+  [ -e "$rsp" ] || continue
   log="${rsp%.rsp}.log"
   source="$(tail -n 1 "$rsp")"
   if [ ! -e "$log" ]; then

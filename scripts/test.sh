@@ -17,8 +17,12 @@ ctest --preset release -j"$jobs" --timeout 600
 BOOMTOWN_WEB_JOBS="$jobs" tests/web/run.sh
 
 # Every source also compiles with clang 14 and libc++ (the WebAssembly build's
-# compiler and standard library), using the release build's compile commands.
-CHECK_CLANG_JOBS="$jobs" scripts/check-clang.sh build
+# compiler and standard library), using the release build's compile commands. What the
+# web build compiled with emscripten (the same clang and libc++ 13) is not checked
+# twice: web.sh brings that build up to date first (seconds after the web step built it).
+web_build=""
+if BOOMTOWN_WEB_JOBS="$jobs" scripts/web.sh --build-only >/dev/null; then web_build=build-web; fi
+CHECK_CLANG_JOBS="$jobs" CHECK_CLANG_WEB_BUILD="$web_build" scripts/check-clang.sh build
 
 # The same suite with the address and undefined-behaviour sanitizers (on 2 cores the
 # whole command takes about 33 minutes with it): a memory fault, a leak or undefined
