@@ -256,7 +256,7 @@ void PhysicsWorld::colliderDisabled(Collider& collider) {
 
 void PhysicsWorld::bodyEnabled(Rigidbody& body) {
     if (body.state_) return;
-    BodyState& s = body.state_.emplace(*this, body, body.transform(), *emptyShape_);
+    BodyState& s = body.state_.emplaceIn(*bodyPool_, *this, body, body.transform(), *emptyShape_);
     s.motion.setParentPoses(&world_->parentPoses());
     const Transform& t = body.transform();
     if (isFinite(t.position()) && isFinite(t.rotation())) {

@@ -44,6 +44,8 @@
 #include "engine/core/ray.h"
 #include "engine/physics/layer_collision_matrix.h"
 #include "engine/physics/raycast_hit.h"
+#include "engine/physics/unshared.h"
+#include "engine/scene/component_pool.h"
 #include "engine/scene/engine_system.h"
 #include "engine/scene/frame_ptr.h"
 #include "engine/scene/layers.h"
@@ -171,6 +173,9 @@ class PhysicsWorld : public EngineSystem {
     std::unique_ptr<physics_detail::DynamicsWorld> world_;
     // The shape of a body that has no colliders (it then touches nothing).
     std::unique_ptr<btCollisionShape> emptyShape_;
+    // The bodies' Bullet state, handed out in creation order: Bullet's walks over every
+    // object of the world find them side by side, not among each object's other data.
+    ComponentPool::Owner bodyPool_ = ComponentPool::create();
 
     std::vector<Collider*> pendingColliders_;
     std::vector<Rigidbody*> dirtyBodies_;
@@ -178,7 +183,7 @@ class PhysicsWorld : public EngineSystem {
     // Retired objects still in Bullet's world, in the order they were retired, and
     // the ones among them whose component has already let them go.
     std::vector<btCollisionObject*> retired_;
-    std::vector<std::unique_ptr<physics_detail::BodyState>> retiredBodies_;
+    std::vector<physics_detail::UnsharedPtr<physics_detail::BodyState>> retiredBodies_;
     std::vector<std::unique_ptr<btRigidBody>> retiredObjects_;
     std::uint64_t nextSerial_ = 1;
     std::int64_t steps_ = 0;
