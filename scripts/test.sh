@@ -25,8 +25,9 @@ if BOOMTOWN_WEB_JOBS="$jobs" scripts/web.sh --build-only >/dev/null; then web_bu
 CHECK_CLANG_JOBS="$jobs" CHECK_CLANG_WEB_BUILD="$web_build" scripts/check-clang.sh build
 
 # The same suite with the address and undefined-behaviour sanitizers (on 2 cores the
-# whole command takes about 33 minutes with it): a memory fault, a leak or undefined
-# behaviour fails the test it happens in. UBSan only reports unless told to stop.
+# whole command, the web step included, takes about 35 minutes with it): a memory
+# fault, a leak or undefined behaviour fails the test it happens in. UBSan only
+# reports unless told to stop.
 # Should it grow too long, `-L end_to_end` keeps the scripted runs and fuzz replays.
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j"$jobs"
