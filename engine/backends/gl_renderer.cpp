@@ -88,9 +88,9 @@ bool GlRenderer::ready(Engine& engine) {
     using namespace shaders;
     const char* header = glslHeader(context_->options.openGlEs);
     const std::string common = kLightingCommon;
-    const std::string sceneFragment =
-        std::string("#define SURFACE_PATTERNS 1\n") + common + kSurfacePatterns + kSceneFragment;
-    const std::string skyFragment = common + kSkyFragment;
+    const std::string sceneFragment = std::string("#define SURFACE_PATTERNS 1\n") + common +
+                                      kValueNoise + kSurfacePatterns + kSceneFragment;
+    const std::string skyFragment = common + kValueNoise + kSkyFragment;
     const std::string particleFragment = common + kParticleFragment;
     scene_ =
         GlProgram::build(header, kInstancedAttributes, kSceneVertex, sceneFragment.c_str(), error);
@@ -131,8 +131,8 @@ const GlProgram* GlRenderer::sceneProgram(Engine& engine, bool patterns) {
         plainSceneTried_ = true;
         std::string error;
         const std::string fragment = std::string("#define SURFACE_PATTERNS 0\n") +
-                                     shaders::kLightingCommon + shaders::kSurfacePatterns +
-                                     shaders::kSceneFragment;
+                                     shaders::kLightingCommon + shaders::kValueNoise +
+                                     shaders::kSurfacePatterns + shaders::kSceneFragment;
         plainScene_ =
             GlProgram::build(glslHeader(context_->options.openGlEs), shaders::kInstancedAttributes,
                              shaders::kSceneVertex, fragment.c_str(), error);

@@ -58,15 +58,7 @@ vec3 skyColor(vec3 direction, float disc) {
 }
 )";
 
-const char* const kSurfacePatterns = R"(
-struct Surface {
-    vec3 albedo;
-    float smoothness;
-    float occlusion;  // 1: open, less in joints and grooves (ambient only)
-    float glass;      // 1: a pane of glass (reflects the sky), 0: opaque
-    vec3 glow;        // light of its own (embers in charred cracks)
-};
-
+const char* const kValueNoise = R"(
 float hash12(vec2 p) {
     vec3 p3 = fract(vec3(p.xyx) * 0.1031);
     p3 += dot(p3, p3.yzx + 33.33);
@@ -80,6 +72,16 @@ float noise(vec2 p) {
     return mix(mix(hash12(i), hash12(i + vec2(1.0, 0.0)), u.x),
                mix(hash12(i + vec2(0.0, 1.0)), hash12(i + vec2(1.0, 1.0)), u.x), u.y);
 }
+)";
+
+const char* const kSurfacePatterns = R"(
+struct Surface {
+    vec3 albedo;
+    float smoothness;
+    float occlusion;  // 1: open, less in joints and grooves (ambient only)
+    float glass;      // 1: a pane of glass (reflects the sky), 0: opaque
+    vec3 glow;        // light of its own (embers in charred cracks)
+};
 
 float fbm(vec2 p) {
     return (0.5 * noise(p) + 0.25 * noise(p * 2.03 + 17.1) + 0.125 * noise(p * 4.01 + 5.7)) /
@@ -485,20 +487,6 @@ in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
 layout(location = 0) out vec4 fragColor;
 
-float skyHash(vec2 p) {
-    vec3 p3 = fract(vec3(p.xyx) * 0.1031);
-    p3 += dot(p3, p3.yzx + 33.33);
-    return fract((p3.x + p3.y) * p3.z);
-}
-
-float skyNoise(vec2 p) {
-    vec2 i = floor(p);
-    vec2 f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(skyHash(i), skyHash(i + vec2(1.0, 0.0)), u.x),
-               mix(skyHash(i + vec2(0.0, 1.0)), skyHash(i + vec2(1.0, 1.0)), u.x), u.y);
-}
-
 void main() {
     vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
     vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
@@ -508,7 +496,7 @@ void main() {
         // Fair-weather clouds on a high layer, thinning out towards the horizon so
         // that it meets the fog.
         vec2 p = direction.xz / (direction.y + 0.08) * 1.6;
-        float n = 0.55 * skyNoise(p) + 0.3 * skyNoise(p * 2.3 + 7.1) + 0.15 * skyNoise(p * 5.1 + 3.3);
+        float n = 0.55 * noise(p) + 0.3 * noise(p * 2.3 + 7.1) + 0.15 * noise(p * 5.1 + 3.3);
         float cover = smoothstep(0.52, 0.78, n) * smoothstep(0.02, 0.25, direction.y);
         vec3 lit = mix(uSkyHorizon * 1.05, vec3(1.0) * (0.75 + 0.25 * uSunColor), 0.7);
         vec3 cloud = mix(lit * 0.78, lit, smoothstep(0.55, 0.9, n));

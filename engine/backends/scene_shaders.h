@@ -13,8 +13,11 @@ extern const char* const kInstancedAttributes;
 // Shared fragment functions: sRGB encoding, the hemisphere ambient, fog and the sky
 // colour in a direction; put in front of every fragment shader that lights or fogs.
 extern const char* const kLightingCommon;
+// A hash and smooth value noise over the plane; put in front of the shaders that
+// draw procedural surfaces and clouds.
+extern const char* const kValueNoise;
 // The procedural surfaces (brick, concrete, wood, glass, roof tiles, grass, asphalt,
-// charred): put in front of the scene fragment shader.
+// charred), using kValueNoise: put in front of the scene fragment shader.
 extern const char* const kSurfacePatterns;
 // Lit meshes with the directional light's shadow map, blast flashes, fog towards
 // the horizon.
