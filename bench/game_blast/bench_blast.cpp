@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/frozen_cube_scene.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/engine.h"
@@ -41,40 +42,7 @@ namespace {
 using engine::Vec3;
 using Clock = std::chrono::steady_clock;
 
-// A cube of side x side x side 0.45 m parts on a 0.5 m grid, its centre 10 m ahead.
-LevelGroup frozenCube(int side) {
-    LevelGroup block;
-    block.name = "Block";
-    block.position = Vec3(0, 0, 10);
-    const float half = 0.25f * static_cast<float>(side - 1);
-    for (int x = 0; x < side; ++x)
-        for (int y = 0; y < side; ++y)
-            for (int z = 0; z < side; ++z) {
-                LevelPart part;
-                part.name = "Part";
-                part.material = PartMaterial::Brick;
-                part.size = Vec3(0.45f);
-                part.mass = 2;
-                part.position =
-                    Vec3(-half + 0.5f * static_cast<float>(x), 0.25f + 0.5f * static_cast<float>(y),
-                         -half + 0.5f * static_cast<float>(z));
-                block.parts.push_back(part);
-            }
-    return block;
-}
-
-void buildCubeScene(engine::Engine& engine, int side) {
-    LevelData level;
-    level.building = frozenCube(side);
-    level.settings.playerPosition = Vec3(0, 0, -6);
-    level.settings.bombs = defaultBombKinds();
-    LevelWorld world = buildLevelWorld(engine, level);
-    auto& score = engine.createObject("ScoreControl").addComponent<ScoreControl>();
-    world.building->addComponent<RigidbodyCounter>().score = score;
-    auto& items = engine.createObject("ItemsControl").addComponent<ItemsControl>();
-    items.allBomb = world.bombs;
-    items.scoreControl = score;
-}
+using benchscene::buildCubeScene;
 
 void frames(engine::Engine& engine, int n) {
     for (int i = 0; i < n; ++i) engine.step();

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/frozen_cube_scene.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/engine.h"
@@ -106,39 +107,9 @@ void largestLevelFrameDuringBlasts(benchmark::State& state, engine::Engine& engi
     state.counters["max_ms"] = percentile(times, 1.0);
 }
 
-// A 10 x 10 x 10 block of 0.45 m parts on a 0.5 m grid, its centre 2.25 m up: every
-// part lies within 4 m of the centre, inside the free bomb's 5 m blast.
-LevelGroup frozenBlock() {
-    LevelGroup block;
-    block.name = "Block";
-    block.position = Vec3(0, 0, 10);
-    for (int x = 0; x < 10; ++x)
-        for (int y = 0; y < 10; ++y)
-            for (int z = 0; z < 10; ++z) {
-                LevelPart part;
-                part.name = "Part";
-                part.material = PartMaterial::Brick;
-                part.size = Vec3(0.45f);
-                part.mass = 2;
-                part.position = Vec3(-2.25f + 0.5f * static_cast<float>(x),
-                                     0.25f + 0.5f * static_cast<float>(y),
-                                     -2.25f + 0.5f * static_cast<float>(z));
-                block.parts.push_back(part);
-            }
-    return block;
-}
-
+// A 10 x 10 x 10 block of frozen parts, all within the free bomb's blast.
 void buildBlockScene(engine::Engine& engine) {
-    LevelData level;
-    level.building = frozenBlock();
-    level.settings.playerPosition = Vec3(0, 0, -6);
-    level.settings.bombs = defaultBombKinds();
-    LevelWorld world = buildLevelWorld(engine, level);
-    auto& score = engine.createObject("ScoreControl").addComponent<ScoreControl>();
-    world.building->addComponent<RigidbodyCounter>().score = score;
-    auto& items = engine.createObject("ItemsControl").addComponent<ItemsControl>();
-    items.allBomb = world.bombs;
-    items.scoreControl = score;
+    benchscene::buildCubeScene(engine, 10);
 }
 
 // One blast of bomb kind `kind` at `where` in `scene`, timed per iteration: Explode,
