@@ -60,11 +60,12 @@ class CollapseTest : public game_test::GameFixture {
         return c;
     }
 
-    // An armed bomb of radius `radius` going off at `at`.
+    // An armed bomb of radius `radius` going off at `at`, throwing what it frees aside.
     void blast(Vec3 at, float radius) {
         ExplosionCol& b = game_test::bomb(engine, at);
         b.explosionRadius = radius;
-        b.explosionForce = 50;
+        b.explosionForce = 20000;
+        b.upwardsModifier = 0;
         b.Explode();
     }
 
@@ -80,7 +81,7 @@ TEST_F(CollapseTest, AColumnWhoseBottomBrickIsBlastedFallsAfterTheSettleDelay) {
         bricks.push_back(
             &part("Brick" + std::to_string(i), Vec3(0, 0.5f + i * (1 + kJoint), 0), Vec3(1)));
     collapseOn();
-    blast(Vec3(1.2f, 0.3f, 0), 0.9f);
+    blast(Vec3(0.6f, 0.3f, 0), 0.7f);
     ASSERT_FALSE(frozen(*bricks[0]));
     for (int i = 1; i < 5; ++i) EXPECT_TRUE(frozen(*bricks[static_cast<std::size_t>(i)])) << i;
 
@@ -221,7 +222,7 @@ TEST_F(CollapseTest, PartsFreedByACollapseScoreOnceAndCountAsHits) {
             &part("Brick" + std::to_string(i), Vec3(0, 0.5f + i * (1 + kJoint), 0), Vec3(1)));
     score->AllBuild = 5;
     collapseOn();
-    blast(Vec3(1.2f, 0.3f, 0), 0.9f);
+    blast(Vec3(0.6f, 0.3f, 0), 0.7f);
     EXPECT_EQ(score->scoreInt, 50);
     runGameSeconds(0.5);
     EXPECT_EQ(score->scoreInt, 250);
@@ -240,7 +241,7 @@ TEST_F(CollapseTest, WithoutCollapseEveryPartTheBlastDidNotReachStaysFrozen) {
         bricks.push_back(
             &part("Brick" + std::to_string(i), Vec3(0, 0.5f + i * (1 + kJoint), 0), Vec3(1)));
     frames(1);
-    blast(Vec3(1.2f, 0.3f, 0), 0.9f);
+    blast(Vec3(0.6f, 0.3f, 0), 0.7f);
     runGameSeconds(3);
     EXPECT_FALSE(frozen(*bricks[0]));
     for (int i = 1; i < 5; ++i) EXPECT_TRUE(frozen(*bricks[static_cast<std::size_t>(i)])) << i;
