@@ -263,6 +263,24 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
                 return "expected: expect cursor free|locked|confined visible|hidden";
             }
             c.text = w[2];
+        } else if (w.size() >= 2 && w[1] == "position") {
+            c.kind = Kind::ExpectPosition;
+            const char* form = "expected: expect position OBJECT x|y|z <|> VALUE";
+            if (w.size() < 6) return form;
+            const std::string& axis = w[w.size() - 3];
+            c.text = w[w.size() - 2];
+            if ((axis != "x" && axis != "y" && axis != "z") || (c.text != "<" && c.text != ">") ||
+                !toFloat(w.back(), c.number))
+                return form;
+            c.method = axis;
+            // The object name may hold spaces: everything before the last three words.
+            std::string rest = restAfter(raw, 2);
+            std::size_t cut = rest.size();
+            for (int i = 0; i < 3; ++i) {
+                cut = rest.find_last_not_of(spaces, cut - 1);
+                cut = rest.find_last_of(spaces, cut);
+            }
+            c.name = rest.substr(0, rest.find_last_not_of(spaces, cut) + 1);
         } else if (w.size() >= 3 && w[1] == "scene") {
             c.kind = Kind::ExpectScene;
             c.name = restAfter(raw, 2);
@@ -270,8 +288,17 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
             return "expected: expect log TEXT | expect pref KEY VALUE | expect active NAME "
                    "true|false | expect text NAME TEXT | expect interactable NAME true|false | "
                    "expect timescale X | expect cursor free|locked visible|hidden | "
-                   "expect scene NAME";
+                   "expect scene NAME | expect position OBJECT x|y|z <|> VALUE";
         }
+    } else if (verb == "blast") {
+        c.kind = Kind::Blast;
+        double x = 0, y = 0, z = 0;
+        if (w.size() != 5 || !toFloat(w[1], x) || !toFloat(w[2], y) || !toFloat(w[3], z) ||
+            !toCount(w[4], c.count) || c.count < 1)
+            return "expected: blast X Y Z KIND with numbers and a bomb kind from 1";
+        c.x = static_cast<float>(x);
+        c.y = static_cast<float>(y);
+        c.z = static_cast<float>(z);
     } else if (verb == "quit") {
         c.kind = Kind::Quit;
         if (auto e = need(1, "quit"); !e.empty()) return e;

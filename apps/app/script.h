@@ -13,6 +13,7 @@
 //   expect log TEXT | expect pref KEY VALUE | expect active NAME true|false
 //   expect text NAME TEXT | expect interactable NAME true|false | expect timescale X
 //   expect cursor free|locked|confined visible|hidden | expect scene NAME
+//   blast X Y Z KIND | expect position OBJECT x|y|z <|> VALUE
 //   quit
 
 #include <filesystem>
@@ -55,6 +56,8 @@ struct ScriptCommand {
         ExpectTimescale,
         ExpectCursor,
         ExpectScene,
+        Blast,
+        ExpectPosition,
         Quit
     };
     Kind kind = Kind::Frames;
@@ -62,6 +65,7 @@ struct ScriptCommand {
     long long count = 0;  // frames, finger id
     double number = 0;    // seconds, scroll, slider value, time scale
     float x = 0, y = 0;   // mouse
+    float z = 0;          // blast point (with x and y)
     engine::Key key = engine::Key::A;
     engine::MouseButton button = engine::MouseButton::Left;
     bool flag = false;   // on/off, true/false, cursor visible

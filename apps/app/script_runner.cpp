@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "apps/app/script_blast.h"
 #include "apps/app/script_ui.h"
 #include "engine/core/log_text.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/selectable.h"
 
 namespace boomtown {
@@ -287,6 +289,27 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
             if (active != c.name)
                 fail(c, "expected scene " + c.name + ", found " +
                             (active.empty() ? "(none)" : active));
+            return true;
+        }
+        case Kind::Blast:
+            if (auto error = setOffBlast(engine_, {c.x, c.y, c.z}, c.count))
+                fail(c, "blast: " + *error);
+            return true;
+        case Kind::ExpectPosition: {
+            auto object = engine_.find(c.name);
+            if (!object) {
+                fail(c, "expected the position of " + engine::logQuoted(c.name) +
+                            ", but there is no such active object");
+                return true;
+            }
+            const engine::Vec3 at = object->transform().position();
+            const int axis = c.method == "x" ? 0 : (c.method == "y" ? 1 : 2);
+            const double actual = at[axis];
+            const bool below = c.text == "<";
+            if (below ? !(actual < c.number) : !(actual > c.number))
+                fail(c, "expected " + engine::logQuoted(c.name) + " at " + c.method + " " +
+                            c.text + " " + numberText(c.number) + ", found " + c.method + " = " +
+                            numberText(actual));
             return true;
         }
         case Kind::Quit:
