@@ -13,7 +13,8 @@ std::optional<std::string> setOffBlast(engine::Engine& engine, engine::Vec3 at, 
     if (kind < 1 || kind > kinds)
         return "no bomb kind " + std::to_string(kind) + " in this scene (it has " +
                std::to_string(kinds) + ")";
-    const engine::GameObject* bombTemplate = shop->allBomb[static_cast<std::size_t>(kind - 1)].get();
+    const engine::GameObject* bombTemplate =
+        shop->allBomb[static_cast<std::size_t>(kind - 1)].get();
     if (bombTemplate == nullptr) return "bomb kind " + std::to_string(kind) + " is gone";
     engine::GameObject& bomb = engine.instantiate(*bombTemplate, at, engine::Quat(1, 0, 0, 0));
     auto* explosive = bomb.getComponent<ExplosionCol>();

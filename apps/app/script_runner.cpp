@@ -307,8 +307,8 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
             const double actual = at[axis];
             const bool below = c.text == "<";
             if (below ? !(actual < c.number) : !(actual > c.number))
-                fail(c, "expected " + engine::logQuoted(c.name) + " at " + c.method + " " +
-                            c.text + " " + numberText(c.number) + ", found " + c.method + " = " +
+                fail(c, "expected " + engine::logQuoted(c.name) + " at " + c.method + " " + c.text +
+                            " " + numberText(c.number) + ", found " + c.method + " = " +
                             numberText(actual));
             return true;
         }
