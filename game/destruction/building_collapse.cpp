@@ -130,6 +130,10 @@ void BuildingCollapse::settle() {
     if (ScoreControl* level = batch.get()) level->endBatch();
 }
 
+void BuildingCollapse::settlePending() {
+    while (!pending_.empty()) settle();
+}
+
 void BuildingCollapse::remapRefs(const engine::RefRemapper& remap) {
     // The score controllers of pending blasts lie outside any copied building.
     remap(parts_);

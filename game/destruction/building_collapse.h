@@ -44,6 +44,10 @@ class BuildingCollapse final : public engine::Cloneable<BuildingCollapse> {
     // A part of this building was freed by `credit`'s blast (or anything else).
     void partFreed(ObjectHit& part, const BlastCredit& credit);
 
+    // Brings down at once what the pending blasts left unsupported, as their settle
+    // delay ending would (for tools and measurements).
+    void settlePending();
+
     const SupportGraph& graph() const { return graph_; }
     // The part of a graph node, if it still exists.
     ObjectHit* part(int node) const;
