@@ -1,6 +1,6 @@
 // The shipped levels collapse: each level's building gets one support graph of all
-// its parts, standing as built (no island would break off untouched), and a blast at
-// the foot of the tower brings its top down.
+// its parts, standing on the ground as built (no island would break off untouched).
+// (tests/game_levels/scripts/level2_collapse.txt brings the tower down.)
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ TEST_P(LevelCollapse, EveryPartIsInTheGraphAndTheBuildingStandsAsBuilt) {
     const SupportGraph& graph = collapse_->graph();
     LevelLoad load = loadLevelFile(*engine_, GetParam());
     EXPECT_EQ(graph.size(), countParts(load.level.building));
-    int anchors = 0, carried = 0;
+    int anchors = 0;
     for (int i = 0; i < graph.size(); ++i) anchors += graph.anchor(i) ? 1 : 0;
     SupportGraph probe = graph;
     std::vector<int> all(static_cast<std::size_t>(graph.size()));
@@ -52,8 +52,8 @@ TEST_P(LevelCollapse, EveryPartIsInTheGraphAndTheBuildingStandsAsBuilt) {
     std::string names;
     for (int i : falling) names += collapse_->part(i)->gameObject().name() + ", ";
     EXPECT_TRUE(falling.empty()) << falling.size() << " parts would fall: " << names;
-    std::cout << "level " << GetParam() << ": " << graph.size() << " parts, " << graph.linkCount()
-              << " links, " << anchors << " anchors, " << carried << "\n";
+    // The parts on the ground: at least a whole storey's foot.
+    EXPECT_GT(anchors, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelCollapse, ::testing::Values(1, 2, 3));
