@@ -65,6 +65,7 @@ void BuildingCollapse::build() {
     std::vector<SupportBox> boxes;
     std::vector<float> masses;
     parts_.clear();
+    pending_.clear();
     collectParts(gameObject(), parts_, boxes, masses);
 
     // The static boxes the building may stand on: any static box collider of the scene

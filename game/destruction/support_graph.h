@@ -103,5 +103,4 @@ class SupportGraph {
     std::vector<std::uint32_t> marks_;
     std::uint32_t pass_ = 0;
     std::size_t visited_ = 0;
-    std::vector<int> stack_;
 };
