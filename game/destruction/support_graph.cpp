@@ -134,6 +134,7 @@ SupportGraph::SupportGraph(const std::vector<SupportBox>& parts, const std::vect
 
     // Every part entered in the grid cells its bounds cover; pairs meet in a cell.
     std::vector<std::pair<std::uint64_t, int>> entries;
+    std::vector<std::uint8_t> clipped(n, 0);
     entries.reserve(n * 4);
     for (std::size_t i = 0; i < n; ++i) {
         const int x0 = cellOf(bounds[i].min.x), y0 = cellOf(bounds[i].min.y),
@@ -141,6 +142,8 @@ SupportGraph::SupportGraph(const std::vector<SupportBox>& parts, const std::vect
         const int x1 = std::min(cellOf(bounds[i].max.x), x0 + kMaxCellsPerAxis);
         const int y1 = std::min(cellOf(bounds[i].max.y), y0 + kMaxCellsPerAxis);
         const int z1 = std::min(cellOf(bounds[i].max.z), z0 + kMaxCellsPerAxis);
+        clipped[i] = x1 < cellOf(bounds[i].max.x) || y1 < cellOf(bounds[i].max.y) ||
+                     z1 < cellOf(bounds[i].max.z);
         for (int x = x0; x <= x1; ++x)
             for (int y = y0; y <= y1; ++y)
                 for (int z = z0; z <= z1; ++z)
@@ -161,13 +164,12 @@ SupportGraph::SupportGraph(const std::vector<SupportBox>& parts, const std::vect
                 const Bounds& bb = bounds[static_cast<std::size_t>(b)];
                 if (!overlap(ba, bb)) continue;
                 // The pair is tested in the one cell that holds the corner where both
-                // bounds begin.
+                // bounds begin (a clipped part may miss that cell: its pairs are
+                // tested wherever they meet and made unique below).
                 const Vec3 corner = glm::max(ba.min, bb.min);
-                if (cellKey(cellOf(corner.x), cellOf(corner.y), cellOf(corner.z)) != key &&
-                    glm::all(glm::lessThan((corner - ba.min) / kCellSize,
-                                           Vec3(static_cast<float>(kMaxCellsPerAxis)))) &&
-                    glm::all(glm::lessThan((corner - bb.min) / kCellSize,
-                                           Vec3(static_cast<float>(kMaxCellsPerAxis)))))
+                if (clipped[static_cast<std::size_t>(a)] == 0 &&
+                    clipped[static_cast<std::size_t>(b)] == 0 &&
+                    cellKey(cellOf(corner.x), cellOf(corner.y), cellOf(corner.z)) != key)
                     continue;
                 Vec3 normal;
                 const SupportBox& pa = parts[static_cast<std::size_t>(a)];
