@@ -1,6 +1,7 @@
 // Buildings that collapse: small buildings on a static ground, blasted by real bombs,
 // and what comes down after the settle delay: a column, a wall with a window, a
-// two-storey box, a table, a cantilever (the weak-link rule), the points and hits of
+// two-storey box, a table, a cantilever and a floor hanging on a pier (the weak-link
+// rule), the points and hits of
 // collapsed parts, a building without collapse. Also the support graph's contact test
 // for rotated parts and the bounded work of one blast.
 
@@ -214,6 +215,28 @@ INSTANTIATE_TEST_SUITE_P(Beams, CantileverTest,
                                            CantileverCase{20, 12, true},
                                            CantileverCase{20, 0, false}),
                          test_support::PrintedParamName());
+
+class FloorTest : public CollapseTest, public ::testing::WithParamInterface<float> {};
+
+// A floor slab on four walls beside a pier it touches: once its walls are blasted, it
+// hangs on the one link to the pier, far too heavy for it (unless the weak-link rule
+// is off).
+TEST_P(FloorTest, AFloorWithItsWallsGoneFallsThoughItTouchesAPier) {
+    part("Pier", Vec3(-2.1f - kJoint, 1.5f, 0), Vec3(1, 3, 1), 10);
+    for (Vec3 at : {Vec3(0, 1, 1.4f), Vec3(0, 1, -1.4f)}) part("Wall", at, Vec3(3, 2, 0.2f), 2);
+    for (Vec3 at : {Vec3(1.4f, 1, 0), Vec3(-1.4f, 1, 0)}) part("Wall", at, Vec3(0.2f, 2, 2.58f), 2);
+    GameObject& floor = part("Floor", Vec3(0, 2.1f + kJoint, 0), Vec3(3.2f, 0.2f, 3.2f), 30);
+    collapseOn().linkCapacity = GetParam();
+    for (Vec3 at : {Vec3(0, 0.5f, 2.8f), Vec3(0, 0.5f, -2.8f), Vec3(2.8f, 0.5f, 0)})
+        blast(at, 1.35f);
+    // The west wall, between the floor and the pier, from inside the room.
+    blast(Vec3(-0.6f, 0.5f, 0), 0.85f);
+    runGameSeconds(0.5);
+    EXPECT_EQ(!frozen(floor), GetParam() > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkCapacity, FloorTest,
+                         ::testing::Values(BuildingCollapse::kLinkCapacity, 0.0f));
 
 TEST_F(CollapseTest, PartsFreedByACollapseScoreOnceAndCountAsHits) {
     std::vector<GameObject*> bricks;
