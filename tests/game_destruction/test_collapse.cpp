@@ -1,9 +1,8 @@
 // Buildings that collapse: small buildings on a static ground, blasted by real bombs,
 // and what comes down after the settle delay: a column, a wall with a window, a
 // two-storey box, a table, a cantilever and a floor hanging on a pier (the weak-link
-// rule), the points and hits of
-// collapsed parts, a building without collapse. Also the support graph's contact test
-// for rotated parts and the bounded work of one blast.
+// rule), the points and hits of collapsed parts, a building without collapse. Also the
+// support graph's contact test for rotated parts and the bounded work of one blast.
 
 #include <ostream>
 #include <string>
