@@ -13,8 +13,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
 #include "game/construction/buildings_file.h"
+#include "game/construction/player_spawn_switch.h"
 #include "game/construction/scene_pointer.h"
-#include "game/construction/switch_player_to_construct.h"
 #include "game/destruction/building_collapse.h"
 
 namespace {
@@ -57,7 +57,7 @@ bool finiteRecord(const BuildingData& record) {
 
 void BuildingSystems::start() {
     _switchPlayerToConstruct =
-        engine::Ref<SwitchPlayerToConstruct>(SwitchPlayerToConstruct::Instance(engine()));
+        engine::Ref<PlayerSpawnSwitch>(PlayerSpawnSwitch::Instance(engine()));
     for (const auto& button : otherConstructionButton) {
         if (button) button->interactable = false;
     }

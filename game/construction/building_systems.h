@@ -25,17 +25,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
+#include "game/construction/placement_preview.h"
 
 namespace engine {
 class Button;
 }
 
-class SwitchPlayerToConstruct;
+class PlayerSpawnSwitch;
 
-class BuildingSystems : public engine::Cloneable<BuildingSystems> {
+class BuildingSystems : public engine::Cloneable<BuildingSystems, PlacementPreview> {
   public:
     static constexpr const char* kFileName = "buildings.json";
 
@@ -69,7 +69,7 @@ class BuildingSystems : public engine::Cloneable<BuildingSystems> {
     void HouseSpawn(int numberHouse);
     void RoadSpawn(int numberRoad);
     void FenceSpawn(int numberFence);
-    void CancelPreviewObject();
+    void CancelPreviewObject() override;
     void RotateLeft();
     void RotateRight();
     void ConfirmPlacement();
@@ -104,7 +104,7 @@ class BuildingSystems : public engine::Cloneable<BuildingSystems> {
     const engine::GameObject* findTemplate(const std::vector<engine::ObjectRef>& templates,
                                            const std::string& name) const;
 
-    engine::Ref<SwitchPlayerToConstruct> _switchPlayerToConstruct;
+    engine::Ref<PlayerSpawnSwitch> _switchPlayerToConstruct;
     engine::ObjectRef plane_;
     engine::ObjectRef previewObject_;
     bool plainInStand_ = false;

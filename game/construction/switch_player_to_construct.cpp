@@ -8,7 +8,6 @@
 #include "engine/ui/ui_system.h"
 #include "game/construction/building_systems.h"
 #include "game/construction/scene_pointer.h"
-#include "game/construction/single_instance.h"
 #include "game/destruction/items_control.h"
 #include "game/flow/cursor_state.h"
 #include "game/flow/device_kind.h"
@@ -22,11 +21,11 @@ void setActive(const engine::ObjectRef& object, bool active) {
 }  // namespace
 
 SwitchPlayerToConstruct* SwitchPlayerToConstruct::Instance(engine::Engine& engine) {
-    return engine.system<SingleInstance<SwitchPlayerToConstruct>>().get();
+    return dynamic_cast<SwitchPlayerToConstruct*>(PlayerSpawnSwitch::Instance(engine));
 }
 
 void SwitchPlayerToConstruct::awake() {
-    if (!engine().system<SingleInstance<SwitchPlayerToConstruct>>().claim(*this)) {
+    if (!engine().system<SingleInstance<PlayerSpawnSwitch>>().claim(*this)) {
         engine().destroy(gameObject());
     }
 }

@@ -18,6 +18,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
+#include "game/destruction/part_release.h"
 
 namespace engine {
 class AudioSource;
@@ -30,7 +31,7 @@ class ScoreControlOther;
 
 class ExplosionCol : public engine::Cloneable<ExplosionCol> {
   public:
-    static constexpr int kPointsPerPart = 50;
+    static constexpr int kPointsPerPart = ::kPointsPerPart;
     static constexpr float kShakeSeconds = 3.0f;
     static constexpr float kForcePerShakeAmplitude = 100.0f;
 

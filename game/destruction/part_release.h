@@ -19,6 +19,9 @@ class ObjectHit;
 class ScoreControl;
 class ScoreControlOther;
 
+// The points a part scores the first time it is freed.
+inline constexpr int kPointsPerPart = 50;
+
 struct BlastCredit {
     engine::Ref<ScoreControl> level;
     engine::Ref<ScoreControlOther> sandbox;

@@ -6,7 +6,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/ref_remapper.h"
 #include "engine/ui/text.h"
-#include "game/construction/building_systems.h"
+#include "game/construction/placement_preview.h"
 #include "game/construction/single_instance.h"
 #include "game/flow/cursor_state.h"
 #include "game/flow/device_kind.h"
