@@ -46,8 +46,15 @@ class LevelScene : public ::testing::Test {
         engine_->screen().height = screen_.y;
         engine_->log().addSink(
             [this](const engine::LogLine& line) { lines_.push_back(line.text); });
-        engine_->scenes().add("Level", [level](engine::Engine& e) { buildLevelScene(e, level); });
-        ASSERT_TRUE(engine_->scenes().loadScene("Level"));
+        // The levels of the game's scene list, so that "unlocks" names a level of it.
+        for (int n = 1; n <= kLevelCount; ++n) {
+            engine_->scenes().add("Level" + std::to_string(n),
+                                  [n](engine::Engine& e) { buildLevelScene(e, n); });
+        }
+        if (level > kLevelCount)
+            engine_->scenes().add("Level" + std::to_string(level),
+                                  [level](engine::Engine& e) { buildLevelScene(e, level); });
+        ASSERT_TRUE(engine_->scenes().loadScene("Level" + std::to_string(level)));
         frames(3);
     }
 
@@ -197,7 +204,7 @@ TEST_F(LevelScene, RestartingKeepsTheBombKindsAndTheyStillWork) {
     start(1);
     auto* items = engine().findObjectOfType<ItemsControl>();
     engine::GameObject* before = items->allBomb[4].get();
-    engine().scenes().loadScene("Level");
+    engine().scenes().loadScene("Level1");
     frames(3);
     items = engine().findObjectOfType<ItemsControl>();
     EXPECT_EQ(items->allBomb[4].get(), before) << "the same template, not built again";
@@ -353,7 +360,8 @@ TEST_F(LevelScene, AFaultyPartIsLeftOutAndTheRestBuilt) {
     ]}})");
     start(1, resources.root);
     EXPECT_TRUE(loggedContaining(
-        "Levels/Level1.json: building/children[1] \"Flat\": size must be three positive numbers"));
+        "Levels/Level1.json: building/children[1] \"Flat\": size must be three numbers from 0.01 "
+        "to 100"));
     EXPECT_EQ(engine().findObjectOfType<ScoreControl>()->AllBuild, 2);
     EXPECT_NE(find("Inner"), nullptr);
 }
