@@ -336,7 +336,9 @@ struct TempResources {
         fs::create_directories(root / "Levels");
     }
     ~TempResources() { fs::remove_all(root); }
-    void write(const std::string& text) { std::ofstream(root / "Levels" / "Level1.json") << text; }
+    void write(const std::string& text, const std::string& file = "Level1.json") {
+        std::ofstream(root / "Levels" / file) << text;
+    }
     fs::path root;
 };
 
@@ -364,6 +366,33 @@ TEST_F(LevelScene, AFaultyPartIsLeftOutAndTheRestBuilt) {
         "to 100"));
     EXPECT_EQ(engine().findObjectOfType<ScoreControl>()->AllBuild, 2);
     EXPECT_NE(find("Inner"), nullptr);
+}
+
+TEST_F(LevelScene, ALevelWithItsOwnBombKindsGetsThemAfterALevelThatSoldOthers) {
+    TempResources resources;
+    // The second level sells two kinds of its own in the first two shop places.
+    resources.write(R"({"bombs": [{"price": 0, "radius": 3, "force": 50, "size": 0.4},
+                                  {"price": 10, "radius": 4, "force": 60, "size": 0.45}],
+                        "building": {"children": [{"size": [1, 1, 1]}]}})",
+                    "Level2.json");
+    start(1, resources.root);
+    auto* items = engine().findObjectOfType<ItemsControl>();
+    ASSERT_EQ(items->allBomb.size(), 5u);
+    const float firstLevelRadius = items->allBomb[0]->getComponent<ExplosionCol>()->explosionRadius;
+
+    engine().scenes().loadScene("Level2");
+    frames(3);
+    items = engine().findObjectOfType<ItemsControl>();
+    ASSERT_EQ(items->allBomb.size(), 2u);
+    EXPECT_EQ(items->allBomb[0]->getComponent<ExplosionCol>()->explosionRadius, 3.0f);
+    EXPECT_EQ(items->allBomb[1]->getComponent<ExplosionCol>()->explosionForce, 60.0f);
+    EXPECT_EQ(items->allBomb[0]->transform().localScale(), engine::Vec3(0.4f));
+
+    // And back: the first level's own kinds again.
+    engine().scenes().loadScene("Level1");
+    frames(3);
+    items = engine().findObjectOfType<ItemsControl>();
+    EXPECT_EQ(items->allBomb[0]->getComponent<ExplosionCol>()->explosionRadius, firstLevelRadius);
 }
 
 TEST_F(LevelScene, AMissingFileIsNamedAndTheSceneStillBuilt) {
