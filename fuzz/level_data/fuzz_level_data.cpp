@@ -16,8 +16,10 @@ void check(bool ok) {
     if (!ok) std::abort();
 }
 
+// The limits as the floats they are stored in (0.01 is a little less as a float).
 bool within(float value, double low, double high) {
-    return std::isfinite(value) && value >= low && value <= high;
+    return std::isfinite(value) && value >= static_cast<float>(low) &&
+           value <= static_cast<float>(high);
 }
 
 std::size_t checkGroup(const LevelGroup& group, int depth) {
