@@ -57,9 +57,9 @@ std::string nameBeforeLastWord(const std::string& line, std::size_t skip,
     return last == std::string::npos ? std::string() : name.substr(0, last + 1);
 }
 
-// A finite number (no overflow to infinity, no "nan" or "inf").
+// A finite decimal number (no overflow to infinity, no "nan", "inf" or "0x10").
 bool toNumber(const std::string& s, double& out) {
-    if (s.empty()) return false;
+    if (s.empty() || s.find_first_not_of("+-.0123456789eE") != std::string::npos) return false;
     char* end = nullptr;
     errno = 0;
     out = std::strtod(s.c_str(), &end);
@@ -190,7 +190,8 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
             return form;
         }
         if (!toCount(w[2], c.count) || c.count > 9)
-            return "touch needs a finger number from 0 to 9, not '" + w[2] + "'";
+            return "touch needs a finger number from 0 to 9, not '" + engine::logEscaped(w[2]) +
+                   "'";
     } else if (verb == "send") {
         c.kind = Kind::Send;
         if (w.size() < 3) return "expected: send OBJECT METHOD [TEXT]";
@@ -286,7 +287,9 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
 ScriptParse parseScript(const std::string& text, const std::filesystem::path& file) {
     Script script;
     script.file = file;
-    std::istringstream in(text);
+    // A UTF-8 byte-order mark (as some editors write) is not part of the first line.
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    std::istringstream in(text.rfind(bom, 0) == 0 ? text.substr(bom.size()) : text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
