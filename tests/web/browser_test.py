@@ -10,8 +10,8 @@ pauses the game and refuses unknown values, methods and objects, and after a rel
 preference is kept. Last, the stand-in host page's buttons reach the game in its frame.
 
 Prints the start-up time (from the module's start to the first level frame, download
-excluded) and the compressed size of what a player downloads, failing above 6 MB. A failure names its step and
-prints the last console lines. Exit code: 0 passed, 1 failed.
+excluded) and the compressed size of what a player downloads, which fails above 6 MB. A
+failure names its step and prints the last console lines. Exit code: 0 passed, 1 failed.
 """
 
 import argparse
