@@ -16,6 +16,7 @@
 #include "game/construction/buildings_file.h"
 #include "game/construction/scene_pointer.h"
 #include "game/construction/switch_player_to_construct.h"
+#include "game/destruction/building_collapse.h"
 
 namespace {
 
@@ -205,6 +206,7 @@ void BuildingSystems::PlaceObject() {
         ++next;
     });
     placedObjects_.push_back(engine::ObjectRef(placed));
+    settle(placed, findTemplate(allHouse, withoutCloneSuffix(placed.name())) != nullptr);
     engine().destroy(*previewObject_);
     previewObject_.reset();
     showInstallButtons(false);
@@ -309,8 +311,10 @@ void BuildingSystems::LoadBuildings(std::string fileName) {
     }
     for (BuildingData& record : loaded.list.buildings) {
         const engine::GameObject* found = nullptr;
+        bool isHouse = false;
         for (const auto* category : {&allTree, &allHouse, &allRoad, &allFence}) {
             found = findTemplate(*category, record.prefabName);
+            isHouse = category == &allHouse;
             if (found != nullptr) break;
         }
         if (found == nullptr) {
@@ -318,9 +322,14 @@ void BuildingSystems::LoadBuildings(std::string fileName) {
             keptRecords_.push_back({placedObjects_.size(), std::move(record)});
             continue;
         }
-        placedObjects_.push_back(
-            engine::ObjectRef(engine().instantiate(*found, record.position, record.rotation)));
+        engine::GameObject& placed = engine().instantiate(*found, record.position, record.rotation);
+        placedObjects_.push_back(engine::ObjectRef(placed));
+        settle(placed, isHouse);
     }
+}
+
+void BuildingSystems::settle(engine::GameObject& placed, bool isHouse) {
+    if (collapseHouses && isHouse) placed.addComponent<BuildingCollapse>();
 }
 
 void BuildingSystems::showInstallButtons(bool visible) {
