@@ -353,6 +353,19 @@ TEST_F(LevelScene, AFileThatIsNotJsonStillGivesGroundPlayerAndInterface) {
     EXPECT_EQ(engine().findObjectOfType<ItemsControl>()->allBomb.size(), 5u);
 }
 
+TEST_F(LevelScene, ANumberBeyondTheRangeOfNumbersIsNamedAndTheLevelStillBuilt) {
+    TempResources resources;
+    resources.write(R"({"player": {"yaw": 1e400}, "unlocks": "score",
+        "building": {"children": [{"name": "Good", "size": [1, 1, 1], "position": [0, 0.5, 5]}]}})");
+    start(1, resources.root);
+    EXPECT_TRUE(loggedContaining(
+        "Levels/Level1.json: player: yaw must be a number within the 32-bit float range"));
+    for (const char* name : {kLevelGround, kLevelPlayer, "Canvas", "PauseButton", "MenuButton"})
+        EXPECT_NE(find(name), nullptr) << name;
+    EXPECT_EQ(engine().findObjectOfType<ScoreControl>()->AllBuild, 1);
+    EXPECT_EQ(engine().findObjectOfType<ScoreControl>()->unlockKey, "") << "\"score\" refused";
+}
+
 TEST_F(LevelScene, AFaultyPartIsLeftOutAndTheRestBuilt) {
     TempResources resources;
     resources.write(R"({"building": {"children": [
