@@ -26,6 +26,7 @@
 #include "game/destruction/ray_cast_active.h"
 #include "game/destruction/raycast_controller.h"
 #include "game/destruction/score_control_other.h"
+#include "game/flow/content_catalogue.h"
 #include "game/flow/device_type.h"
 #include "game/flow/interface_builder.h"
 #include "game/flow/load_level.h"
@@ -116,7 +117,9 @@ void bindConstruction(const SandboxInterface& ui, BuildingSystems& building) {
 }  // namespace
 
 void buildSandboxScene(engine::Engine& engine) {
-    LevelData data = parseLevelData("{}", "Game").level;
+    const ContentCatalogue& content = engine.system<CatalogueSystem>().catalogue();
+    LevelData data =
+        parseLevelData("{}", "Game", static_cast<int>(content.levels.size()), content.bombs).level;
     data.settings.title = "Game";
     data.settings.playerPosition = Vec3(0, 0, -20);
     data.settings.groundSize = engine::Vec2(200, 200);
@@ -125,7 +128,7 @@ void buildSandboxScene(engine::Engine& engine) {
     data.building = LevelGroup{};
     data.building.name = "Town";
     LevelWorld world = buildLevelWorld(engine, data);
-    LevelHud hud = buildLevelHud(engine);
+    LevelHud hud = buildLevelHud(engine, static_cast<int>(data.settings.bombs.size()));
     const ConstructionTemplates templates = buildConstructionTemplates(engine);
     GameObject& camera = buildConstructionCamera(engine, data.settings);
     auto& fly = *camera.getComponent<FreeFlyCamera>();

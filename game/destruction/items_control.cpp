@@ -21,9 +21,6 @@ namespace {
 
 using vendrik::QuorviGames::QuorviSDK;
 
-constexpr const char* kDescriptionPhrases[] = {"Bomb1", "Bomb2", "Bomb3", "Bomb4", "Bomb5"};
-constexpr int kDescribedKinds = 5;
-
 void setText(const engine::Ref<engine::Text>& widget, const std::string& text) {
     if (engine::Text* t = widget.get()) t->text = text;
 }
@@ -109,8 +106,10 @@ void ItemsControl::SelectBomb(int index) {
     selectedBomb = allBomb[static_cast<std::size_t>(index)];
     const bool canPay = affordable(index);
     if (engine::Button* button = spawnButton.get()) button->interactable = canPay;
-    show(openRewardButton, !canPay && (index == 1 || index == 2));
-    setText(bombInfoText, index < kDescribedKinds ? phrase(kDescriptionPhrases[index]) : "");
+    const auto place = static_cast<std::size_t>(index);
+    show(openRewardButton, !canPay && place < rewardOffered.size() && rewardOffered[place]);
+    const bool described = place < descriptionPhrases.size() && !descriptionPhrases[place].empty();
+    setText(bombInfoText, described ? phrase(descriptionPhrases[place].c_str()) : "");
 }
 
 void ItemsControl::SpawnSelectedBomb() {

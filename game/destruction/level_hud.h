@@ -8,8 +8,9 @@
 //                     bomb in sight), a crosshair on desktop
 //   the phone layer   a joystick, a look pad over the rest of the screen and the grab,
 //                     select and "UseButton" thumb buttons (shown on phones only)
-//   panels            "InventoryPanel" with "Bomb1".."Bomb5" (each with a "SelectedFrame"
-//                     shown while its kind is chosen), "Price1".."Price5",
+//   panels            "InventoryPanel" with "Bomb1".."BombN" (one slot per bomb kind,
+//                     five to a row, each with a "SelectedFrame"
+//                     shown while its kind is chosen), "Price1".."PriceN",
 //                     "BombInfo", "SpawnButton", "RewardButton" and a close button;
 //                     "PausePanel" with resume, "RestartButton" and "MenuButton";
 //                     "FinishPanel" with "Score2", "ContinueButton", "RestartButton"
@@ -39,7 +40,10 @@ class LookPad;
 class TouchButton;
 }  // namespace kits::fps
 
+// The shop's slots when the scene does not say: one per standard bomb kind.
 inline constexpr int kShopSlots = 5;
+// Slots in one row of the shop; more kinds wrap to further rows.
+inline constexpr int kShopSlotsPerRow = 5;
 
 struct LevelHud {
     engine::ObjectRef canvas;
@@ -93,4 +97,4 @@ struct LevelHud {
     std::vector<engine::ObjectRef> desktopUI;
 };
 
-LevelHud buildLevelHud(engine::Engine& engine);
+LevelHud buildLevelHud(engine::Engine& engine, int shopSlots = kShopSlots);

@@ -16,6 +16,7 @@
 #include "game/destruction/raycast_controller.h"
 #include "game/destruction/rigidbody_counter.h"
 #include "game/destruction/score_control.h"
+#include "game/flow/content_catalogue.h"
 #include "game/flow/controller.h"
 #include "game/flow/cursor_control.h"
 #include "game/flow/device_type.h"
@@ -119,14 +120,16 @@ void bindButtons(const LevelLogic& logic, const LevelHud& hud, const LevelWorld&
 }  // namespace
 
 LevelLoad loadLevelFile(engine::Engine& engine, int level) {
-    std::string path = "Levels/Level" + std::to_string(level);
+    const ContentCatalogue& content = engine.system<CatalogueSystem>().catalogue();
+    const CatalogueLevel* entry = level >= 1 && level <= static_cast<int>(content.levels.size())
+                                      ? &content.levels[static_cast<std::size_t>(level - 1)]
+                                      : nullptr;
+    std::string path = entry != nullptr ? entry->file : "Levels/Level" + std::to_string(level);
     std::string name = path + ".json";
-    // "unlocks" names a level of the scene list: "Level1" up to the last of them.
-    int levelCount = 0;
-    while (engine.scenes().buildIndexOf("Level" + std::to_string(levelCount + 1)) >= 0)
-        ++levelCount;
+    // "unlocks" names a level of the catalogue: "Level1" up to the last of them.
+    const int levelCount = static_cast<int>(content.levels.size());
     auto failed = [&](const std::string& why) {
-        LevelLoad load = parseLevelData("{}", name, levelCount);
+        LevelLoad load = parseLevelData("{}", name, levelCount, content.bombs);
         load.errors.assign(1, name + ": " + why + "; the level has no parts");
         return load;
     };
@@ -137,14 +140,19 @@ LevelLoad loadLevelFile(engine::Engine& engine, int level) {
     } catch (const std::exception& e) {
         return failed(e.what());
     }
-    return parseLevelData(text, name, levelCount);
+    LevelLoad load = parseLevelData(text, name, levelCount, content.bombs);
+    // The catalogue says what finishing the level unlocks, unless the level file gives
+    // an "unlocks" of its own.
+    if (entry != nullptr && !load.level.settings.unlocksGiven)
+        load.level.settings.unlocks = entry->unlocks;
+    return load;
 }
 
 void buildLevelScene(engine::Engine& engine, int level) {
     LevelLoad load = loadLevelFile(engine, level);
     for (const std::string& line : load.errors) engine.log().error(line);
     LevelWorld world = buildLevelWorld(engine, load.level);
-    LevelHud hud = buildLevelHud(engine);
+    LevelHud hud = buildLevelHud(engine, static_cast<int>(load.level.settings.bombs.size()));
     LevelLogic logic = buildLogic(engine, load.level, world, hud);
     bindButtons(logic, hud, world);
 }
