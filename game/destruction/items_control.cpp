@@ -10,8 +10,7 @@
 #include "game/construction/pause_game_construct.h"
 #include "game/destruction/score_control.h"
 #include "game/destruction/score_control_other.h"
-#include "game/flow/cursor_state.h"
-#include "game/flow/device_kind.h"
+#include "game/flow/game_stop.h"
 #include "game/flow/pause_game.h"
 #include "kits/fps/camera_look.h"
 #include "kits/localization/localization.h"
@@ -75,29 +74,17 @@ bool ItemsControl::IsOpen() const {
 
 void ItemsControl::InventoryControl() {
     engine::GameObject* panel = InventoryUI.get();
-    kits::fps::CameraLook* look = cameraLook.get();
     if (panel != nullptr && panel->activeSelf()) {
         closePanel();
         return;
     }
-    enablePause(false);
     if (panel != nullptr) panel->setActive(true);
-    ShowFreeCursor(engine().cursor());
-    engine().time().setTimeScale(0);
-    if (look != nullptr) look->setEnabled(false);
-}
-
-void ItemsControl::enablePause(bool enabled) {
-    if (PauseGame* pause = pauseGame.get()) pause->setEnabled(enabled);
-    if (PauseGameConstruct* pause = pauseGameConstruct.get()) pause->setEnabled(enabled);
+    GameStop::of(engine()).open(StopReason::Shop);
 }
 
 void ItemsControl::closePanel() {
-    enablePause(true);
     show(InventoryUI, false);
-    if (!IsMobileDevice()) engine().cursor().lockState = engine::CursorLockMode::Locked;
-    engine().time().setTimeScale(1);
-    if (kits::fps::CameraLook* look = cameraLook.get()) look->setEnabled(true);
+    GameStop::of(engine()).close(StopReason::Shop);
 }
 
 void ItemsControl::SelectBomb(int index) {
@@ -171,8 +158,9 @@ void ItemsControl::ShowReward(const std::string& rewardTag) {
 void ItemsControl::Rewarded() {
     if (currentRewardTag != kRewardTag) return;
     if (!selectedBomb) return;
+    // The panel stays open, so the cursor stays free for it (and for the advert that
+    // may still be on screen when the reward arrives).
     spawnSelected();
-    if (!IsMobileDevice()) HideLockedCursor(engine().cursor());
 }
 
 void ItemsControl::OnNotReady() {

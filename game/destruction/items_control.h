@@ -4,8 +4,9 @@
 // selected kind is affordable, and, for kinds 1 and 2 when they are not affordable, a
 // button that grants the bomb for watching a rewarded advert ("reward_1").
 //
-// Opening the inventory (the I key or the inventory button) stops the game: pause key
-// off, cursor shown and free, time scale 0, look off. Spawning (or closing) resumes it.
+// Opening the inventory (the I key or the inventory button) holds the Shop reason of the
+// scene's GameStop: pause key off, cursor shown and free, time scale 0, look off.
+// Spawning (or closing) lets it go. A reward leaves the panel open and the cursor free.
 // A spawned bomb appears unarmed at spawnPoint; kind 0 is free, the others are paid
 // from the scene's ScoreControl or, without one, its ScoreControlOther.
 
@@ -90,7 +91,6 @@ class ItemsControl : public engine::Cloneable<ItemsControl> {
     void spawnSelected();
     void clearSelection();
     void closePanel();
-    void enablePause(bool enabled);
     std::string phrase(const char* name) const;
 
     int selectedBombIndex = 0;

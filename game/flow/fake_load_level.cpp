@@ -4,14 +4,14 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/ref_remapper.h"
+#include "game/flow/game_stop.h"
 #include "game/flow/interstitial_gate.h"
 #include "game/flow/open_address.h"
 
 void FakeLoadLevel::start() {
-    // The menu is used with a free cursor even when a level left it locked.
-    engine().time().setTimeScale(1);
-    engine().cursor().visible = true;
-    engine().cursor().lockState = engine::CursorLockMode::None;
+    // The menu is used with a free cursor even when a level left it locked, and with
+    // time running (unless the SDK's pause, an advert of the way out, still holds).
+    GameStop::of(engine()).open(StopReason::Menu);
 }
 
 void FakeLoadLevel::StartLoad(int a) {

@@ -4,8 +4,9 @@
 // switches the look off and stops time; resuming reverses it, and on desktop hides and
 // locks the cursor again. Every toggle requests an interstitial through the gate.
 //
-// The bomb inventory and CursorControl::StopGame disable this component, which
-// disables the Escape key.
+// The pause state is the Pause reason of the scene's GameStop, which derives the
+// time scale, the look and the cursor from it. GameStop also switches this component
+// off (and so the Escape key) while the bomb inventory is open or after StopGame.
 
 #include <string>
 
@@ -32,6 +33,7 @@ class PauseGame : public engine::Cloneable<PauseGame> {
     void remapRefs(const engine::RefRemapper& remap) override;
 
   protected:
+    void awake() override;
     void update() override;
 
   private:

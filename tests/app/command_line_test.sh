@@ -103,14 +103,14 @@ printf 'expect pref score 777\nframes 1\n' >"$work/third.script"
 check "the directory is free after the first was killed, and kept its preferences" 0 $?
 
 # Phone mode: the SDK sees an Android phone; the level keeps the cursor free and
-# visible and takes fingers; desktop runs see a computer and lock the cursor once the
-# tutorial is closed.
+# visible and takes fingers; desktop runs see a computer, start with the cursor free and
+# visible under the tutorial panel and lock it once the tutorial is closed.
 printf 'frames 2\nexpect scene Level1\nexpect cursor free visible\ntouch down 0 270 700\ntouch down 1 100 800\nframes 1\ntouch move 1 140 760\nframes 1\ntouch up 0\ntouch up 1\nframes 1\ntap TutorialButton\nframes 1\nexpect cursor free visible\nexpect timescale 1\n' >"$work/phone.script"
 "$exe" --headless --phone --scene Level1 --script "$work/phone.script" --data-dir "$work/phone" >"$work/out" 2>&1
 check "phone run" 0 $?
 contains "phone mode reports an Android phone" "$work/out" "Device is Mobile_Android"
 contains "phone mode is mobile" "$work/out" "Device mobile is True"
-printf 'frames 2\nexpect cursor free hidden\ntap TutorialButton\nframes 1\nexpect cursor locked hidden\n' >"$work/desktop.script"
+printf 'frames 2\nexpect cursor free visible\ntap TutorialButton\nframes 1\nexpect cursor locked hidden\n' >"$work/desktop.script"
 "$exe" --headless --scene Level1 --script "$work/desktop.script" --data-dir "$work/desktop" >"$work/out" 2>&1
 check "desktop run" 0 $?
 contains "desktop runs report a computer" "$work/out" "Device is Computer_Linux"

@@ -305,8 +305,10 @@ TEST_F(ShopTest, ARewardedAdvertGrantsTheSelectedBombFreeAndKeepsThePanelOpen) {
     EXPECT_EQ(info->text, "");
     EXPECT_TRUE(inventory->activeSelf());
     EXPECT_EQ(engine.time().timeScale, 0.0f);
-    EXPECT_FALSE(engine.cursor().visible);
-    EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::Locked);
+    // The panel is still open (and the advert may still be on screen): the cursor
+    // stays free and visible so that both can be clicked.
+    EXPECT_TRUE(engine.cursor().visible);
+    EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::None);
 }
 
 TEST_F(ShopTest, AnotherRewardTagIsIgnored) {
