@@ -102,6 +102,11 @@ printf 'expect pref score 777\nframes 1\n' >"$work/third.script"
 "$exe" --headless --script "$work/third.script" --data-dir "$work/shared" >"$work/out" 2>&1
 check "the directory is free after the first was killed, and kept its preferences" 0 $?
 
+# A resources folder that does not exist is refused before anything runs.
+"$exe" --headless --frames 1 --resources "$work/no-such-folder" --data-dir "$work/res" >"$work/out" 2>&1
+check "a missing resources folder" 2 $?
+contains "the refusal names the folder" "$work/out" "--resources: no such folder"
+
 # Phone mode: the SDK sees an Android phone; the level keeps the cursor free and
 # visible and takes fingers; desktop runs see a computer, start with the cursor free and
 # visible under the tutorial panel and lock it once the tutorial is closed.
