@@ -57,6 +57,53 @@ void buildTopBar(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
                                kGrey, "", 48, "?");
 }
 
+// The throw's strength meter, above the arm hint: a line of text over a bar whose fill
+// follows the throw's speed, with the bomb's threshold marked. Shown while carrying.
+void buildThrowMeter(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
+    constexpr float kWidth = 560;
+    GameObject& meter =
+        ui.panel("ThrowMeter", canvas, UiRect::at({0.5f, 0.5f}, {0, 150}, {660, 96}), kBar);
+    meter.getComponent<engine::Image>()->raycastTarget = false;
+    engine::Text& label = ui.text("ThrowLabel", meter, UiRect::at({0.5f, 0}, {0, 6}, {640, 46}), "",
+                                  32, TextAnchor::MiddleCenter, kLabel);
+    GameObject& track = ui.panel("Track", meter, UiRect::at({0.5f, 1}, {0, -14}, {kWidth, 26}),
+                                 Color{0.2f, 0.22f, 0.27f, 1});
+    GameObject& fill = ui.panel("Fill", track, UiRect::at({0, 0}, {0, 0}, {0, 26}, {0, 0}), kWhite);
+    GameObject& mark = ui.panel("Mark", track, UiRect::at({0, 0.5f}, {0, 0}, {6, 44}, {0.5f, 0.5f}),
+                                Color{1, 0.85f, 0.4f, 1});
+    for (GameObject* part : {&track, &fill, &mark})
+        part->getComponent<engine::Image>()->raycastTarget = false;
+    meter.setActive(false);
+
+    // The target frame: four corner brackets and the distance, placed over the hit
+    // point by the throw preview (top-left anchored, in reference pixels).
+    GameObject& frame =
+        ui.panel("ThrowTarget", canvas, UiRect::at({0, 0}, {0, 0}, {84, 84}, {0.5f, 0.5f}),
+                 Color{0, 0, 0, 0});
+    constexpr float kArm = 26, kThick = 6;
+    const Vec2 corners[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (const Vec2 corner : corners) {
+        for (const bool across : {true, false}) {
+            GameObject& bar = ui.panel(
+                "Bracket", frame,
+                UiRect::at(corner, {0, 0}, across ? Vec2(kArm, kThick) : Vec2(kThick, kArm)),
+                kWhite);
+            bar.getComponent<engine::Image>()->raycastTarget = false;
+            hud.throwTargetParts.emplace_back(*bar.getComponent<engine::Image>());
+        }
+    }
+    hud.throwTargetDistance = ui.text("Distance", frame, UiRect::at({0.5f, 1}, {0, 44}, {220, 40}),
+                                      "", 30, TextAnchor::MiddleCenter, kWhite);
+    frame.setActive(false);
+    hud.throwTarget = *frame.getComponent<engine::UiRect>();
+    hud.throwMeter = meter;
+    hud.throwLabel = label;
+    hud.throwFill = *fill.getComponent<engine::UiRect>();
+    hud.throwFillImage = *fill.getComponent<engine::Image>();
+    hud.throwMark = *mark.getComponent<engine::UiRect>();
+    hud.throwMeterWidth = kWidth;
+}
+
 void buildPlayLayer(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
     GameObject& crosshair =
         ui.panel("Crosshair", canvas, UiRect::at({0.5f, 0.5f}, {0, 0}, {10, 10}), kWhite);
@@ -97,6 +144,8 @@ void buildPlayLayer(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
     hud.mobileUI.push_back(phone.gameObject());
     hint.setActive(false);
     hud.armHint = hint;
+
+    buildThrowMeter(ui, canvas, hud);
 }
 
 void buildPhoneLayer(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {

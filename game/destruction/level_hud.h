@@ -5,7 +5,8 @@
 //   the top bar       "Score" (points, with its "add" pop), "InventoryButton",
 //                     "PauseButton", a help button that reopens the tutorial
 //   in play           "Hand" (raised while grab mode is on), "ArmHint" (an unarmed
-//                     bomb in sight), a crosshair on desktop
+//                     bomb in sight), "ThrowMeter" (while carrying), a crosshair on
+//                     desktop
 //   the phone layer   a joystick, a look pad over the rest of the screen and the grab,
 //                     select and "UseButton" thumb buttons (shown on phones only)
 //   panels            "InventoryPanel" with "Bomb1".."Bomb5" (each with a "SelectedFrame"
@@ -29,6 +30,7 @@ class Button;
 class Engine;
 class Image;
 class Text;
+class UiRect;
 }  // namespace engine
 namespace kits::effects {
 class Animator;
@@ -54,6 +56,17 @@ struct LevelHud {
     engine::ObjectRef hand;
     engine::Ref<kits::effects::Animator> handAnim;
     engine::ObjectRef armHint;
+    // The throw's strength meter ("ThrowMeter"), hidden until a bomb is carried.
+    engine::ObjectRef throwMeter;
+    engine::Ref<engine::Text> throwLabel;
+    engine::Ref<engine::UiRect> throwFill;
+    engine::Ref<engine::Image> throwFillImage;
+    engine::Ref<engine::UiRect> throwMark;
+    float throwMeterWidth = 0;
+    // The frame drawn over the throw's hit point, its tinted parts and its distance.
+    engine::Ref<engine::UiRect> throwTarget;
+    std::vector<engine::Ref<engine::Image>> throwTargetParts;
+    engine::Ref<engine::Text> throwTargetDistance;
 
     engine::ObjectRef inventoryPanel;
     std::vector<engine::Ref<engine::Button>> bombButtons;
