@@ -46,6 +46,11 @@ void ItemsControl::start() {
     if (!scoreControl && !scoreControlOther)
         engine().log().error("Neither ScoreControl nor ScoreControlOther found.");
 
+    // Nothing is chosen yet: GET IT has nothing to give until a kind is selected.
+    if (!selectedBomb) {
+        if (engine::Button* button = spawnButton.get()) button->interactable = false;
+    }
+
     const std::string priceWord = phrase(kPriceWordPhrase);
     if (!priceText.empty()) setText(priceText[0], "0 " + priceWord);
     for (std::size_t i = 1; i < bombCosts.size() && i < priceText.size(); ++i)
@@ -53,7 +58,7 @@ void ItemsControl::start() {
 }
 
 void ItemsControl::update() {
-    if (engine().input().getKeyDown(engine::Key::I)) InventoryControl();
+    if (BindingDown(engine().input(), inventoryKey)) InventoryControl();
 }
 
 bool ItemsControl::affordable(int index) const {

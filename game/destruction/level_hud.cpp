@@ -5,6 +5,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/ui.h"
+#include "game/flow/device_rect.h"
 #include "game/flow/interface_builder.h"
 #include "kits/effects/animator.h"
 #include "kits/effects/animator_controller.h"
@@ -51,10 +52,20 @@ void buildTopBar(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
     hud.inventoryButton =
         ui.button("InventoryButton", buttons, UiRect::at({1, 0}, {-24, 24}, {260, 104}), kOrange,
                   "LevelBombsButton", 40);
-    hud.pauseButton = ui.button("PauseButton", buttons, UiRect::at({1, 0}, {-304, 24}, {104, 104}),
+    // On desktop the pause button's label also names its key ("II (Esc)"); on a phone
+    // it is the small square it was.
+    hud.pauseButton = ui.button("PauseButton", buttons, UiRect::at({1, 0}, {-304, 24}, {210, 104}),
                                 kGrey, "", 44, "II");
-    hud.helpButton = ui.button("HelpButton", buttons, UiRect::at({1, 0}, {-428, 24}, {104, 104}),
+    auto& pausePlace = hud.pauseButton->gameObject().addComponent<DeviceRect>();
+    pausePlace.anchor = {1, 0};
+    pausePlace.position = {-304, 24};
+    pausePlace.size = {104, 104};
+    hud.helpButton = ui.button("HelpButton", buttons, UiRect::at({1, 0}, {-534, 24}, {104, 104}),
                                kGrey, "", 48, "?");
+    auto& helpPlace = hud.helpButton->gameObject().addComponent<DeviceRect>();
+    helpPlace.anchor = {1, 0};
+    helpPlace.position = {-428, 24};
+    helpPlace.size = {104, 104};
 }
 
 // The throw's strength meter, above the arm hint: a line of text over a bar whose fill
@@ -128,6 +139,11 @@ void buildPlayLayer(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
     GameObject& cuff = ui.panel("Cuff", hand, UiRect::at({0, 1}, {30, 0}, {192, 50}), kCuff);
     cuff.getComponent<engine::Image>()->raycastTarget = false;
     auto& raise = hand.addComponent<kits::effects::Animator>(handRaise());
+    // On a phone the thumb buttons sit bottom right: the hand shows above the stick.
+    auto& handPlace = hand.addComponent<DeviceRect>();
+    handPlace.anchor = {0, 1};
+    handPlace.position = {70, -430};
+    handPlace.size = {240, 300};
     hand.setActive(false);
     hud.hand = hand;
     hud.handAnim = raise;
@@ -269,7 +285,7 @@ void buildPause(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
 }
 
 void buildFinish(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
-    GameObject& box = centredPanel(ui, "FinishPanel", canvas, {760, 720}, "LevelCompleteTitle");
+    GameObject& box = centredPanel(ui, "FinishPanel", canvas, {760, 850}, "LevelCompleteTitle");
     hud.finishPanel = box.transform().parent()->gameObject();
     // The points end left of the middle and their word starts right of it, with room
     // between them for the points' pop.
@@ -282,25 +298,50 @@ void buildFinish(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
             TextAnchor::MiddleLeft, kLabel);
     hud.score2 = score2;
     hud.score2Anim = pop;
+    // Shown by the level scene when the level this one unlocks exists.
+    hud.nextLevelButton =
+        ui.button("NextLevelButton", box, UiRect::at({0.5f, 0}, {0, 270}, {560, 110}), kBlue,
+                  "LevelNextButton", 44);
+    hud.nextLevelButton->gameObject().setActive(false);
     hud.continueButton =
-        ui.button("ContinueButton", box, UiRect::at({0.5f, 0}, {0, 270}, {560, 110}), kGreen,
+        ui.button("ContinueButton", box, UiRect::at({0.5f, 0}, {0, 400}, {560, 110}), kGreen,
                   "LevelContinueButton", 44);
     hud.finishRestartButton =
-        ui.button("RestartButton", box, UiRect::at({0.5f, 0}, {0, 410}, {560, 110}), kOrange,
+        ui.button("RestartButton", box, UiRect::at({0.5f, 0}, {0, 530}, {560, 110}), kOrange,
                   "LevelRestartButton", 44);
-    hud.finishMenuButton = ui.button("MenuButton", box, UiRect::at({0.5f, 0}, {0, 550}, {560, 110}),
+    hud.finishMenuButton = ui.button("MenuButton", box, UiRect::at({0.5f, 0}, {0, 660}, {560, 110}),
                                      kGrey, "LevelMenuButton", 44);
     hud.finishPanel->setActive(false);
 }
 
+// The loading panel of the way to the next level, as the menu's: a shade over
+// everything, a caption, the loading line and the next button (hidden until the wait
+// is over).
+void buildNextLevelLoading(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
+    GameObject& panel =
+        ui.panel("LevelLoadPanel", canvas, UiRect::fill(), Color{0.03f, 0.04f, 0.08f, 0.94f});
+    ui.text("LoadTitle", panel, UiRect::at({0.5f, 0.5f}, {0, -170}, {1400, 110}), "LevelNextButton",
+            76, TextAnchor::MiddleCenter, Color{1, 0.6f, 0.2f, 1});
+    engine::Text& text = ui.text("LoadText", panel, UiRect::at({0.5f, 0.5f}, {0, -40}, {1000, 70}),
+                                 "MenuLoading", 44, TextAnchor::MiddleCenter, kLabel);
+    engine::Button& next =
+        ui.button("NextButton", panel, UiRect::at({0.5f, 0.5f}, {0, 120}, {420, 110}), kOrange,
+                  "MenuPlay", 48);
+    next.gameObject().setActive(false);
+    panel.setActive(false);
+    hud.loadPanel = panel;
+    hud.loadText = text.gameObject();
+    hud.loadNextButton = next;
+}
+
 void buildTutorial(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
-    GameObject& box = centredPanel(ui, "TutorialPanel", canvas, {1000, 760}, "LevelTutorialTitle");
+    GameObject& box = centredPanel(ui, "TutorialPanel", canvas, {1060, 780}, "LevelTutorialTitle");
     hud.tutorialPanel = box.transform().parent()->gameObject();
     engine::Text& desktop =
-        ui.text("TutorialDesktop", box, UiRect::at({0.5f, 0}, {0, 130}, {900, 460}),
-                "LevelTutorialDesktop", 36, TextAnchor::UpperLeft);
-    engine::Text& phone = ui.text("TutorialPhone", box, UiRect::at({0.5f, 0}, {0, 130}, {900, 460}),
-                                  "LevelTutorialPhone", 36, TextAnchor::UpperLeft);
+        ui.text("TutorialDesktop", box, UiRect::at({0.5f, 0}, {0, 120}, {980, 500}),
+                "LevelTutorialDesktop", 34, TextAnchor::UpperLeft);
+    engine::Text& phone = ui.text("TutorialPhone", box, UiRect::at({0.5f, 0}, {0, 120}, {980, 500}),
+                                  "LevelTutorialPhone", 34, TextAnchor::UpperLeft);
     // Controller shows the variant of the device; both start hidden.
     desktop.gameObject().setActive(false);
     phone.gameObject().setActive(false);
@@ -328,5 +369,6 @@ LevelHud buildLevelHud(engine::Engine& engine) {
     buildPause(ui, canvas, hud);
     buildFinish(ui, canvas, hud);
     buildTutorial(ui, canvas, hud);
+    buildNextLevelLoading(ui, canvas, hud);
     return hud;
 }

@@ -13,8 +13,10 @@
 //                     shown while its kind is chosen), "Price1".."Price5",
 //                     "BombInfo", "SpawnButton", "RewardButton" and a close button;
 //                     "PausePanel" with resume, "RestartButton" and "MenuButton";
-//                     "FinishPanel" with "Score2", "ContinueButton", "RestartButton"
-//                     and "MenuButton"; "TutorialPanel" with "TutorialButton"
+//                     "FinishPanel" with "Score2", "NextLevelButton" (when there is
+//                     a next level), "ContinueButton", "RestartButton" and
+//                     "MenuButton"; "TutorialPanel" with "TutorialButton";
+//                     "LevelLoadPanel" (the way to the next level) with "NextButton"
 //
 // Only the top bar, the tutorial and the in-play layer start shown. Every text comes
 // from the localization kit's phrases, so it follows the current language. Buttons
@@ -86,9 +88,15 @@ struct LevelHud {
     engine::ObjectRef finishPanel;
     engine::Ref<engine::Text> score2;
     engine::Ref<kits::effects::Animator> score2Anim;
+    engine::Ref<engine::Button> nextLevelButton;  // hidden unless a next level exists
     engine::Ref<engine::Button> continueButton;
     engine::Ref<engine::Button> finishRestartButton;
     engine::Ref<engine::Button> finishMenuButton;
+
+    // The loading panel of the way to the next level ("LevelLoadPanel").
+    engine::ObjectRef loadPanel;
+    engine::ObjectRef loadText;
+    engine::Ref<engine::Button> loadNextButton;
 
     engine::ObjectRef tutorialPanel;
     engine::Ref<engine::Button> tutorialButton;

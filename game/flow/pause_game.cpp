@@ -11,7 +11,7 @@ void PauseGame::awake() {
 }
 
 void PauseGame::update() {
-    if (engine().input().getKeyDown(engine::Key::Escape)) PauseControl();
+    if (BindingDown(engine().input(), pauseKey)) PauseControl();
 }
 
 void PauseGame::PauseControl() {

@@ -13,6 +13,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
+#include "game/destruction/key_binding.h"
 
 namespace kits::fps {
 class CameraLook;
@@ -22,6 +23,8 @@ class PauseGame : public engine::Cloneable<PauseGame> {
   public:
     engine::ObjectRef panelPause;
     engine::Ref<kits::fps::CameraLook> cameraLook;
+    // The key that toggles the pause.
+    KeyBinding pauseKey = engine::Key::Escape;
 
     // Toggles the pause.
     void PauseControl();

@@ -122,6 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Selection{4, 1000, true, false}),
     test_support::PrintedParamName());
 
+TEST_F(ShopTest, GetItIsNotClickableUntilAKindIsChosenAndAfterItWasGiven) {
+    ItemsControl& items = shop(0);
+    items.InventoryControl();
+    EXPECT_FALSE(spawn->interactable) << "nothing chosen: nothing to get";
+    items.SelectBomb(0);
+    EXPECT_TRUE(spawn->interactable);
+    items.SpawnSelectedBomb();
+    items.InventoryControl();
+    EXPECT_FALSE(spawn->interactable) << "the chosen bomb was given";
+}
+
 TEST_F(ShopTest, LabelsReadThePricesWithThePriceWordAndLabelZeroAlwaysReadsZero) {
     look = nullptr;
     ItemsControl& items = object("Early").addComponent<ItemsControl>();
