@@ -16,6 +16,7 @@
 #include "game/destruction/object_hit.h"
 #include "game/destruction/score_control.h"
 #include "game/destruction/score_control_other.h"
+#include "game/destruction/score_pops.h"
 #include "kits/effects/camera_shaker.h"
 
 namespace {
@@ -107,6 +108,7 @@ void ExplosionCol::Explode() {
             if (hit != nullptr && !hit->IsHit()) {
                 addPoints();
                 hit->SetHit();
+                popPoints(part.transform().position());
             }
         }
         body->addExplosionForce(explosionForce, centre, explosionRadius, upwardsModifier,
@@ -133,6 +135,14 @@ void ExplosionCol::addPoints() {
     }
 }
 
+void ExplosionCol::popPoints(engine::Vec3 where) {
+    if (!popsFound) {
+        popsFound = true;
+        scorePops = ScorePops::find(engine());
+    }
+    if (ScorePops* pops = scorePops.get()) pops->Pop(where, kPointsPerPart);
+}
+
 void ExplosionCol::remapRefs(const engine::RefRemapper& remap) {
     remap(explosionFX);
     remap(cameraShaker);
@@ -140,4 +150,5 @@ void ExplosionCol::remapRefs(const engine::RefRemapper& remap) {
     remap(bombSound);
     remap(scoreControl);
     remap(scoreControlOther);
+    remap(scorePops);
 }

@@ -10,7 +10,8 @@
 // (50 points to the level's ScoreControl or, without one, the sandbox's
 // ScoreControlOther), pushes every body met with an explosion force, plays the effect's
 // sound, shakes the camera for 3 seconds with amplitude explosionForce / 100 and
-// removes the bomb. An unarmed bomb never explodes.
+// removes the bomb. Each scored part shows a "+50" where it was (ScorePops, when the
+// scene has one). An unarmed bomb never explodes.
 
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
@@ -25,6 +26,7 @@ class CameraShaker;
 }
 class ScoreControl;
 class ScoreControlOther;
+class ScorePops;
 
 class ExplosionCol : public engine::Cloneable<ExplosionCol> {
   public:
@@ -57,6 +59,8 @@ class ExplosionCol : public engine::Cloneable<ExplosionCol> {
   private:
     void findScene();
     void addPoints();
+    // The "+50" over a scored part (ScorePops, looked up at the first one).
+    void popPoints(engine::Vec3 where);
 
     bool sceneFound = false;
 
@@ -65,4 +69,6 @@ class ExplosionCol : public engine::Cloneable<ExplosionCol> {
     engine::ObjectRef bombSound;
     engine::Ref<ScoreControl> scoreControl;
     engine::Ref<ScoreControlOther> scoreControlOther;
+    bool popsFound = false;
+    engine::Ref<ScorePops> scorePops;
 };

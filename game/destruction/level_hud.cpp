@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "engine/audio/audio_source.h"
+#include "engine/audio/clip_synthesis.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/ui.h"
+#include "game/destruction/score_pops.h"
+#include "game/flow/click_sound.h"
 #include "game/flow/device_rect.h"
 #include "game/flow/interface_builder.h"
 #include "kits/effects/animator.h"
@@ -370,5 +374,12 @@ LevelHud buildLevelHud(engine::Engine& engine) {
     buildFinish(ui, canvas, hud);
     buildTutorial(ui, canvas, hud);
     buildNextLevelLoading(ui, canvas, hud);
+    // The "+50" over every part a blast frees (drawn over the rest of the interface).
+    canvas.addComponent<ScorePops>().canvas = *canvas.getComponent<engine::Canvas>();
+    // Every button clicks audibly.
+    auto& click = canvas.addComponent<engine::AudioSource>();
+    click.clip = engine::synthesizeClick();
+    click.volume = 0.6f;
+    canvas.addComponent<ClickSound>().source = click;
     return hud;
 }
