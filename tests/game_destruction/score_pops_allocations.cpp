@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "engine/ui/canvas.h"
 #include "game/destruction/score_pops.h"
@@ -45,7 +46,8 @@ TEST_F(PopsAllocationTest, NoPopAllocatesAfterThePoolIsMade) {
 
     // The counter sees allocations at all.
     const long probe = allocations.load();
-    delete new int(1);
+    const volatile std::size_t size = 16;
+    const std::vector<char> probeBuffer(size);
     ASSERT_GT(allocations.load(), probe);
 
     const long before = allocations.load();
