@@ -83,7 +83,8 @@ int runBoomtown(const std::vector<std::string>& arguments) {
         engineOptions.resourceRoots.insert(engineOptions.resourceRoots.begin(), *resources);
     }
 
-    AppBackends backends = makeBackends(engineOptions, screenshot);
+    AppBackends backends =
+        makeBackends(engineOptions, screenshot, options.phone && !options.sizeGiven);
     if (!backends.error.empty()) {
         std::cerr << "boomtown: " << backends.error << "\n";
         return 2;

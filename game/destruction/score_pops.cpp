@@ -24,7 +24,7 @@ void ScorePops::start() {
         o.setLayer(engine::layers::kUI);
         auto& rect = o.addComponent<engine::UiRect>(
             engine::UiRect::at({0, 0}, {0, 0}, {220, 70}, {0.5f, 0.5f}));
-        auto& text = o.addComponent<engine::Text>("+50", 52, engine::TextAnchor::MiddleCenter);
+        auto& text = o.addComponent<engine::Text>("+50", 40, engine::TextAnchor::MiddleCenter);
         text.raycastTarget = false;
         text.color = color;
         text.text.reserve(16);
