@@ -3,9 +3,9 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/render/camera_ray.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/camera_ray.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/ref_remapper.h"
@@ -15,6 +15,7 @@
 #include "game/construction/buildings_file.h"
 #include "game/construction/scene_pointer.h"
 #include "game/construction/switch_player_to_construct.h"
+#include "game/destruction/building_collapse.h"
 
 namespace {
 
@@ -203,6 +204,7 @@ void BuildingSystems::PlaceObject() {
         ++next;
     });
     placedObjects_.push_back(engine::ObjectRef(placed));
+    settle(placed, findTemplate(allHouse, withoutCloneSuffix(placed.name())) != nullptr);
     engine().destroy(*previewObject_);
     previewObject_.reset();
     showInstallButtons(false);
@@ -282,14 +284,21 @@ void BuildingSystems::LoadBuildings(std::string fileName) {
     }
     for (const BuildingData& record : loaded.list.buildings) {
         const engine::GameObject* found = nullptr;
+        bool isHouse = false;
         for (const auto* category : {&allTree, &allHouse, &allRoad, &allFence}) {
             found = findTemplate(*category, record.prefabName);
+            isHouse = category == &allHouse;
             if (found != nullptr) break;
         }
         if (found == nullptr) continue;
-        placedObjects_.push_back(
-            engine::ObjectRef(engine().instantiate(*found, record.position, record.rotation)));
+        engine::GameObject& placed = engine().instantiate(*found, record.position, record.rotation);
+        placedObjects_.push_back(engine::ObjectRef(placed));
+        settle(placed, isHouse);
     }
+}
+
+void BuildingSystems::settle(engine::GameObject& placed, bool isHouse) {
+    if (collapseHouses && isHouse) placed.addComponent<BuildingCollapse>();
 }
 
 void BuildingSystems::showInstallButtons(bool visible) {

@@ -18,6 +18,9 @@
 // While it follows the pointer the preview sits on the "Ignore Raycast" layer, so the
 // pointer's ray passes through it to the plate below; the placed copy gets its
 // template's layers back.
+//
+// With `collapseHouses` every placed house brings down the parts a blast leaves
+// without support (one BuildingCollapse per house).
 
 #include <string>
 #include <vector>
@@ -52,6 +55,9 @@ class BuildingSystems : public engine::Cloneable<BuildingSystems> {
     bool isMobile = false;
     std::vector<engine::ObjectRef> allButtonInstallObj;
     engine::ObjectRef playerSpawn;
+    // Placed houses collapse (BuildingCollapse): each gets its own support graph when it
+    // is placed or rebuilt from the file, dropped with it when the town is cleared.
+    bool collapseHouses = false;
 
     void OpenClosePanelPlane();
     void OpenClosePanelTree();
@@ -93,6 +99,8 @@ class BuildingSystems : public engine::Cloneable<BuildingSystems> {
     void rotatePreview(float degrees);
     void PlaceObject();
     void showInstallButtons(bool shown);
+    // Gives a placed house its collapse when the sandbox asks for it.
+    void settle(engine::GameObject& placed, bool isHouse);
     const engine::GameObject* findTemplate(const std::vector<engine::ObjectRef>& templates,
                                            const std::string& name) const;
 

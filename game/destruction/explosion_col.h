@@ -11,7 +11,9 @@
 // ScoreControlOther), pushes every body met with an explosion force, plays the effect's
 // sound, shakes the camera for 3 seconds with amplitude explosionForce / 100 and
 // removes the bomb. Each scored part shows a "+50" where it was (ScorePops, when the
-// scene has one). An unarmed bomb never explodes.
+// scene has one). An unarmed bomb never explodes. A part that belongs to a
+// collapsing building (BuildingCollapse) tells it that it was freed, with this blast's
+// credit.
 
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
@@ -58,9 +60,6 @@ class ExplosionCol : public engine::Cloneable<ExplosionCol> {
 
   private:
     void findScene();
-    void addPoints();
-    // The "+50" over a scored part (ScorePops, looked up at the first one).
-    void popPoints(engine::Vec3 where);
 
     bool sceneFound = false;
 
@@ -69,6 +68,7 @@ class ExplosionCol : public engine::Cloneable<ExplosionCol> {
     engine::ObjectRef bombSound;
     engine::Ref<ScoreControl> scoreControl;
     engine::Ref<ScoreControlOther> scoreControlOther;
+    // The scene's "+50" pops, looked up at the first blast.
     bool popsFound = false;
     engine::Ref<ScorePops> scorePops;
 };

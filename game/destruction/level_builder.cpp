@@ -17,6 +17,7 @@
 #include "engine/scene/layers.h"
 #include "game/destruction/armed_look.h"
 #include "game/destruction/blast_effect.h"
+#include "game/destruction/building_collapse.h"
 #include "game/destruction/explosion_col.h"
 #include "game/destruction/level_bomb_cache.h"
 #include "game/destruction/object_hit.h"
@@ -264,6 +265,7 @@ LevelWorld buildLevelWorld(engine::Engine& engine, const LevelData& level) {
     buildTrees(engine, s);
     buildPlayer(engine, s, world);
     world.building = buildBuilding(engine, level.building);
+    if (s.collapse) world.building->addComponent<BuildingCollapse>();
     for (std::size_t i = 0; i < s.bombs.size(); ++i)
         world.bombs.push_back(
             engine.system<LevelBombCache>().bomb(s.bombs[i], static_cast<int>(i)));

@@ -133,6 +133,13 @@ class Reader {
     void settings(const json& document, LevelSettings& s) {
         text(document, "title", "", s.title);
         text(document, "unlocks", "", s.unlocks);
+        if (auto collapse = document.find("collapse"); collapse != document.end()) {
+            if (collapse->is_boolean()) {
+                s.collapse = collapse->get<bool>();
+            } else {
+                error("", "collapse must be true or false; false is used");
+            }
+        }
         if (const json* player = object(document, "player", "")) {
             vec3(*player, "position", "player", s.playerPosition);
             scalar(*player, "yaw", "player", s.playerYaw, false);

@@ -8,6 +8,7 @@
 //   {
 //     "title": "The house",
 //     "unlocks": "Level1",                       // key stored as 1 on finishing; "" none
+//     "collapse": true,                          // unsupported parts fall; absent: false
 //     "player": {"position": [0, 0, -14], "yaw": 0},
 //     "spawnPoint": {"position": [0, 1, -11], "rotation": [0, 0, 0]},
 //     "sky": {"top": [r, g, b], "horizon": [r, g, b], "fogStart": 60, "fogEnd": 320},
@@ -89,6 +90,9 @@ struct BombKind {
 struct LevelSettings {
     std::string title;
     std::string unlocks;  // preference key stored as 1 when the level is finished
+    // Parts left without support by a blast come down (BuildingCollapse); otherwise
+    // only blasts free parts.
+    bool collapse = false;
     engine::Vec3 playerPosition{0, 0, -12};
     float playerYaw = 0;  // degrees about y; 0 looks along +z
     engine::Vec3 spawnPosition{0, 1, -9};

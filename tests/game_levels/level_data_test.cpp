@@ -38,7 +38,10 @@ TEST(ShippedLevels, LoadCleanlyGrowInSizeAndSellTheFiveBombs) {
         const int prices[] = {0, 100, 250, 500, 1000};
         for (int i = 0; i < 5; ++i) EXPECT_EQ(load.level.settings.bombs[i].price, prices[i]);
         EXPECT_FALSE(load.level.settings.title.empty());
+        EXPECT_TRUE(load.level.settings.collapse) << "Level" << n;
     }
+    EXPECT_FALSE(parseLevelData("{\"building\": {}}", "x").level.settings.collapse)
+        << "absent, only blasts free parts";
     EXPECT_GE(previous, 1000) << "the largest building has at least 1,000 parts";
 }
 
@@ -140,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "the first bomb is the free one", 0},
         FaultCase{"BadTree", "!{\"trees\": [[1, 2, 1], [3, 4]], \"building\": {}}",
                   "trees[1]: must be [x, z, size]", 0},
+        FaultCase{"CollapseNotABoolean", "!{\"collapse\": \"yes\", \"building\": {}}",
+                  "collapse must be true or false", 0},
         FaultCase{"BadSpawnPoint", "!{\"spawnPoint\": [1, 2], \"building\": {}}",
                   "spawnPoint must be an object", 0}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
