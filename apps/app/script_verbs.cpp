@@ -26,9 +26,9 @@ constexpr const char* kSpaces = " \t\n\v\f\r";
 
 // ---- Words into values --------------------------------------------------------
 
-// A finite number (no overflow to infinity, no "nan" or "inf").
+// A finite decimal number (no overflow to infinity, no "nan", "inf" or "0x10").
 bool toNumber(const std::string& s, double& out) {
-    if (s.empty()) return false;
+    if (s.empty() || s.find_first_not_of("+-.0123456789eE") != std::string::npos) return false;
     char* end = nullptr;
     errno = 0;
     out = std::strtod(s.c_str(), &end);
@@ -279,7 +279,7 @@ constexpr const char* kTouchForm = "touch down|move N X Y | touch up N";
 
 std::string parseFinger(const std::string& word, ScriptCommand& c) {
     if (!toCount(word, c.count) || c.count > 9)
-        return "touch needs a finger number from 0 to 9, not '" + word + "'";
+        return "touch needs a finger number from 0 to 9, not '" + engine::logEscaped(word) + "'";
     return "";
 }
 

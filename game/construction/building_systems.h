@@ -15,6 +15,11 @@
 // An unusable layout file is kept aside by the loader (buildings_file.h); the scene
 // then starts as if there were none.
 //
+// A record whose template is not in this scene (a town of a newer version, a hand
+// edit) is kept: one warning names it, and every save writes it back unchanged in its
+// place among the placed objects. A kept plate record stays until a plate is spawned,
+// which replaces it. A reset (C) drops the kept records too, as it drops the rest.
+//
 // While it follows the pointer the preview sits on the "Ignore Raycast" layer, so the
 // pointer's ray passes through it to the plate below; the placed copy gets its
 // template's layers back.
@@ -22,12 +27,14 @@
 // With `collapseHouses` every placed house brings down the parts a blast leaves
 // without support (one BuildingCollapse per house).
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
+#include "game/construction/building_data.h"
 
 namespace engine {
 class Button;
@@ -112,6 +119,15 @@ class BuildingSystems : public engine::Cloneable<BuildingSystems> {
     bool isPreviewPositionFinal_ = false;
     // The preview's own layers (depth-first), given back to the placed copy.
     std::vector<int> previewLayers_;
-    // The layout file was unusable and could not be moved aside: never write over it.
+    // The layout file could not be read, or was unusable and could not be moved aside:
+    // never write over it.
     bool saveBlocked_ = false;
+    // Records of the file without a template here, written back as they are; each goes
+    // before the placed object of index `before`.
+    struct KeptRecord {
+        std::size_t before = 0;
+        BuildingData record;
+    };
+    std::vector<KeptRecord> keptRecords_;
+    std::optional<BuildingData> keptPlate_;
 };

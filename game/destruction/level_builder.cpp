@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synthesis.h"
+#include "engine/core/log_text.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/first_person_walker.h"
@@ -15,6 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/transform.h"
 #include "game/destruction/armed_look.h"
 #include "game/destruction/blast_effect.h"
 #include "game/destruction/building_collapse.h"
@@ -208,7 +210,16 @@ engine::GameObject& buildBuilding(engine::Engine& engine, const LevelGroup& buil
     GameObject& root = engine.createObject(building.name.empty() ? "Building" : building.name);
     root.transform().setPosition(building.position);
     root.transform().setEulerAngles(building.rotation);
-    buildGroup(engine, building, root);
+    try {
+        buildGroup(engine, building, root);
+    } catch (const std::exception& e) {
+        // The root stays, empty, with ground, player and interface around it, so that
+        // the player can still leave the level.
+        const std::vector<engine::Transform*> children = root.transform().children();
+        for (engine::Transform* child : children) engine.destroy(child->gameObject());
+        engine.log().error("The building " + engine::logQuoted(root.name()) + " cannot be built (" +
+                           engine::logEscaped(e.what()) + "); the level has no parts.");
+    }
     return root;
 }
 

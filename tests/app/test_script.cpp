@@ -278,6 +278,10 @@ TEST(ScriptParser, NumbersOutOfRangeAndNulBytesAreErrors) {
         "mouse at 1e39 0",
         "click left 0 1e39",
         "scroll 1e39",
+        "seconds 0x10",
+        "mouse at 0x10 0",
+        "pref set k float 0x1p3",
+        "touch down 0x1 10 10",
         std::string("pref set k\0ey int 1", 19),
         std::string("send Obj Meth\0od", 16),
         std::string("frames 1 # \0", 12),
@@ -291,6 +295,21 @@ TEST(ScriptParser, NumbersOutOfRangeAndNulBytesAreErrors) {
                              "pref set k int -2147483648", "scroll -3.4e38"}) {
         EXPECT_TRUE(parseScript(std::string(good) + "\n", "good.script").script) << good;
     }
+}
+
+TEST(ScriptParser, ALeadingByteOrderMarkIsSkipped) {
+    auto parsed = parseScript(
+        "\xEF\xBB\xBF"
+        "frames 3\nframes 4\n",
+        "bom.script");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ASSERT_EQ(parsed.script->commands.size(), 2u);
+    EXPECT_EQ(parsed.script->commands[0].count, 3);
+    // Anywhere else it is a stray word.
+    EXPECT_FALSE(parseScript("frames 3\n\xEF\xBB\xBF"
+                             "frames 4\n",
+                             "bom.script")
+                     .script);
 }
 
 TEST(ScriptParser, EveryWhitespaceCharacterSeparatesWordsAndBlankLinesAreSkipped) {
