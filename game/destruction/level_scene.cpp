@@ -141,7 +141,10 @@ LevelLoad loadLevelFile(engine::Engine& engine, int level) {
 }
 
 void buildLevelScene(engine::Engine& engine, int level) {
-    LevelLoad load = loadLevelFile(engine, level);
+    buildLevelSceneFrom(engine, loadLevelFile(engine, level));
+}
+
+void buildLevelSceneFrom(engine::Engine& engine, const LevelLoad& load) {
     for (const std::string& line : load.errors) engine.log().error(line);
     LevelWorld world = buildLevelWorld(engine, load.level);
     LevelHud hud = buildLevelHud(engine);

@@ -11,6 +11,8 @@ class Engine;
 }
 
 void buildLevelScene(engine::Engine& engine, int level);
+// The same from level data already read (its errors are logged first).
+void buildLevelSceneFrom(engine::Engine& engine, const LevelLoad& load);
 
 // Reads "Levels/LevelN.json" through the engine's resources; never throws.
 LevelLoad loadLevelFile(engine::Engine& engine, int level);
