@@ -2,6 +2,12 @@
 //   Save    the text made and written atomically (temporary file, fsync, rename, folder fsync)
 //   Load    the file read and parsed into records
 //   Format / Parse   the text alone, without the disk
+//   SandboxFirstFrame/objects   the sandbox scene "Game" loaded as the game loads it,
+//           over a data folder whose buildings.json holds that many placed objects
+//           (0: no file): the frame that ends with the scene change, the scene's
+//           first frame (whose start hooks read the file and build every object) and
+//           the next (whose physics step enters them into the physics world), as the
+//           game does it (goal for 1,000: under 60 ms).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -10,8 +16,10 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/scene/engine.h"
 #include "game/construction/building_data.h"
 #include "game/construction/buildings_file.h"
+#include "game/construction/sandbox_scene.h"
 
 namespace {
 
@@ -76,6 +84,41 @@ void BM_ParseLayout(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(parseBuildings(text));
 }
 BENCHMARK(BM_ParseLayout)->Unit(benchmark::kMillisecond);
+
+void BM_SandboxFirstFrame(benchmark::State& state) {
+    const auto objects = static_cast<int>(state.range(0));
+    Folder folder;
+    if (objects > 0) saveBuildingsFile(folder.path / "buildings.json", layout(objects));
+    // The sandbox keeps its layout in the working folder, as the game runs in its data
+    // folder.
+    const fs::path before = fs::current_path();
+    fs::current_path(folder.path);
+    engine::EngineOptions options;
+    options.echoLog = false;
+    options.dataDirectory = folder.path;
+    engine::Engine engine(options);
+    engine.scenes().add("Empty", [](engine::Engine&) {});
+    engine.scenes().add("Game", buildSandboxScene);
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.scenes().loadScene("Empty");
+        engine.step();
+        engine.scenes().loadScene("Game");
+        state.ResumeTiming();
+        engine.step();  // ends with the scene change: the sandbox is built
+        engine.step();  // its first frame, whose start hooks read the layout file and
+                        // place its objects
+        engine.step();  // the next, whose physics step puts them into the physics world
+    }
+    state.counters["objects"] = static_cast<double>(engine.objectCount());
+    fs::current_path(before);
+}
+BENCHMARK(BM_SandboxFirstFrame)
+    ->Arg(0)
+    ->Arg(1000)
+    ->ArgName("objects")
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
