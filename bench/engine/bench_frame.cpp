@@ -26,6 +26,12 @@
 // is what the engine adds to the call itself.
 // BM_SpawnAndDestroy reports the cost per copy of spawning and destroying copies of
 // a ten-object template.
+// BM_InterfaceFrame/elements/idle: a canvas of `elements` buttons (image and button
+// each) with an event system and the mouse over the screen, beside `idle` objects
+// that do nothing. ns_per_element: a frame's time (the pointer routed through the
+// interface's layout and ray cast) per element; draw_ns_per_element: the draw list
+// (what a window's renderer asks for each frame) per element. The idle objects must
+// change neither (goal: the same with 0 and 10,000 idle objects).
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +44,7 @@
 #include <vector>
 
 #include "engine/scene/engine.h"
+#include "engine/ui/ui.h"
 
 namespace {
 std::atomic<long long> gAllocations{0};
@@ -224,6 +231,46 @@ void BM_FrameDispatchMixed(benchmark::State& state) {
     state.counters["ns_per_hooked"] = cost.ns / objects;
     state.counters["allocs_per_frame"] = cost.allocations;
 }
+void BM_InterfaceFrame(benchmark::State& state) {
+    const auto elements = static_cast<int>(state.range(0));
+    const auto idle = static_cast<int>(state.range(1));
+    engine::Engine engine(quiet());
+    auto& root = engine.createObject("Canvas");
+    root.addComponent<engine::Canvas>(engine::Vec2(1920, 1080), 0.5f);
+    engine.createObject("EventSystem").addComponent<engine::EventSystem>();
+    for (int i = 0; i < elements; ++i) {
+        auto& button = engine.createObject("Button", &root);
+        button.addComponent<engine::UiRect>(engine::UiRect::at(
+            {0.5f, 0.5f}, {static_cast<float>(i % 20) * 90 - 900, static_cast<float>(i / 20) * 40},
+            {80, 30}));
+        button.addComponent<engine::Image>(engine::Color{0.2f, 0.5f, 0.9f, 1});
+        button.addComponent<engine::Button>();
+    }
+    populate(engine, 0, idle);
+    engine.cursor().lockState = engine::CursorLockMode::None;
+    engine.input().setMousePosition({640, 360});
+    auto& ui = engine.system<engine::UiSystem>();
+    FrameCost cost = measureFrames(engine, [&] {
+        for (auto _ : state) engine.step();
+        return static_cast<std::int64_t>(state.iterations());
+    });
+    const int draws = 200;
+    auto start = std::chrono::steady_clock::now();
+    std::size_t items = 0;
+    for (int i = 0; i < draws; ++i) items += ui.drawList().size();
+    const double drawNs =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+        draws;
+    benchmark::DoNotOptimize(items);
+    state.counters["ns_per_element"] = cost.ns / elements;
+    state.counters["draw_ns_per_element"] = drawNs / elements;
+}
+BENCHMARK(BM_InterfaceFrame)
+    ->Args({100, 0})
+    ->Args({100, 10000})
+    ->ArgNames({"elements", "idle"})
+    ->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_FrameDispatchMixed)
     ->Arg(1000)
     ->Arg(10000)
