@@ -8,8 +8,18 @@ namespace engine {
 
 namespace {
 
-bool bySerial(const ComponentTypes::Entry& a, std::uint64_t serial) {
-    return a.objectSerial < serial;
+using Entry = ComponentTypes::Entry;
+
+bool inSceneOrder(const Entry& a, const Entry& b) {
+    return a.objectSerial != b.objectSerial ? a.objectSerial < b.objectSerial
+                                            : a.attachOrder < b.attachOrder;
+}
+
+// Lists with more holes than entries are compacted.
+void compactIfSparse(std::vector<Entry>& entries, std::size_t& holes) {
+    if (holes <= 16 || holes * 2 <= entries.size()) return;
+    std::erase_if(entries, [](const Entry& e) { return e.component == nullptr; });
+    holes = 0;
 }
 
 }  // namespace
@@ -23,64 +33,73 @@ bool ComponentTypes::matches(Query& q, Component& c) {
     return it->second;
 }
 
-void ComponentTypes::list(Query& q, const std::vector<std::shared_ptr<GameObject>>& objects) {
-    q.entries.clear();
-    q.holes = 0;
-    for (const auto& object : objects) {
-        if (!object->inScene_) continue;
-        for (const auto& c : object->components_) {
-            if (!c->destroyed_ && matches(q, *c)) q.entries.push_back({object->serial_, c.get()});
-        }
+void ComponentTypes::insert(std::vector<Entry>& entries, const Entry& entry) {
+    if (entries.empty() || entries.back().objectSerial <= entry.objectSerial) {
+        entries.push_back(entry);
+        return;
     }
-    q.listed = true;
-    // The concrete types met from now on belong to one more list.
-    memberships_.clear();
+    auto at = std::upper_bound(
+        entries.begin(), entries.end(), entry.objectSerial,
+        [](std::uint64_t serial, const Entry& e) { return serial < e.objectSerial; });
+    entries.insert(at, entry);
 }
 
-const std::vector<ComponentTypes::Query*>& ComponentTypes::membership(Component& c) {
-    const std::type_info* type = &typeid(c);
-    auto it = memberships_.find(type);
-    if (it != memberships_.end()) return it->second;
-    std::vector<Query*> lists;
-    for (auto& [key, q] : queries_) {
-        if (q->listed && matches(*q, c)) lists.push_back(q.get());
+bool ComponentTypes::remove(std::vector<Entry>& entries, std::size_t& holes, std::uint64_t serial,
+                            const Component& component) {
+    auto at = std::lower_bound(entries.begin(), entries.end(), serial,
+                               [](const Entry& e, std::uint64_t s) { return e.objectSerial < s; });
+    for (; at != entries.end() && at->objectSerial == serial; ++at) {
+        if (at->component != &component) continue;
+        at->component = nullptr;
+        ++holes;
+        compactIfSparse(entries, holes);
+        return true;
     }
-    return memberships_.emplace(type, std::move(lists)).first->second;
+    return false;
+}
+
+void ComponentTypes::list(Query& q) {
+    q.entries.clear();
+    q.holes = 0;
+    for (auto& [type, kind] : kinds_) {
+        auto first = std::find_if(kind.entries.begin(), kind.entries.end(),
+                                  [](const Entry& e) { return e.component != nullptr; });
+        if (first == kind.entries.end() || !matches(q, *first->component)) continue;
+        for (const Entry& e : kind.entries) {
+            if (e.component != nullptr) q.entries.push_back(e);
+        }
+    }
+    std::sort(q.entries.begin(), q.entries.end(), inSceneOrder);
+    q.listed = true;
+    ++listings_;  // every concrete type now belongs to one more list, or not
+}
+
+ComponentTypes::Kind& ComponentTypes::kindOf(Component& c) {
+    Kind& kind = kinds_[&typeid(c)];
+    if (kind.listsFor != listings_) {
+        kind.lists.clear();
+        for (auto& [key, q] : queries_) {
+            if (q->listed && matches(*q, c)) kind.lists.push_back(q.get());
+        }
+        kind.listsFor = listings_;
+    }
+    return kind;
 }
 
 void ComponentTypes::attached(const GameObject& object, Component& component) {
     if (!object.inScene_) return;
-    for (Query* q : membership(component)) {
-        // The newest component of its object: after every entry of that object.
-        auto& entries = q->entries;
-        if (entries.empty() || entries.back().objectSerial <= object.serial_) {
-            entries.push_back({object.serial_, &component});
-        } else {
-            auto at = std::upper_bound(
-                entries.begin(), entries.end(), object.serial_,
-                [](std::uint64_t serial, const Entry& e) { return serial < e.objectSerial; });
-            entries.insert(at, {object.serial_, &component});
-        }
-    }
+    const Entry entry{object.serial_, nextAttach_++, &component};
+    Kind& kind = kindOf(component);
+    insert(kind.entries, entry);
+    for (Query* q : kind.lists) insert(q->entries, entry);
 }
 
 void ComponentTypes::finished(const GameObject& object, Component& component) {
-    for (Query* q : membership(component)) {
-        auto& entries = q->entries;
-        auto at = std::lower_bound(entries.begin(), entries.end(), object.serial_, bySerial);
-        for (; at != entries.end() && at->objectSerial == object.serial_; ++at) {
-            if (at->component != &component) continue;
-            at->component = nullptr;
-            ++q->holes;
-            break;
-        }
-        if (q->holes > 16 && q->holes * 2 > entries.size()) compact(*q);
-    }
-}
-
-void ComponentTypes::compact(Query& q) {
-    std::erase_if(q.entries, [](const Entry& e) { return e.component == nullptr; });
-    q.holes = 0;
+    auto found = kinds_.find(&typeid(component));
+    if (found == kinds_.end()) return;
+    Kind& kind = kindOf(component);
+    if (!remove(kind.entries, kind.holes, object.serial_, component)) return;
+    for (Query* q : kind.lists) remove(q->entries, q->holes, object.serial_, component);
 }
 
 }  // namespace engine

@@ -5,16 +5,17 @@
 // component it meets.
 //
 //   types.cast<Rigidbody>(component)   // like dynamic_cast<Rigidbody*>, nullptr if not
-//   types.listOf<Canvas>(objects)      // every live Canvas, in scene order
+//   types.listOf<Canvas>()             // every live Canvas, in scene order
 //
 // Whether a concrete type is a T is worked out once per pair, by dynamic_cast, and
-// remembered. A type's list is made on the first query for that type (one walk over
-// the scene), then kept up to date as components are attached and finished: it holds
-// every component that is a T and is not finished, in the order a walk over the
-// engine's objects (creation order) and each object's components (attach order)
-// meets them. Queries keep their own filters (active, enabled, templates) and read
-// the list, so they find what that walk would, in the same order, at a cost that
-// follows the number of T's rather than the number of objects.
+// remembered. Every concrete type keeps the list of its live components; a queried
+// type's list is made on its first query from the lists of the concrete types that are
+// T's (not from a walk over the scene), then kept up to date as components are
+// attached and finished: it holds every component that is a T and is not finished, in
+// the order a walk over the engine's objects (creation order) and each object's
+// components (attach order) meets them. Queries keep their own filters (active, enabled, templates)
+// and read the list, so they find what that walk would, in the same order, at a cost that follows
+// the number of T's rather than the number of objects.
 //
 // Every list entry a query reads is counted in visits(): a frame's count stays the
 // same however many objects of other types the scene holds.
@@ -41,6 +42,7 @@ class ComponentTypes {
     // list's order). A finished component leaves a hole (nullptr) until compaction.
     struct Entry {
         std::uint64_t objectSerial = 0;
+        std::uint64_t attachOrder = 0;  // counts up with every attach
         Component* component = nullptr;
     };
 
@@ -63,9 +65,9 @@ class ComponentTypes {
     // Every component that is a T and not finished, in scene order; entries whose
     // component is nullptr are holes to skip. Valid until the next attach or finish.
     template <class T>
-    const std::vector<Entry>& listOf(const std::vector<std::shared_ptr<GameObject>>& objects) {
+    const std::vector<Entry>& listOf() {
         Query& q = query<T>();
-        if (!q.listed) list(q, objects);
+        if (!q.listed) list(q);
         return q.entries;
     }
 
@@ -114,14 +116,28 @@ class ComponentTypes {
         return *slot;
     }
 
+    // The live components of one concrete type, in scene order, and the listed
+    // queries that type belongs to (worked out again after a new query is listed).
+    struct Kind {
+        std::vector<Entry> entries;
+        std::size_t holes = 0;
+        std::vector<Query*> lists;
+        std::uint64_t listsFor = 0;  // the listing count `lists` was worked out for
+    };
+
     static bool matches(Query& q, Component& c);
-    void list(Query& q, const std::vector<std::shared_ptr<GameObject>>& objects);
-    // The listed queries that a concrete type belongs to.
-    const std::vector<Query*>& membership(Component& c);
-    static void compact(Query& q);
+    void list(Query& q);
+    Kind& kindOf(Component& c);
+    // Puts `entry` after every entry of its object (and of earlier objects).
+    static void insert(std::vector<Entry>& entries, const Entry& entry);
+    // Empties the place of `component` of object `serial`; true when found.
+    static bool remove(std::vector<Entry>& entries, std::size_t& holes, std::uint64_t serial,
+                       const Component& component);
 
     std::unordered_map<const void*, std::unique_ptr<Query>> queries_;
-    std::unordered_map<const std::type_info*, std::vector<Query*>> memberships_;
+    std::unordered_map<const std::type_info*, Kind> kinds_;
+    std::uint64_t listings_ = 0;
+    std::uint64_t nextAttach_ = 0;
     std::uint64_t visits_ = 0;
 };
 

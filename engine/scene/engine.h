@@ -139,7 +139,7 @@ class Engine {
     // list of T's (component_types.h), not every object.
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const {
-        const auto& entries = types_->listOf<T>(objects_);
+        const auto& entries = types_->listOf<T>();
         std::size_t read = 0;
         T* found = nullptr;
         for (const ComponentTypes::Entry& e : entries) {
@@ -159,7 +159,7 @@ class Engine {
     // the same order.
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
-        const auto& entries = types_->listOf<T>(objects_);
+        const auto& entries = types_->listOf<T>();
         std::vector<T*> found;
         for (const ComponentTypes::Entry& e : entries) {
             Component* c = e.component;
@@ -176,7 +176,7 @@ class Engine {
     // included, in the order above: for systems that apply filters of their own.
     template <class T>
     std::vector<T*> componentsOfType() const {
-        const auto& entries = types_->listOf<T>(objects_);
+        const auto& entries = types_->listOf<T>();
         std::vector<T*> found;
         for (const ComponentTypes::Entry& e : entries) {
             if (e.component != nullptr && !e.component->destroyed_)
