@@ -236,6 +236,8 @@ class Engine {
 
     // ---- used by components and systems (not by game code)
     Sequencer& sequencer() { return *sequencer_; }
+    // What type each component is, remembered (component_types.h).
+    ComponentTypes& componentTypes() const { return *types_; }
     // The memory of this engine's components (component_pool.h).
     const ComponentPool& componentPool() const { return *componentPool_; }
     void destroyAllSceneObjects();  // scene unload: everything but persistent objects
