@@ -75,7 +75,10 @@ void ComponentTypes::list(Query& q) {
 }
 
 ComponentTypes::Kind& ComponentTypes::kindOf(Component& c) {
-    Kind& kind = kinds_[&typeid(c)];
+    return refreshed(kinds_[&typeid(c)], c);
+}
+
+ComponentTypes::Kind& ComponentTypes::refreshed(Kind& kind, Component& c) {
     if (kind.listsFor != listings_) {
         kind.lists.clear();
         for (auto& [key, q] : queries_) {
@@ -97,7 +100,7 @@ void ComponentTypes::attached(const GameObject& object, Component& component) {
 void ComponentTypes::finished(const GameObject& object, Component& component) {
     auto found = kinds_.find(&typeid(component));
     if (found == kinds_.end()) return;
-    Kind& kind = kindOf(component);
+    Kind& kind = refreshed(found->second, component);
     if (!remove(kind.entries, kind.holes, object.serial_, component)) return;
     for (Query* q : kind.lists) remove(q->entries, q->holes, object.serial_, component);
 }

@@ -128,6 +128,8 @@ class ComponentTypes {
     static bool matches(Query& q, Component& c);
     void list(Query& q);
     Kind& kindOf(Component& c);
+    // `kind` (of c's type) with its lists worked out for the queries listed so far.
+    Kind& refreshed(Kind& kind, Component& c);
     // Puts `entry` after every entry of its object (and of earlier objects).
     static void insert(std::vector<Entry>& entries, const Entry& entry);
     // Empties the place of `component` of object `serial`; true when found.
