@@ -6,6 +6,7 @@
 #include "engine/app/system_browser.h"
 #include "engine/ui/ui_system.h"
 #include "game/demo/demo_scene.h"
+#include "game/destruction/stress_level.h"
 #include "game/game_scenes.h"
 #include "game/samples/sdk_demo_scene.h"
 #include "kits/adnetwork/desktop/desktop_network.h"
@@ -18,12 +19,14 @@
 namespace boomtown {
 
 AppBackends makeBackends(engine::EngineOptions& options,
-                         const std::optional<std::filesystem::path>&) {
+                         const std::optional<std::filesystem::path>&, bool fitWorkArea) {
     AppBackends result;
     if (!options.headless) {
 #ifdef BOOMTOWN_HAS_DESKTOP
         try {
-            result.backends = engine::desktop::makeDesktopBackends(options);
+            engine::desktop::DesktopOptions desktop;
+            desktop.fitWorkArea = fitWorkArea;
+            result.backends = engine::desktop::makeDesktopBackends(options, desktop);
         } catch (const std::exception& e) {
             result.error = std::string("no window could be opened (") + e.what() +
                            "); to run without a window, start with --headless.";
@@ -41,6 +44,8 @@ void registerScenes(engine::Engine& engine) {
     registerGameScenes(engine);
     engine.scenes().add(std::string(demo::kSceneName), demo::buildDemoScene);
     engine.scenes().add("SdkDemo", buildSdkDemoScene);
+    // The generated city block of kStressDefaultParts parts (not in the menu).
+    engine.scenes().add(kStressSceneName, [](engine::Engine& e) { buildStressScene(e); });
 }
 
 void applyPhoneMode(engine::Engine& engine) {

@@ -54,6 +54,7 @@ class SwitchPlayerToConstruct
 
   protected:
     void awake() override;
+    void start() override;
     void update() override;
 
   private:

@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "engine/audio/audio_source.h"
+#include "engine/audio/clip_synthesis.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
+#include "game/destruction/armed_look.h"
 #include "game/destruction/blast_effect.h"
 #include "game/destruction/explosion_col.h"
 
@@ -45,7 +48,17 @@ engine::GameObject& buildBombTemplate(engine::Engine& engine, const BombKind& ki
     GameObject& cap = engine.createObject("Fuse", &bomb);
     cap.transform().setLocalPosition(Vec3(0, 0.5f, 0));
     cap.transform().setLocalScale(Vec3(0.25f, 0.15f, 0.25f));
-    cap.addComponent<engine::MeshRenderer>(
+    auto& fuse = cap.addComponent<engine::MeshRenderer>(
         engine::MeshKind::Cylinder, Material::colored("Fuse", Color{0.75f, 0.62f, 0.3f, 1}, 0.6f));
+
+    // Armed, the fuse blinks and the bomb ticks.
+    auto& tick = bomb.addComponent<engine::AudioSource>();
+    tick.clip = engine::synthesizeClick();
+    tick.volume = 0.5f;
+    tick.pitch = 1.8f;
+    auto& armed = bomb.addComponent<ArmedLook>();
+    armed.bomb = blast;
+    armed.fuse = fuse;
+    armed.tick = tick;
     return bomb;
 }

@@ -3,7 +3,8 @@
 // tag "Interact", layer "Bomb", a rigid body of the kind's mass that floats (gravity
 // off) until it is dropped, and an ExplosionCol with the kind's force, radius, lift and
 // threshold and a blast effect template of its own. The templates are "BombKind1",
-// "BombKind2", ... by shop place; a spawned bomb is "BombKind1(Clone)".
+// "BombKind2", ... by shop place; a spawned bomb is "BombKind1(Clone)". Armed, its
+// fuse blinks and it ticks (ArmedLook).
 //
 //   engine::GameObject& bomb = buildBombTemplate(engine, kind, 0);  // "BombKind1"
 //

@@ -129,7 +129,7 @@ struct BombKind {
 
 struct LevelSettings {
     std::string title;
-    std::string unlocks;  // preference key stored as 1 when the level is finished
+    std::string unlocks;        // preference key stored as 1 when the level is finished
     bool unlocksGiven = false;  // the file has "unlocks" (else the catalogue's key serves)
     // Parts left without support by a blast come down (BuildingCollapse); otherwise
     // only blasts free parts.
