@@ -125,11 +125,12 @@ std::string withoutOverflowingNumbers(std::string_view text) {
     return out;
 }
 
-// Reads one file, collecting error lines that name the file and the entry.
-class Reader {
+// Reads one level file into a level and checks every value against the limits as it
+// goes, collecting error lines that name the file and the entry.
+class LevelFileValidator {
   public:
-    Reader(std::string_view source, int levelCount, std::vector<BombKind> standardKinds,
-           std::vector<std::string>& errors)
+    LevelFileValidator(std::string_view source, int levelCount, std::vector<BombKind> standardKinds,
+                       std::vector<std::string>& errors)
         : source_(engine::logEscaped(source)),
           levelCount_(levelCount),
           standardKinds_(std::move(standardKinds)),
@@ -669,7 +670,7 @@ LevelLoad readLevelData(const nlohmann::json& document, std::string_view source,
     LevelLoad load;
     load.level.building.name = "Building";
     load.level.settings.bombs = standardKinds;
-    Reader reader(source, levelCount, standardKinds, load.errors);
+    LevelFileValidator reader(source, levelCount, standardKinds, load.errors);
     if (!document.is_object()) {
         reader.error("", "the level must be a JSON object; an empty level is used");
         return load;
