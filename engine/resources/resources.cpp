@@ -14,17 +14,18 @@ namespace engine {
 namespace fs = std::filesystem;
 
 std::vector<fs::path> Resources::defaultRoots(const fs::path& executable) {
+    // An installed game is <prefix>/bin/boomtown with its data in
+    // <prefix>/share/boomtown/resources; the build tree has the same layout. A
+    // "resources" folder right beside the executable (a copied-out game) comes first.
     std::vector<fs::path> roots;
     std::error_code ec;
     fs::path exe = fs::weakly_canonical(executable, ec);
-    if (!ec && !exe.empty()) {
-        fs::path beside = exe.parent_path() / "resources";
-        if (fs::is_directory(beside, ec)) roots.push_back(beside);
+    if (ec || exe.empty()) return roots;
+    for (const fs::path& candidate :
+         {exe.parent_path() / "resources",
+          exe.parent_path().parent_path() / "share" / "boomtown" / "resources"}) {
+        if (fs::is_directory(candidate, ec)) roots.push_back(candidate);
     }
-#ifdef BOOMTOWN_SOURCE_RESOURCES
-    fs::path source = BOOMTOWN_SOURCE_RESOURCES;
-    if (fs::is_directory(source, ec)) roots.push_back(source);
-#endif
     return roots;
 }
 

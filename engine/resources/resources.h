@@ -3,9 +3,11 @@
 //
 // A resource path is a relative path without extension inside a resources folder:
 // "QuorviSDK/BootstrapSettings" is the file QuorviSDK/BootstrapSettings.json of the
-// first resources folder that has it. The folders are, in order: a "resources"
-// folder next to the executable, then the source tree's resources folder. Paths that
-// are absolute or climb out of the folder ("..") are refused.
+// first resources folder that has it. The default folders are, in order: a
+// "resources" folder next to the executable, then ../share/boomtown/resources from the
+// executable's folder (the installed layout, which the build tree mirrors). No source
+// or build path is compiled in. Paths that are absolute or climb out of the folder
+// ("..") are refused.
 
 #include <filesystem>
 #include <nlohmann/json_fwd.hpp>

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/render/camera_ray.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/camera_ray.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/ref_remapper.h"

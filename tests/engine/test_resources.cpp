@@ -71,3 +71,27 @@ TEST(Resources, ListsEveryJsonAssetUnderAFolderAndEarlierRootsWin) {
 }
 
 }  // namespace
+
+// The default folders depend only on where the executable is: an installed game
+// (<prefix>/bin/boomtown, data in <prefix>/share/boomtown/resources) and a copied-out
+// game with its resources beside it both find their data, the copy's first.
+TEST(Resources, DefaultRootsAreFoundRelativeToTheExecutable) {
+    TempResources t;
+    const fs::path prefix = t.root / "prefix";
+    const fs::path exe = prefix / "bin" / "boomtown";
+    fs::create_directories(exe.parent_path());
+    std::ofstream(exe) << "";
+    EXPECT_TRUE(engine::Resources::defaultRoots(exe).empty());
+
+    fs::create_directories(prefix / "share" / "boomtown" / "resources");
+    const fs::path installed = fs::canonical(prefix / "share" / "boomtown" / "resources");
+    EXPECT_EQ(engine::Resources::defaultRoots(exe), std::vector<fs::path>{installed});
+
+    fs::create_directories(prefix / "bin" / "resources");
+    const fs::path beside = fs::canonical(prefix / "bin" / "resources");
+    EXPECT_EQ(engine::Resources::defaultRoots(exe), (std::vector<fs::path>{beside, installed}));
+    // Started through a relative path or a link, the same folders are found.
+    const fs::path link = t.root / "boomtown-link";
+    fs::create_symlink(exe, link);
+    EXPECT_EQ(engine::Resources::defaultRoots(link), (std::vector<fs::path>{beside, installed}));
+}
