@@ -5,6 +5,7 @@
 #include "engine/backends/glfw_display.h"
 #include "engine/backends/imgui_gui.h"
 #include "engine/backends/openal_audio.h"
+#include "engine/backends/window_icon.h"
 
 namespace engine::desktop {
 
@@ -21,6 +22,8 @@ Backends makeDesktopBackends(EngineOptions& options, const DesktopOptions& deskt
     context->options = desktop;
     context->window = std::make_unique<GlfwWindow>(desktop, options.width, options.height);
     context->imgui = std::make_unique<ImGuiLayer>(desktop);
+    std::string iconWarning = setWindowIcon(context->window->handle(), desktop.windowIcons);
+    if (!iconWarning.empty()) context->imgui->warnAtFirstFrame(std::move(iconWarning));
     options.headless = false;
 
     Backends b;

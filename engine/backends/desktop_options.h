@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/backends/font_fallback.h"
+#include "engine/backends/window_icon.h"
 
 namespace engine::desktop {
 
@@ -28,11 +29,15 @@ struct DesktopOptions {
     // Emulate touches with the mouse (phone mode); also on when the application says
     // it runs on a mobile platform.
     bool touchEmulation = false;
-    // The interface font when a style or text names none.
-    std::filesystem::path defaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // The interface font when a style or text names none (found through fontconfig
+    // where this file is missing, font_fallback.h).
+    std::filesystem::path defaultFont = kDefaultInterfaceFont;
     // Fonts merged into every interface font for the characters it lacks (see
-    // font_fallback.h); missing files are skipped.
+    // font_fallback.h); each is found as the default font is, a missing one is named in
+    // a warning.
     std::vector<std::string> fallbackFonts = defaultFallbackFonts();
+    // The window icon's pictures (window_icon.h); none: the window manager's default.
+    std::vector<std::filesystem::path> windowIcons = defaultWindowIcons();
 };
 
 }  // namespace engine::desktop
