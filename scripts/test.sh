@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything (release) and runs every test: the source format checked, the unit
 # and scripted tests with ctest (window tests under Xvfb, the fuzz corpora replayed), the
-# Debian package built, unpacked and played, the web version played in
+# Debian package built, unpacked and played, the web version and its portal zip played in
 # headless Chromium, the clang 14 / libc++ compile check, then the whole suite again
 # under the address and undefined-behaviour sanitizers, then the advertising stress
 # test under ThreadSanitizer.
@@ -22,6 +22,9 @@ tests/package/deb_test.sh build
 # The web version built with emscripten and played in headless Chromium (tests/web/);
 # skipped, saying why, where Chromium or ChromeDriver cannot be found.
 BOOMTOWN_WEB_JOBS="$jobs" tests/web/run.sh
+# The portal zip (scripts/web.sh --package) unzipped elsewhere, served from there and
+# played by the same browser test.
+BOOMTOWN_WEB_JOBS="$jobs" tests/web/package_test.sh
 
 # Every source also compiles with clang 14 and libc++ (the WebAssembly build's
 # compiler and standard library), using the release build's compile commands. What the
