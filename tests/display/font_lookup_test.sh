@@ -18,6 +18,10 @@ cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dej
     "$work/fonts/"
 printf '<?xml version="1.0"?>\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir></fontconfig>\n' \
     "$work/fonts" "$work/cache" >"$work/fonts.conf"
+# Under the address sanitizer the GL driver's own allocations read as leaks in any
+# windowed run (as in the display test); leak checking stays on everywhere else.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+export ALSOFT_DRIVERS=null  # the real audio path, without a sound card
 FONTCONFIG_FILE="$work/fonts.conf" unshare -rm sh -c \
     'mount -t tmpfs none /usr/share/fonts/truetype && exec "$@"' sh \
     xvfb-run -a -s "-screen 0 1280x720x24" "$exe" --verbose --scene Menu --frames 10 \
