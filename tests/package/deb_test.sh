@@ -18,7 +18,7 @@ echo "[package test] cpack -G DEB"
 deb="$(ls "$work"/cpack/*.deb)"
 echo "[package test] $(basename "$deb"): $(du -h "$deb" | cut -f1)"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for needed in libbullet libglfw3 libopenal fonts-dejavu-core; do
+for needed in libbullet libglfw3 libopenal libfontconfig1 fonts-dejavu-core; do
     [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 
