@@ -52,7 +52,9 @@ class Log {
     void write(LogSeverity severity, std::string_view text);
 
     // Also append every line to this file (created or truncated). Returns false, and
-    // logs a warning, when the file cannot be opened.
+    // logs a warning, when the file cannot be opened. When a line cannot be written to
+    // it (a full disk), one warning says so, also on the terminal when echo is off, and
+    // the file is no longer written.
     bool openFile(const std::filesystem::path& path, LogFileStyle style = LogFileStyle::Plain);
     // Echo lines to standard error (on by default).
     void setEcho(bool echo);
@@ -78,6 +80,7 @@ class Log {
     std::size_t counter_ = 0;
     std::ofstream file_;
     LogFileStyle fileStyle_ = LogFileStyle::Plain;
+    std::filesystem::path filePath_;
     bool echo_ = true;
     LogSeverity echoThreshold_ = LogSeverity::Info;
     int nextSinkId_ = 1;

@@ -58,6 +58,14 @@ Engine::Engine(EngineOptions options, Backends backends)
     resources_ =
         Resources(options_.resourceRoots.empty() ? Resources::defaultRoots("/proc/self/exe")
                                                  : options_.resourceRoots);
+    if (options_.resourceRoots.empty()) {
+        const auto& roots = resources_.roots();
+        if (roots.empty()) {
+            log_.error(
+                "No resources folder beside the executable or in ../share/boomtown; "
+                "the game has no levels, settings or texts.");
+        }
+    }
 
     if (options_.dataDirectory) {
         std::error_code ec;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -70,28 +71,59 @@ TEST(Resources, ListsEveryJsonAssetUnderAFolderAndEarlierRootsWin) {
     EXPECT_EQ(resources.loadJson("QuorviSDK/BootstrapSettings")["AndroidAdsProvider"], "Appodeal");
 }
 
-}  // namespace
+TEST(Resources, AnEntryThatIsNotARegularFileIsAnErrorNamingItAndNoLaterFolderIsRead) {
+    TempResources t;
+    fs::path second = t.root / "second";
+    fs::create_directories(second / "Levels");
+    std::ofstream(second / "Levels" / "Level1.json") << "{}";
+    std::ofstream(second / "Levels" / "Level2.json") << "{}";
+    fs::create_directories(t.root / "Levels" / "Level1.json");
+    ASSERT_EQ(::mkfifo((t.root / "Levels" / "Level2.json").c_str(), 0644), 0);
+    engine::Resources resources({t.root, second});
+    for (const char* path : {"Levels/Level1", "Levels/Level2"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(resources.locate(path)->parent_path(), t.root / "Levels");
+        try {
+            resources.loadText(path, ".json");
+            FAIL() << "read the next folder's file";
+        } catch (const engine::ResourceError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find((t.root / "Levels").string()), std::string::npos) << what;
+            EXPECT_NE(what.find(std::string(path) == "Levels/Level1" ? "is a folder"
+                                                                     : "is not a regular file"),
+                      std::string::npos)
+                << what;
+        }
+    }
+}
 
-// The default folders depend only on where the executable is: an installed game
-// (<prefix>/bin/boomtown, data in <prefix>/share/boomtown/resources) and a copied-out
-// game with its resources beside it both find their data, the copy's first.
-TEST(Resources, DefaultRootsAreFoundRelativeToTheExecutable) {
+TEST(Resources, ACopiedExecutableFindsItsOwnResourcesAndNeverTheSourceTree) {
     TempResources t;
     const fs::path prefix = t.root / "prefix";
     const fs::path exe = prefix / "bin" / "boomtown";
     fs::create_directories(exe.parent_path());
     std::ofstream(exe) << "";
-    EXPECT_TRUE(engine::Resources::defaultRoots(exe).empty());
+    EXPECT_TRUE(engine::Resources::defaultRoots(exe).empty()) << "no source path compiled in";
 
     fs::create_directories(prefix / "share" / "boomtown" / "resources");
     const fs::path installed = fs::canonical(prefix / "share" / "boomtown" / "resources");
     EXPECT_EQ(engine::Resources::defaultRoots(exe), std::vector<fs::path>{installed});
-
+    // Started through a link, the same folder is found.
+    fs::create_symlink(exe, t.root / "boomtown-link");
+    EXPECT_EQ(engine::Resources::defaultRoots(t.root / "boomtown-link"),
+              std::vector<fs::path>{installed});
+    // A resources folder beside the executable (a copied-out game) comes first, alone.
     fs::create_directories(prefix / "bin" / "resources");
-    const fs::path beside = fs::canonical(prefix / "bin" / "resources");
-    EXPECT_EQ(engine::Resources::defaultRoots(exe), (std::vector<fs::path>{beside, installed}));
-    // Started through a relative path or a link, the same folders are found.
-    const fs::path link = t.root / "boomtown-link";
-    fs::create_symlink(exe, link);
-    EXPECT_EQ(engine::Resources::defaultRoots(link), (std::vector<fs::path>{beside, installed}));
+    EXPECT_EQ(engine::Resources::defaultRoots(exe),
+              std::vector<fs::path>{fs::canonical(prefix / "bin" / "resources")});
+
+    // This test's own executable lies in the build tree, whose share/boomtown/resources
+    // links to the source tree's folder, as an installed game's holds its copy.
+    const auto own = engine::Resources::defaultRoots("/proc/self/exe");
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own.front().filename(), "resources");
+    EXPECT_EQ(own.front().parent_path().filename(), "boomtown");
+    EXPECT_EQ(fs::canonical(own.front()), fs::canonical(BOOMTOWN_SOURCE_RESOURCES));
 }
+
+}  // namespace
