@@ -18,23 +18,9 @@ using nlohmann::json;
 constexpr std::array<std::string_view, 6> kOtherScenes{"Startup", "Menu",    "Game",
                                                        "Demo",    "SdkDemo", "Stress"};
 
-// A resource path: names of letters, digits, '_', '-' and '.' joined by '/', none of
-// them "." or "..", so that a level file stays inside the resources.
+// A level file: a resource path that stays inside the resources.
 bool resourcePath(std::string_view path) {
-    if (path.empty() || path.size() > levelLimits::maxNameBytes) return false;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t end = std::min(path.find('/', start), path.size());
-        const std::string_view part = path.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        for (char c : part) {
-            const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                               (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
-            if (!plain) return false;
-        }
-        start = end + 1;
-    }
-    return true;
+    return path.size() <= levelLimits::maxNameBytes && engine::Resources::isSafeResourcePath(path);
 }
 
 // A scene name: 1 to 256 printable bytes.
@@ -67,6 +53,26 @@ class CatalogueReader {
         return true;
     }
 
+    // The entry's required name member (1 to 256 printable bytes); false, with an error
+    // line saying the `what` is left out, for a faulty entry or name.
+    bool requiredName(const json& entry, const char* key, const std::string& where,
+                      const char* what, std::string& out) {
+        if (!entry.is_object()) {
+            error(where, std::string("must be an object; the ") + what + " is left out");
+            return false;
+        }
+        auto it = entry.find(key);
+        if (it == entry.end() || !it->is_string() ||
+            !sceneName(it->get_ref<const std::string&>())) {
+            error(where, std::string(key) + " must be a name of 1 to " +
+                             std::to_string(levelLimits::maxNameBytes) + " printable bytes; the " +
+                             what + " is left out");
+            return false;
+        }
+        out = it->get<std::string>();
+        return true;
+    }
+
     std::vector<CatalogueLevel> levels(const json& document) {
         const std::vector<CatalogueLevel> builtIn = builtInCatalogue().levels;
         auto it = document.find("levels");
@@ -89,20 +95,8 @@ class CatalogueReader {
         for (std::size_t i = 0; i < count; ++i) {
             const json& entry = (*it)[i];
             const std::string where = "levels[" + std::to_string(i) + "]";
-            if (!entry.is_object()) {
-                error(where, "must be an object; the level is left out");
-                continue;
-            }
             CatalogueLevel level;
-            auto scene = entry.find("scene");
-            if (scene == entry.end() || !scene->is_string() ||
-                !sceneName(scene->get_ref<const std::string&>())) {
-                error(where, "scene must be a name of 1 to " +
-                                 std::to_string(levelLimits::maxNameBytes) +
-                                 " printable bytes; the level is left out");
-                continue;
-            }
-            level.scene = scene->get<std::string>();
+            if (!requiredName(entry, "scene", where, "level", level.scene)) continue;
             const std::string named = where + " " + engine::logQuoted(level.scene);
             if (std::find(kOtherScenes.begin(), kOtherScenes.end(), level.scene) !=
                 kOtherScenes.end()) {
@@ -118,8 +112,8 @@ class CatalogueReader {
             if (file == entry.end() || !file->is_string() ||
                 !resourcePath(file->get_ref<const std::string&>())) {
                 error(named,
-                      "file must be a resource path (names of letters, digits, '_', '-' and "
-                      "'.' joined by '/'); the level is left out");
+                      "file must be a relative resource path without \"..\"; the level is left "
+                      "out");
                 continue;
             }
             level.file = file->get<std::string>();
@@ -168,6 +162,65 @@ class CatalogueReader {
         return std::move(load.level.settings.bombs);
     }
 
+    std::array<CatalogueCategory, kSandboxCategories.size()> sandbox(const json& document) {
+        auto result = builtInCatalogue().sandbox;
+        auto it = document.find("sandbox");
+        if (it == document.end()) return result;
+        if (!it->is_object()) {
+            error("sandbox", "must be an object of categories; the built-in ones are used");
+            return result;
+        }
+        for (std::size_t c = 0; c < kSandboxCategories.size(); ++c) {
+            const std::string name(kSandboxCategories[c]);
+            auto category = it->find(name);
+            if (category == it->end()) continue;
+            const std::string where = "sandbox." + name;
+            if (!category->is_object()) {
+                error(where, "must be an object; the built-in category is used");
+                continue;
+            }
+            CatalogueCategory read;
+            read.phrase = result[c].phrase;
+            text(*category, "phrase", where, read.phrase);
+            auto list = category->find("templates");
+            if (list == category->end() || !list->is_array()) {
+                error(where, "templates must be a list; the built-in category is used");
+                continue;
+            }
+            const std::size_t count = std::min(list->size(), catalogueLimits::maxTemplates);
+            if (list->size() > catalogueLimits::maxTemplates) {
+                error(where, "more than " + std::to_string(catalogueLimits::maxTemplates) +
+                                 " templates; the first " +
+                                 std::to_string(catalogueLimits::maxTemplates) + " are used");
+            }
+            for (std::size_t i = 0; i < count; ++i) {
+                const json& entry = (*list)[i];
+                const std::string at = where + ".templates[" + std::to_string(i) + "]";
+                CatalogueTemplate t;
+                if (!requiredName(entry, "builder", at, "template", t.builder)) continue;
+                if (!text(entry, "phrase", at, t.phrase)) continue;
+                if (auto price = entry.find("price"); price != entry.end()) {
+                    if (!price->is_number_integer() || price->get<long long>() < 0 ||
+                        price->get<long long>() > 1000000000) {
+                        error(at,
+                              "price must be a whole number from 0 to 1000000000; the "
+                              "template is left out");
+                        continue;
+                    }
+                    t.price = price->get<int>();
+                    read.priced = true;
+                }
+                read.templates.push_back(std::move(t));
+            }
+            if (read.templates.empty()) {
+                error(where, "no usable template; the built-in category is used");
+                continue;
+            }
+            result[c] = std::move(read);
+        }
+        return result;
+    }
+
   private:
     std::string source_;
     std::vector<std::string>& errors_;
@@ -184,6 +237,26 @@ ContentCatalogue builtInCatalogue() {
                                     n < kLevelCount ? "Level" + number : ""});
     }
     catalogue.bombs = defaultBombKinds();
+    auto category = [](const char* phrase, std::vector<CatalogueTemplate> templates,
+                       bool priced = false) {
+        return CatalogueCategory{phrase, priced, std::move(templates)};
+    };
+    catalogue.sandbox = {
+        category("SandboxPlates", {{"lawn", "SandboxLawn"}, {"square", "SandboxSquare"}}),
+        category("SandboxTrees",
+                 {{"broadleaf", "SandboxOak"}, {"pine", "SandboxPine"}, {"birch", "SandboxBirch"}}),
+        category("SandboxHouses",
+                 {{"cottage", "SandboxCottage", 0},
+                  {"townhouse", "SandboxTownhouse", 250},
+                  {"cornerShop", "SandboxShop", 1000}},
+                 true),
+        category("SandboxRoads", {{"straightRoad", "SandboxRoad"},
+                                  {"crossing", "SandboxCrossing"},
+                                  {"zebraCrossing", "SandboxZebra"}}),
+        category("SandboxFences", {{"pickets", "SandboxPickets"},
+                                   {"stoneWall", "SandboxStoneWall"},
+                                   {"hedge", "SandboxHedge"}}),
+    };
     return catalogue;
 }
 
@@ -201,6 +274,7 @@ CatalogueLoad parseCatalogue(std::string_view text, std::string_view source) {
     try {
         load.catalogue.levels = reader.levels(*read.value);
         load.catalogue.bombs = reader.bombs(*read.value);
+        load.catalogue.sandbox = reader.sandbox(*read.value);
     } catch (const std::exception& e) {
         reader.error("", std::string("cannot be read (") + engine::logEscaped(e.what()) +
                              "); the built-in content is used");

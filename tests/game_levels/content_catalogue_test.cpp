@@ -36,6 +36,14 @@ TEST(ShippedCatalogue, IsTodaysThreeLevelsAndFiveKinds) {
     EXPECT_EQ(load.catalogue.levels[2].unlocks, "");
     // The file and the built-in fallback say the same, kind for kind.
     EXPECT_EQ(load.catalogue.bombs, builtIn.bombs);
+    EXPECT_EQ(load.catalogue.sandbox, builtIn.sandbox);
+    const CatalogueCategory& houses = load.catalogue.sandbox[2];
+    ASSERT_EQ(houses.templates.size(), 3u);
+    EXPECT_TRUE(houses.priced);
+    EXPECT_EQ(houses.templates[0].price, 0);
+    EXPECT_EQ(houses.templates[1].price, 250);
+    EXPECT_EQ(houses.templates[2].price, 1000);
+    EXPECT_FALSE(load.catalogue.sandbox[1].priced) << "trees carry no price labels";
     ASSERT_EQ(load.catalogue.bombs.size(), 5u);
     const int prices[] = {0, 100, 250, 500, 1000};
     for (int i = 0; i < 5; ++i) {
@@ -110,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Game/catalogue.json: levels[1] \"A\": scene names an earlier level", 1, ""},
         FaultCase{"a path out of the resources",
                   levels(level("A") + R"(, {"scene": "B", "file": "../../etc/passwd"})"),
-                  "Game/catalogue.json: levels[1] \"B\": file must be a resource path", 1, ""},
+                  "Game/catalogue.json: levels[1] \"B\": file must be a relative resource path", 1,
+                  ""},
         FaultCase{"a control byte in a scene name",
                   levels(level("A") + R"(, {"scene": "B\u001b[2J", "file": "Levels/B"})"),
                   "Game/catalogue.json: levels[1]: scene must be a name", 1, ""},
@@ -128,6 +137,27 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return name;
     });
+
+TEST(Catalogue, ASandboxCategoryKeepsItsSoundTemplatesOrFallsBackWhole) {
+    const CatalogueLoad load = parseCatalogue(R"({"levels": [)" + level("A") + R"(],
+        "sandbox": {"trees": {"phrase": "P", "templates": [{"builder": "pine"}, 5,
+                              {"builder": "birch", "price": -1}]},
+                    "fences": {"templates": []}}})",
+                                              kSource);
+    ASSERT_EQ(load.errors.size(), 3u);
+    EXPECT_EQ(load.errors[0],
+              "Game/catalogue.json: sandbox.trees.templates[1]: must be an "
+              "object; the template is left out");
+    EXPECT_EQ(load.errors[2],
+              "Game/catalogue.json: sandbox.fences: no usable template; the "
+              "built-in category is used");
+    const CatalogueCategory& trees = load.catalogue.sandbox[1];
+    ASSERT_EQ(trees.templates.size(), 1u);
+    EXPECT_EQ(trees.phrase, "P");
+    EXPECT_EQ(trees.templates[0].builder, "pine");
+    EXPECT_EQ(load.catalogue.sandbox[4], builtInCatalogue().sandbox[4]);
+    EXPECT_EQ(load.catalogue.sandbox[2], builtInCatalogue().sandbox[2]) << "not named: built in";
+}
 
 TEST(Catalogue, KeepsTheFirst64LevelsOfALongerList) {
     std::string entries;
