@@ -33,6 +33,11 @@ void ParticleBurst::play() {
     playing_ = true;
     playIndex_ = plays_++;
     thrown_ = false;
+    const float share =
+        std::clamp(engine().system<RenderWorld>().settings().particleShare, 0.0f, 1.0f);
+    playCount_ = count > 0
+                     ? std::max(1, static_cast<int>(std::lround(static_cast<float>(count) * share)))
+                     : 0;
 }
 
 void ParticleBurst::materialise() const {
@@ -53,7 +58,7 @@ void ParticleBurst::materialise() const {
     };
     seeds_.clear();
     longest_ = 0;
-    for (int i = 0; i < std::max(count, 0); ++i) {
+    for (int i = 0; i < playCount_; ++i) {
         Seed s;
         Vec3 d = direction();
         d.y = std::fabs(d.y) * upward + lift;  // upwards and outwards

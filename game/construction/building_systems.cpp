@@ -3,9 +3,9 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/render/camera_ray.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/camera_ray.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/ref_remapper.h"
@@ -15,6 +15,7 @@
 #include "game/construction/buildings_file.h"
 #include "game/construction/scene_pointer.h"
 #include "game/construction/switch_player_to_construct.h"
+#include "game/flow/key_bindings.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ void BuildingSystems::update() {
             }
         }
     }
-    if (input.getKeyDown(engine::Key::C)) ResetBuildings();
+    if (ActionDown(engine(), Action::Clear)) ResetBuildings();
 }
 
 void BuildingSystems::movePreview() {

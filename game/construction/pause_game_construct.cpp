@@ -6,9 +6,12 @@
 #include "game/flow/cursor_state.h"
 #include "game/flow/device_kind.h"
 #include "game/flow/interstitial_gate.h"
+#include "game/flow/key_bindings.h"
 
 void PauseGameConstruct::update() {
-    if (engine().input().getKeyDown(engine::Key::Escape)) PauseControl();
+    if (ActionDown(engine(), Action::Pause) ||
+        engine().input().getPadButtonDown(engine::GamepadButton::Start))
+        PauseControl();
 }
 
 void PauseGameConstruct::PauseControl() {

@@ -12,6 +12,7 @@
 #include "game/destruction/items_control.h"
 #include "game/flow/cursor_state.h"
 #include "game/flow/device_kind.h"
+#include "game/flow/key_bindings.h"
 
 namespace {
 
@@ -32,19 +33,22 @@ void SwitchPlayerToConstruct::awake() {
 }
 
 void SwitchPlayerToConstruct::update() {
-    const bool bPressed = engine().input().getKeyDown(engine::Key::B);
+    // Into the town (walkIn) and back to the construction view (build) share B unless
+    // the player rebinds one of them.
+    const bool walkIn = ActionDown(engine(), Action::WalkIn);
+    const bool build = ActionDown(engine(), Action::Build);
     if (!isSpawned) {
-        if (!IsConstruct && bPressed) SpawnPlayer();
+        if (!IsConstruct && walkIn) SpawnPlayer();
     }
     if (isSpawned) {
-        if (bPressed) SpawnPlayer();
+        if (walkIn) SpawnPlayer();
         if (ScenePointerPressed(engine().input()) &&
             !ScenePointerOverInterface(
                 engine(), buildingSystems ? buildingSystems->LookPad.get() : nullptr)) {
             SetPlayer();
         }
     }
-    if (IsConstruct && bPressed) SetConstruct();
+    if (IsConstruct && build) SetConstruct();
 }
 
 void SwitchPlayerToConstruct::ActivePlayerButton() {

@@ -12,6 +12,7 @@
 #include "game/destruction/score_control_other.h"
 #include "game/flow/cursor_state.h"
 #include "game/flow/device_kind.h"
+#include "game/flow/key_bindings.h"
 #include "game/flow/pause_game.h"
 #include "kits/fps/camera_look.h"
 #include "kits/localization/localization.h"
@@ -54,7 +55,19 @@ void ItemsControl::start() {
 }
 
 void ItemsControl::update() {
-    if (engine().input().getKeyDown(engine::Key::I)) InventoryControl();
+    // The shop key, or the gamepad's Y; inside the open shop the shoulder buttons move
+    // the choice (buying still goes through the spawn button and its checks).
+    engine::Input& input = engine().input();
+    if (ActionDown(engine(), Action::Shop) || input.getPadButtonDown(engine::GamepadButton::Y))
+        InventoryControl();
+    engine::GameObject* shop = InventoryUI.get();
+    if (shop != nullptr && shop->activeSelf() && !bombCosts.empty()) {
+        const int kinds = static_cast<int>(bombCosts.size());
+        if (input.getPadButtonDown(engine::GamepadButton::RightBumper))
+            SelectBomb((selectedBombIndex + 1) % kinds);
+        if (input.getPadButtonDown(engine::GamepadButton::LeftBumper))
+            SelectBomb((selectedBombIndex + kinds - 1) % kinds);
+    }
 }
 
 bool ItemsControl::affordable(int index) const {

@@ -22,6 +22,8 @@
 #include "game/flow/load_level.h"
 #include "game/flow/panel_tutorial.h"
 #include "game/flow/pause_game.h"
+#include "game/flow/player_settings.h"
+#include "game/flow/settings_panel.h"
 #include "game/flow/toggle_buttons.h"
 #include "kits/effects/camera_shaker.h"
 #include "kits/fps/camera_look.h"
@@ -98,6 +100,14 @@ LevelLogic buildLogic(engine::Engine& engine, const LevelData& level, const Leve
     variants.mobileGame = hud.tutorialPhone;
 
     hud.topButtons->addComponent<ToggleButtons>();
+
+    // The player's settings, applied after the adaptation above; the pause panel's
+    // settings button opens their panel in place of the pause box.
+    auto& settings = engine.createObject("PlayerSettings").addComponent<PlayerSettings>();
+    settings.cameraLook = controls.look;
+    SettingsPanel& panel = buildSettingsPanel(engine, *hud.canvas, settings, &controls.look);
+    panel.hideWhileOpen = hud.pauseBox;
+    hud.pauseSettingsButton->onClick.bind(panel, &SettingsPanel::Open);
     return logic;
 }
 

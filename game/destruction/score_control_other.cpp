@@ -10,6 +10,7 @@
 #include "game/construction/single_instance.h"
 #include "game/flow/cursor_state.h"
 #include "game/flow/device_kind.h"
+#include "game/flow/key_bindings.h"
 #include "kits/effects/animator.h"
 #include "sdk/bootstrap/quorvi_sdk.h"
 
@@ -45,7 +46,7 @@ void ScoreControlOther::start() {
 
 void ScoreControlOther::update() {
     if (canvasConstruct && canvasConstruct->activeInHierarchy() &&
-        engine().input().getKeyDown(engine::Key::T)) {
+        ActionDown(engine(), Action::TopUp)) {
         OpenClosePanel();
     }
 }

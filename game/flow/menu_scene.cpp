@@ -15,7 +15,9 @@
 #include "game/flow/level_lock_view.h"
 #include "game/flow/level_unlock.h"
 #include "game/flow/menu_backdrop.h"
+#include "game/flow/player_settings.h"
 #include "game/flow/sensetive.h"
+#include "game/flow/settings_panel.h"
 #include "game/flow/slider_value_text.h"
 #include "kits/localization/localized_text.h"
 
@@ -305,4 +307,23 @@ void buildMenuScene(engine::Engine& engine) {
     sandboxLoader.loadingText = *sandboxPanel.text->getComponent<engine::Text>();
     sandboxLoader.nextButton = *sandboxPanel.next.button;
     sandboxLoader.progressBar = *sandboxPanel.bar;
+
+    // Settings and, on desktop, Quit: top right. The panel covers the menu while open.
+    auto& settings = engine.createObject("PlayerSettings").addComponent<PlayerSettings>();
+    MenuButton open = addButton(engine, menu, "SettingsButton", "SettingsButton",
+                                UiRect::at({1, 0}, {-48, 48}, {360, 96}), kLevelBlue, 36);
+    if (settings.desktop()) {
+        MenuButton quit =
+            addButton(engine, menu, "QuitButton", "MenuQuit",
+                      UiRect::at({1, 0}, {-48, 164}, {360, 96}), Color{0.62f, 0.2f, 0.2f, 1}, 36);
+        quit.button->onClick.bind(settings, &PlayerSettings::Quit);
+    }
+    auto& hint =
+        addLabel(engine, column, "MenuSoftwareHint", "MenuSoftwareHint", 24, TextAnchor::MiddleLeft,
+                 UiRect::at({0, 0}, {96, 1010}, {640, 50}), Color{1, 0.8f, 0.4f, 1}, "");
+    hint.gameObject().setActive(false);
+    settings.softwareHints.push_back(hint.gameObject());
+    SettingsPanel& panel = buildSettingsPanel(engine, canvas, settings, nullptr);
+    panel.hideWhileOpen = menu;
+    open.button->onClick.bind(panel, &SettingsPanel::Open);
 }

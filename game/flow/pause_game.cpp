@@ -5,10 +5,14 @@
 #include "game/flow/cursor_state.h"
 #include "game/flow/device_kind.h"
 #include "game/flow/interstitial_gate.h"
+#include "game/flow/key_bindings.h"
 #include "kits/fps/camera_look.h"
 
 void PauseGame::update() {
-    if (engine().input().getKeyDown(engine::Key::Escape)) PauseControl();
+    // The pause key, or the gamepad's Start.
+    if (ActionDown(engine(), Action::Pause) ||
+        engine().input().getPadButtonDown(engine::GamepadButton::Start))
+        PauseControl();
 }
 
 void PauseGame::PauseControl() {

@@ -1,0 +1,96 @@
+#pragma once
+// KeyBindings: which key or mouse button each desktop action uses, kept by the
+// engine as a system (engine.system<KeyBindings>()), read from the preference
+// "bindings" (one JSON object of action to key, e.g. {"arm":"R","grab":"RightMouse"})
+// when first used and written back on every change. Actions missing from the stored
+// object, or with a name that is no key, keep their default: the game's usual keys.
+//
+//   walkForward W  walkBack S  walkLeft A  walkRight D   (the arrow keys always walk)
+//   grab RightMouse  throw LeftMouse  arm E  shop I  pause Escape
+//   build B (back to the construction view)  walkIn B (into the town)  clear C  topUp T
+//
+// Two actions of the same view cannot share a key: rebind() refuses that with a
+// message naming the other action, and refuses F11 and F12 (full screen, screenshot).
+// Escape cancels a rebinding, so it can be had again only through reset().
+// The look follows the mouse (or the right stick) and is not a key.
+//
+// version() grows with each change, so whatever shows or uses a binding can notice.
+// The walking keys are handed to the engine's input axes.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/engine_system.h"
+#include "game/destruction/key_binding.h"
+
+namespace engine {
+class Engine;
+}
+
+enum class Action {
+    WalkForward,
+    WalkBack,
+    WalkLeft,
+    WalkRight,
+    Grab,
+    Throw,
+    Arm,
+    Shop,
+    Pause,
+    Build,
+    WalkIn,
+    Clear,
+    TopUp,
+    Count
+};
+
+inline constexpr std::size_t kActionCount = static_cast<std::size_t>(Action::Count);
+
+// "walkForward", "grab", ... (the keys of the stored JSON object).
+std::string_view actionName(Action action);
+std::optional<Action> actionFromName(std::string_view name);
+KeyBinding defaultBinding(Action action);
+
+// "E", "Escape", "LeftMouse", "RightMouse", "MiddleMouse".
+std::string bindingName(const KeyBinding& binding);
+std::optional<KeyBinding> bindingFromName(std::string_view name);
+
+class KeyBindings : public engine::EngineSystem {
+  public:
+    static constexpr const char* kPreference = "bindings";
+
+    explicit KeyBindings(engine::Engine& engine);
+
+    const KeyBinding& get(Action action) const { return bindings_[index(action)]; }
+    // Why a rebinding was refused: the key is another action's (takenBy), or kept for
+    // full screen or screenshots (takenBy empty).
+    struct Refusal {
+        KeyBinding binding;
+        std::optional<Action> takenBy;
+        std::string text() const;  // in English, for the log
+    };
+    // Binds `action` to `binding`; on refusal returns why (the binding stays).
+    std::optional<Refusal> rebind(Action action, const KeyBinding& binding);
+    // Every action back to its default; the preference goes.
+    void reset();
+    // Reads the preference again (after it changed outside).
+    void reload();
+    int version() const { return version_; }
+
+  private:
+    static std::size_t index(Action a) { return static_cast<std::size_t>(a); }
+    void store();
+    void applyWalkKeys();
+
+    engine::Engine& engine_;
+    std::array<KeyBinding, kActionCount> bindings_;
+    int version_ = 0;
+};
+
+// The engine's bindings (made on first use).
+KeyBindings& Bindings(engine::Engine& engine);
+// The action's binding went down in this frame / is held now.
+bool ActionDown(engine::Engine& engine, Action action);
+bool ActionHeld(engine::Engine& engine, Action action);
