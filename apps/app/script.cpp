@@ -13,6 +13,7 @@
 
 #include "apps/app/run_limits.h"
 #include "engine/core/log_text.h"
+#include "engine/input/gamepad.h"
 
 namespace boomtown {
 
@@ -127,6 +128,24 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
         auto key = engine::keyFromName(w[2]);
         if (!key) return "unknown key '" + engine::logEscaped(w[2]) + "'";
         c.key = *key;
+    } else if (verb == "pad") {
+        if (w.size() == 4 && w[1] == "button" && (w[3] == "down" || w[3] == "up")) {
+            c.kind = Kind::PadButton;
+            auto button = engine::gamepadButtonFromName(w[2]);
+            if (!button) return "unknown gamepad button '" + engine::logEscaped(w[2]) + "'";
+            c.padControl = static_cast<int>(*button);
+            c.flag = w[3] == "down";
+        } else if (w.size() == 4 && w[1] == "axis") {
+            c.kind = Kind::PadAxis;
+            auto axis = engine::gamepadAxisFromName(w[2]);
+            if (!axis) return "unknown gamepad axis '" + engine::logEscaped(w[2]) + "'";
+            c.padControl = static_cast<int>(*axis);
+            if (!toNumber(w[3], c.number) || c.number < -1 || c.number > 1)
+                return "pad axis needs a value from -1 to 1, not '" + engine::logEscaped(w[3]) +
+                       "'";
+        } else {
+            return "expected: pad button NAME down|up, or pad axis NAME VALUE";
+        }
     } else if (verb == "press") {
         c.kind = Kind::Press;
         if (auto e = need(2, "press NAME"); !e.empty()) return e;

@@ -7,6 +7,8 @@
 //   click left|right X Y | scroll DY
 //   tap NAME | slide NAME VALUE
 //   touch down|move N X Y | touch up N
+//   pad button NAME down|up | pad axis NAME VALUE     (the virtual gamepad; names as
+//                                                     in engine/input/gamepad.h)
 //   send OBJECT METHOD [TEXT]
 //   focus on|off | pause on|off
 //   pref set KEY int|float|text VALUE | pref delete KEY
@@ -55,6 +57,8 @@ struct ScriptCommand {
         ExpectTimescale,
         ExpectCursor,
         ExpectScene,
+        PadButton,
+        PadAxis,
         Quit
     };
     Kind kind = Kind::Frames;
@@ -68,6 +72,7 @@ struct ScriptCommand {
     std::string name;    // object, key, button name
     std::string method;  // send method; pref type
     std::string text;    // send text, pref value, expected text, cursor lock state
+    int padControl = 0;  // gamepad button or axis (engine::GamepadButton / GamepadAxis)
 };
 
 struct Script {

@@ -120,6 +120,15 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         case Kind::KeyUp:
             input.setKey(c.key, c.kind == Kind::KeyDown);
             return true;
+        case Kind::PadButton:
+            input.setPadConnected(true);
+            input.setPadButton(static_cast<engine::GamepadButton>(c.padControl), c.flag);
+            return true;
+        case Kind::PadAxis:
+            input.setPadConnected(true);
+            input.setPadAxis(static_cast<engine::GamepadAxis>(c.padControl),
+                             static_cast<float>(c.number));
+            return true;
         case Kind::MouseAt:
             input.setMousePosition({c.x, c.y});
             return true;

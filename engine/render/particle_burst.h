@@ -44,7 +44,7 @@ struct Particle {
 class ParticleBurst : public Cloneable<ParticleBurst> {
   public:
     // Particles per play, before the engine's particle share
-    // (RenderSettings::particleShare) scales it.
+    // (RenderSettings::particleShare, as of the throw) scales it.
     int count = 48;
     float lifetime = 1.2f;     // seconds each particle lives
     float startSpeed = 8.0f;   // metres per second, spread by +-speedSpread of itself
@@ -121,7 +121,6 @@ class ParticleBurst : public Cloneable<ParticleBurst> {
     bool playing_ = false;
     std::uint32_t plays_ = 0;
     std::uint32_t playIndex_ = 0;
-    int playCount_ = 0;  // `count` times the renderer's particle share, taken at play()
 };
 
 }  // namespace engine

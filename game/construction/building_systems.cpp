@@ -95,7 +95,7 @@ void BuildingSystems::update() {
             }
         }
     }
-    if (ActionDown(engine(), Action::Clear)) ResetBuildings();
+    if (ActionDown(engine(), PlayerAction::Clear)) ResetBuildings();
 }
 
 void BuildingSystems::movePreview() {

@@ -9,7 +9,7 @@
 #include "game/flow/key_bindings.h"
 
 void PauseGameConstruct::update() {
-    if (ActionDown(engine(), Action::Pause) ||
+    if (ActionDown(engine(), PlayerAction::Pause) ||
         engine().input().getPadButtonDown(engine::GamepadButton::Start))
         PauseControl();
 }

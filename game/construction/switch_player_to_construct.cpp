@@ -35,8 +35,8 @@ void SwitchPlayerToConstruct::awake() {
 void SwitchPlayerToConstruct::update() {
     // Into the town (walkIn) and back to the construction view (build) share B unless
     // the player rebinds one of them.
-    const bool walkIn = ActionDown(engine(), Action::WalkIn);
-    const bool build = ActionDown(engine(), Action::Build);
+    const bool walkIn = ActionDown(engine(), PlayerAction::WalkIn);
+    const bool build = ActionDown(engine(), PlayerAction::Build);
     if (!isSpawned) {
         if (!IsConstruct && walkIn) SpawnPlayer();
     }

@@ -58,7 +58,7 @@ void ItemsControl::update() {
     // The shop key, or the gamepad's Y; inside the open shop the shoulder buttons move
     // the choice (buying still goes through the spawn button and its checks).
     engine::Input& input = engine().input();
-    if (ActionDown(engine(), Action::Shop) || input.getPadButtonDown(engine::GamepadButton::Y))
+    if (ActionDown(engine(), PlayerAction::Shop) || input.getPadButtonDown(engine::GamepadButton::Y))
         InventoryControl();
     engine::GameObject* shop = InventoryUI.get();
     if (shop != nullptr && shop->activeSelf() && !bombCosts.empty()) {

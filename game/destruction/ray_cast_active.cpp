@@ -32,7 +32,7 @@ void RayCastActive::update() {
     showHint(bomb != nullptr);
     currentInteractable = bomb;
     // The arm key, or the gamepad's X.
-    const bool arm = ActionDown(engine(), Action::Arm) ||
+    const bool arm = ActionDown(engine(), PlayerAction::Arm) ||
                      engine().input().getPadButtonDown(engine::GamepadButton::X);
     if (arm && currentInteractable) ActivateExplosion();
 }

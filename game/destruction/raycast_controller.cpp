@@ -42,8 +42,8 @@ void RaycastController::followBindings() {
     const KeyBindings& bindings = Bindings(engine());
     if (bindings.version() == bindingsVersion_) return;
     bindingsVersion_ = bindings.version();
-    activateKey = bindings.get(Action::Grab);
-    selectKey = bindings.get(Action::Throw);
+    activateKey = bindings.get(PlayerAction::Grab);
+    selectKey = bindings.get(PlayerAction::Throw);
 }
 
 void RaycastController::setGrabMode(bool on) {

@@ -46,7 +46,7 @@ void ScoreControlOther::start() {
 
 void ScoreControlOther::update() {
     if (canvasConstruct && canvasConstruct->activeInHierarchy() &&
-        ActionDown(engine(), Action::TopUp)) {
+        ActionDown(engine(), PlayerAction::TopUp)) {
         OpenClosePanel();
     }
 }

@@ -40,24 +40,24 @@ const std::array<ActionInfo, kActionCount>& actions() {
     return table;
 }
 
-const ActionInfo& info(Action a) {
+const ActionInfo& info(PlayerAction a) {
     return actions()[static_cast<std::size_t>(a)];
 }
 
 }  // namespace
 
-std::string_view actionName(Action action) {
+std::string_view actionName(PlayerAction action) {
     return info(action).name;
 }
 
-std::optional<Action> actionFromName(std::string_view name) {
+std::optional<PlayerAction> actionFromName(std::string_view name) {
     for (std::size_t i = 0; i < kActionCount; ++i) {
-        if (actions()[i].name == name) return static_cast<Action>(i);
+        if (actions()[i].name == name) return static_cast<PlayerAction>(i);
     }
     return std::nullopt;
 }
 
-KeyBinding defaultBinding(Action action) {
+KeyBinding defaultBinding(PlayerAction action) {
     return info(action).binding;
 }
 
@@ -120,13 +120,13 @@ std::string KeyBindings::Refusal::text() const {
            (binding == KeyBinding{Key::F11} ? "full screen" : "screenshots");
 }
 
-std::optional<KeyBindings::Refusal> KeyBindings::rebind(Action action, const KeyBinding& binding) {
+std::optional<KeyBindings::Refusal> KeyBindings::rebind(PlayerAction action, const KeyBinding& binding) {
     if (binding == KeyBinding{Key::F11} || binding == KeyBinding{Key::F12})
         return Refusal{binding, std::nullopt};
     for (std::size_t i = 0; i < kActionCount; ++i) {
-        if (static_cast<Action>(i) == action || bindings_[i] != binding) continue;
+        if (static_cast<PlayerAction>(i) == action || bindings_[i] != binding) continue;
         if ((actions()[i].views & info(action).views) != 0)
-            return Refusal{binding, static_cast<Action>(i)};
+            return Refusal{binding, static_cast<PlayerAction>(i)};
     }
     bindings_[index(action)] = binding;
     store();
@@ -152,25 +152,25 @@ void KeyBindings::store() {
 void KeyBindings::applyWalkKeys() {
     // The axes take keys only; a walking action bound to a mouse button walks by
     // the arrow keys alone.
-    auto key = [&](Action a, Key fallback) {
+    auto key = [&](PlayerAction a, Key fallback) {
         const auto* k = std::get_if<Key>(&get(a));
         return k != nullptr ? *k : fallback;
     };
     engine::Input& input = engine_.input();
-    input.setAxisKeys("Horizontal", key(Action::WalkLeft, Key::Left),
-                      key(Action::WalkRight, Key::Right));
-    input.setAxisKeys("Vertical", key(Action::WalkBack, Key::Down),
-                      key(Action::WalkForward, Key::Up));
+    input.setAxisKeys("Horizontal", key(PlayerAction::WalkLeft, Key::Left),
+                      key(PlayerAction::WalkRight, Key::Right));
+    input.setAxisKeys("Vertical", key(PlayerAction::WalkBack, Key::Down),
+                      key(PlayerAction::WalkForward, Key::Up));
 }
 
 KeyBindings& Bindings(engine::Engine& engine) {
     return engine.system<KeyBindings>();
 }
 
-bool ActionDown(engine::Engine& engine, Action action) {
+bool ActionDown(engine::Engine& engine, PlayerAction action) {
     return BindingDown(engine.input(), Bindings(engine).get(action));
 }
 
-bool ActionHeld(engine::Engine& engine, Action action) {
+bool ActionHeld(engine::Engine& engine, PlayerAction action) {
     return BindingHeld(engine.input(), Bindings(engine).get(action));
 }

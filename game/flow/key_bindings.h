@@ -29,7 +29,7 @@ namespace engine {
 class Engine;
 }
 
-enum class Action {
+enum class PlayerAction {
     WalkForward,
     WalkBack,
     WalkLeft,
@@ -46,12 +46,12 @@ enum class Action {
     Count
 };
 
-inline constexpr std::size_t kActionCount = static_cast<std::size_t>(Action::Count);
+inline constexpr std::size_t kActionCount = static_cast<std::size_t>(PlayerAction::Count);
 
 // "walkForward", "grab", ... (the keys of the stored JSON object).
-std::string_view actionName(Action action);
-std::optional<Action> actionFromName(std::string_view name);
-KeyBinding defaultBinding(Action action);
+std::string_view actionName(PlayerAction action);
+std::optional<PlayerAction> actionFromName(std::string_view name);
+KeyBinding defaultBinding(PlayerAction action);
 
 // "E", "Escape", "LeftMouse", "RightMouse", "MiddleMouse".
 std::string bindingName(const KeyBinding& binding);
@@ -63,16 +63,16 @@ class KeyBindings : public engine::EngineSystem {
 
     explicit KeyBindings(engine::Engine& engine);
 
-    const KeyBinding& get(Action action) const { return bindings_[index(action)]; }
+    const KeyBinding& get(PlayerAction action) const { return bindings_[index(action)]; }
     // Why a rebinding was refused: the key is another action's (takenBy), or kept for
     // full screen or screenshots (takenBy empty).
     struct Refusal {
         KeyBinding binding;
-        std::optional<Action> takenBy;
+        std::optional<PlayerAction> takenBy;
         std::string text() const;  // in English, for the log
     };
     // Binds `action` to `binding`; on refusal returns why (the binding stays).
-    std::optional<Refusal> rebind(Action action, const KeyBinding& binding);
+    std::optional<Refusal> rebind(PlayerAction action, const KeyBinding& binding);
     // Every action back to its default; the preference goes.
     void reset();
     // Reads the preference again (after it changed outside).
@@ -80,7 +80,7 @@ class KeyBindings : public engine::EngineSystem {
     int version() const { return version_; }
 
   private:
-    static std::size_t index(Action a) { return static_cast<std::size_t>(a); }
+    static std::size_t index(PlayerAction a) { return static_cast<std::size_t>(a); }
     void store();
     void applyWalkKeys();
 
@@ -92,5 +92,5 @@ class KeyBindings : public engine::EngineSystem {
 // The engine's bindings (made on first use).
 KeyBindings& Bindings(engine::Engine& engine);
 // The action's binding went down in this frame / is held now.
-bool ActionDown(engine::Engine& engine, Action action);
-bool ActionHeld(engine::Engine& engine, Action action);
+bool ActionDown(engine::Engine& engine, PlayerAction action);
+bool ActionHeld(engine::Engine& engine, PlayerAction action);

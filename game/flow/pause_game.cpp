@@ -10,7 +10,7 @@
 
 void PauseGame::update() {
     // The pause key, or the gamepad's Start.
-    if (ActionDown(engine(), Action::Pause) ||
+    if (ActionDown(engine(), PlayerAction::Pause) ||
         engine().input().getPadButtonDown(engine::GamepadButton::Start))
         PauseControl();
 }

@@ -99,7 +99,7 @@ void buildBindings(engine::Engine& engine, InterfaceBuilder& ui, GameObject& can
     ui.text("Title", box, UiRect::at({0.5f, 0}, {0, 24}, {1300, 90}), "BindingsTitle", 56,
             TextAnchor::MiddleCenter);
     for (std::size_t i = 0; i < kActionCount; ++i) {
-        const auto action = static_cast<Action>(i);
+        const auto action = static_cast<PlayerAction>(i);
         const std::string name = capitalised(actionName(action));
         const float column = i < 7 ? 0.0f : 730.0f;
         const float y = 130.0f + 92.0f * static_cast<float>(i % 7);
@@ -110,7 +110,7 @@ void buildBindings(engine::Engine& engine, InterfaceBuilder& ui, GameObject& can
                       kGrey, "", 32);
         engine::Text* key =
             b.gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>();
-        key->gameObject().setName("Key");
+        key->gameObject().setName("Bind" + name + "Key");
         b.onClick.bind(panel, &SettingsPanel::StartRebind, static_cast<int>(i));
         panel.rows.push_back({action, b, *key});
     }
@@ -319,6 +319,7 @@ void SettingsPanel::finishRebind(const engine::CapturedInput& captured) {
 void SettingsPanel::refresh() {
     PlayerSettings* s = settings.get();
     if (s == nullptr) return;
+    refreshRows();
     if (volumeSlider) volumeSlider->setValueWithoutNotify(s->volume());
     if (renderScaleSlider) renderScaleSlider->setValueWithoutNotify(s->renderScale());
     if (sensitivitySlider && engine().prefs().hasKey("sensa"))

@@ -10,7 +10,7 @@
 // "QualityLow", "QualityMedium", "QualityHigh", "QualityAuto", "SoftwareHint",
 // "BindingsButton", "ResetSettingsButton", "SettingsBackButton"; the bindings panel
 // "BindingsPanel" with a button "Bind" + action name per action ("BindArm",
-// "BindWalkForward", ... showing the bound key in its "Key" text), "BindingsMessage"
+// "BindWalkForward", ... showing the bound key in its text "BindArmKey", ...), "BindingsMessage"
 // and "BindingsBackButton".
 //
 // Full screen is shown on desktop and in the browser; vertical sync and the key
@@ -59,7 +59,7 @@ class SettingsPanel : public engine::Cloneable<SettingsPanel> {
     engine::Ref<engine::Toggle> invertLookToggle;
     std::array<engine::Ref<engine::Button>, 4> qualityButtons;  // Low, Medium, High, Auto
     struct BindingRow {
-        Action action = Action::Arm;
+        PlayerAction action = PlayerAction::Arm;
         engine::Ref<engine::Button> button;
         engine::Ref<engine::Text> key;
     };
