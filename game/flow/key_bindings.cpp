@@ -120,7 +120,8 @@ std::string KeyBindings::Refusal::text() const {
            (binding == KeyBinding{Key::F11} ? "full screen" : "screenshots");
 }
 
-std::optional<KeyBindings::Refusal> KeyBindings::rebind(PlayerAction action, const KeyBinding& binding) {
+std::optional<KeyBindings::Refusal> KeyBindings::rebind(PlayerAction action,
+                                                        const KeyBinding& binding) {
     if (binding == KeyBinding{Key::F11} || binding == KeyBinding{Key::F12})
         return Refusal{binding, std::nullopt};
     for (std::size_t i = 0; i < kActionCount; ++i) {
