@@ -20,6 +20,7 @@
 #include "game/flow/cursor_control.h"
 #include "game/flow/device_type.h"
 #include "game/flow/load_level.h"
+#include "game/flow/pad_navigator.h"
 #include "game/flow/panel_tutorial.h"
 #include "game/flow/pause_game.h"
 #include "game/flow/player_settings.h"
@@ -108,6 +109,7 @@ LevelLogic buildLogic(engine::Engine& engine, const LevelData& level, const Leve
     SettingsPanel& panel = buildSettingsPanel(engine, *hud.canvas, settings, &controls.look);
     panel.hideWhileOpen = hud.pauseBox;
     hud.pauseSettingsButton->onClick.bind(panel, &SettingsPanel::Open);
+    engine.createObject("PadNavigator").addComponent<PadNavigator>();
     return logic;
 }
 

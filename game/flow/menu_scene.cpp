@@ -15,6 +15,7 @@
 #include "game/flow/level_lock_view.h"
 #include "game/flow/level_unlock.h"
 #include "game/flow/menu_backdrop.h"
+#include "game/flow/pad_navigator.h"
 #include "game/flow/player_settings.h"
 #include "game/flow/sensetive.h"
 #include "game/flow/settings_panel.h"
@@ -204,7 +205,9 @@ void buildMenuScene(engine::Engine& engine) {
     buildBackdrop(engine);
 
     GameObject& canvas = InterfaceBuilder(engine).canvas("MenuCanvas");
-    engine.createObject("EventSystem").addComponent<engine::EventSystem>();
+    GameObject& events = engine.createObject("EventSystem");
+    events.addComponent<engine::EventSystem>();
+    events.addComponent<PadNavigator>();
 
     GameObject& menu = engine.createObject("MenuUI", &canvas);
     GameObject& column = engine.createObject("MenuColumn", &menu);
