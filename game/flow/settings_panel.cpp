@@ -140,6 +140,7 @@ SettingsPanel& buildSettingsPanel(engine::Engine& engine, GameObject& canvas,
 
     GameObject& box =
         ui.panel("SettingsBox", dim, UiRect::at({0.5f, 0.5f}, {0, 0}, {1220, 940}), kPanel);
+    panel.settingsBox = box;
     ui.text("Title", box, UiRect::at({0.5f, 0}, {0, 20}, {1100, 90}), "SettingsTitle", 60,
             TextAnchor::MiddleCenter);
 
@@ -245,6 +246,7 @@ void SettingsPanel::Close() {
 
 void SettingsPanel::OpenBindings() {
     if (engine::GameObject* b = bindingsPanel.get()) b->setActive(true);
+    if (engine::GameObject* box = settingsBox.get()) box->setActive(false);
     if (bindingsMessage) bindingsMessage->text.clear();
     refreshRows();
 }
@@ -255,6 +257,7 @@ void SettingsPanel::CloseBindings() {
         waiting_.reset();
     }
     if (engine::GameObject* b = bindingsPanel.get()) b->setActive(false);
+    if (engine::GameObject* box = settingsBox.get()) box->setActive(true);
 }
 
 void SettingsPanel::ChooseQuality(int quality) {
@@ -347,6 +350,7 @@ void SettingsPanel::refreshRows() {
 void SettingsPanel::remapRefs(const engine::RefRemapper& remap) {
     remap(panel);
     remap(bindingsPanel);
+    remap(settingsBox);
     remap(hideWhileOpen);
     remap(settings);
     remap(volumeSlider);

@@ -48,6 +48,7 @@ class SettingsPanel : public engine::Cloneable<SettingsPanel> {
   public:
     engine::ObjectRef panel;
     engine::ObjectRef bindingsPanel;
+    engine::ObjectRef settingsBox;  // hidden while the bindings panel is open
     // What the panel stands in for while it is open (the menu, the pause panel's box).
     engine::ObjectRef hideWhileOpen;
     engine::Ref<PlayerSettings> settings;
