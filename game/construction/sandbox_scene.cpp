@@ -248,6 +248,7 @@ void buildSandboxScene(engine::Engine& engine) {
     if (look != nullptr) settings.cameraLook = *look;
     SettingsPanel& settingsPanel = buildSettingsPanel(engine, *hud.canvas, settings, look);
     settingsPanel.hideWhileOpen = hud.pauseBox;
+    settingsPanel.closeWith = hud.pausePanel;
     hud.pauseSettingsButton->onClick.bind(settingsPanel, &SettingsPanel::Open);
     engine.createObject("PadNavigator").addComponent<PadNavigator>();
 

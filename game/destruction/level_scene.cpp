@@ -108,6 +108,7 @@ LevelLogic buildLogic(engine::Engine& engine, const LevelData& level, const Leve
     settings.cameraLook = controls.look;
     SettingsPanel& panel = buildSettingsPanel(engine, *hud.canvas, settings, &controls.look);
     panel.hideWhileOpen = hud.pauseBox;
+    panel.closeWith = hud.pausePanel;
     hud.pauseSettingsButton->onClick.bind(panel, &SettingsPanel::Open);
     engine.createObject("PadNavigator").addComponent<PadNavigator>();
     return logic;

@@ -287,8 +287,23 @@ void SettingsPanel::StartRebind(int row) {
 }
 
 void SettingsPanel::update() {
-    if (!waiting_) return;
-    if (auto captured = engine().input().takeCaptured()) finishRebind(*captured);
+    if (waiting_) {
+        if (auto captured = engine().input().takeCaptured()) finishRebind(*captured);
+        return;
+    }
+    if (!isOpen()) return;
+    const engine::GameObject* with = closeWith.get();
+    if (with != nullptr && !with->activeInHierarchy()) {
+        Close();
+    } else if (ActionDown(engine(), PlayerAction::Pause) ||
+               engine().input().getPadButtonDown(engine::GamepadButton::B)) {
+        const engine::GameObject* bindings = bindingsPanel.get();
+        if (bindings != nullptr && bindings->activeSelf()) {
+            CloseBindings();
+        } else {
+            Close();
+        }
+    }
 }
 
 void SettingsPanel::finishRebind(const engine::CapturedInput& captured) {
@@ -351,6 +366,7 @@ void SettingsPanel::remapRefs(const engine::RefRemapper& remap) {
     remap(panel);
     remap(bindingsPanel);
     remap(settingsBox);
+    remap(closeWith);
     remap(hideWhileOpen);
     remap(settings);
     remap(volumeSlider);

@@ -17,6 +17,9 @@
 // bindings on desktop only; phones get volume, sensitivity, render scale, invert look
 // and quality.
 //
+// The pause key (Escape) closes the bindings panel, then the settings panel; so does
+// hiding `closeWith` (resuming play from the pause panel).
+//
 // Rebinding: a tap on a binding's button waits for the next key or mouse button (the
 // button reads "..."); that press goes to nothing else. Escape cancels. A key another
 // action of the same view uses is refused with a message, and the binding stays.
@@ -49,6 +52,8 @@ class SettingsPanel : public engine::Cloneable<SettingsPanel> {
     engine::ObjectRef panel;
     engine::ObjectRef bindingsPanel;
     engine::ObjectRef settingsBox;  // hidden while the bindings panel is open
+    // The panel closes when this one is hidden (the pause panel, when play resumes).
+    engine::ObjectRef closeWith;
     // What the panel stands in for while it is open (the menu, the pause panel's box).
     engine::ObjectRef hideWhileOpen;
     engine::Ref<PlayerSettings> settings;
