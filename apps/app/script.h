@@ -1,21 +1,7 @@
 #pragma once
-// Scripts for headless runs: one command a line, '#' starts a comment.
-//
-//   frames N | seconds S
-//   key down NAME | key up NAME | press NAME
-//   mouse at X Y | mouse move DX DY | mouse down|up left|right|middle
-//   click left|right X Y | scroll DY
-//   tap NAME | slide NAME VALUE
-//   touch down|move N X Y | touch up N
-//   pad button NAME down|up | pad axis NAME VALUE     (the virtual gamepad; names as
-//                                                     in engine/input/gamepad.h)
-//   send OBJECT METHOD [TEXT]
-//   focus on|off | pause on|off
-//   pref set KEY int|float|text VALUE | pref delete KEY
-//   expect log TEXT | expect pref KEY VALUE | expect active NAME true|false
-//   expect text NAME TEXT | expect interactable NAME true|false | expect timescale X
-//   expect cursor free|locked|confined visible|hidden | expect scene NAME
-//   quit
+// Scripts for headless runs: one command a line, '#' starts a comment, any whitespace
+// separates words. The verbs and what each does are listed in script_verbs.h (and the
+// README, which a test holds to that list).
 
 #include <filesystem>
 #include <optional>
@@ -26,42 +12,10 @@
 
 namespace boomtown {
 
+struct ScriptVerb;
+
 struct ScriptCommand {
-    enum class Kind {
-        Frames,
-        Seconds,
-        KeyDown,
-        KeyUp,
-        Press,
-        MouseAt,
-        MouseMove,
-        MouseDown,
-        MouseUp,
-        Click,
-        Scroll,
-        Tap,
-        Send,
-        Focus,
-        Pause,
-        PrefSet,
-        PrefDelete,
-        ExpectLog,
-        ExpectPref,
-        ExpectActive,
-        TouchDown,
-        TouchMove,
-        TouchUp,
-        Slide,
-        ExpectText,
-        ExpectInteractable,
-        ExpectTimescale,
-        ExpectCursor,
-        ExpectScene,
-        PadButton,
-        PadAxis,
-        Quit
-    };
-    Kind kind = Kind::Frames;
+    const ScriptVerb* verb = nullptr;  // never null in a parsed script
     int line = 0;
     long long count = 0;  // frames, finger id
     double number = 0;    // seconds, scroll, slider value, time scale

@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 
 #include "apps/app/run_limits.h"
 #include "apps/app/script_runner.h"
+#include "apps/app/script_verbs.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/engine.h"
 #include "tests/app/script_test_support.h"
@@ -275,6 +278,55 @@ TEST(ScriptFile, OnlyRegularFilesOfBoundedSizeAreRead) {
     ASSERT_TRUE(loaded.script) << loaded.error;
     EXPECT_EQ(loaded.script->commands.size(), 1u);
     std::filesystem::remove_all(folder);
+}
+
+TEST(ScriptVerbs, TheReadmeListsExactlyTheVerbsThereAre) {
+    // The README's command list: the indented lines after "separates words):", each
+    // holding usages two or more spaces apart.
+    std::ifstream readme(std::filesystem::path(BOOMTOWN_SOURCE_ROOT) / "README.md");
+    std::string line;
+    while (std::getline(readme, line) && line.find("separates words):") == std::string::npos) {
+    }
+    std::set<std::string> listed;
+    std::getline(readme, line);  // the blank line before the list
+    static const std::regex gap(" {2,}");
+    while (std::getline(readme, line) && line.rfind("    ", 0) == 0) {
+        const std::string usages = line.substr(4);
+        for (std::sregex_token_iterator it(usages.begin(), usages.end(), gap, -1), end; it != end;
+             ++it) {
+            if (it->length() > 0) listed.insert(*it);
+        }
+    }
+    std::set<std::string> verbs;
+    for (const boomtown::ScriptVerb& verb : boomtown::scriptVerbs())
+        verbs.insert(std::string(verb.usage));
+    EXPECT_EQ(listed, verbs);
+}
+
+TEST(ScriptVerbs, EachVerbParsesItsOwnUsageAndAWrongFormNamesItsFamily) {
+    // A line that starts like a verb but takes another form is refused with the forms
+    // of the verbs that share its first word.
+    auto parsed = parseScript("mouse sideways 1 2\n", "bad.script");
+    ASSERT_FALSE(parsed.script);
+    EXPECT_EQ(parsed.error,
+              "bad.script:1: expected: mouse at X Y | mouse move DX DY | mouse down|up "
+              "left|right|middle");
+    // Every verb's leading words reach that verb, whichever alternative is written.
+    for (const boomtown::ScriptVerb& verb : boomtown::scriptVerbs()) {
+        std::string first = std::string(verb.form);
+        for (std::size_t bar; (bar = first.find('|')) != std::string::npos;) {
+            const std::size_t next = first.find(' ', bar);
+            first.erase(bar, next == std::string::npos ? std::string::npos : next - bar);
+        }
+        auto line = parseScript(first + "\n", "verb.script");
+        if (line.script) {
+            ASSERT_EQ(line.script->commands.size(), 1u);
+            EXPECT_EQ(line.script->commands[0].verb, &verb) << first;
+        } else {
+            // Refused for its missing arguments, not as an unknown command.
+            EXPECT_EQ(line.error.find("unknown command"), std::string::npos) << line.error;
+        }
+    }
 }
 
 }  // namespace
