@@ -4,6 +4,7 @@
 
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/engine.h"
+#include "kits/localization/localization.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ void KeyBindings::reload() {
         }
     }
     ++version_;
-    applyWalkKeys();
+    announce();
 }
 
 std::string KeyBindings::Refusal::text() const {
@@ -138,7 +139,7 @@ void KeyBindings::reset() {
     for (std::size_t i = 0; i < kActionCount; ++i) bindings_[i] = actions()[i].binding;
     engine_.prefs().deleteKey(kPreference);
     ++version_;
-    applyWalkKeys();
+    announce();
 }
 
 void KeyBindings::store() {
@@ -147,10 +148,19 @@ void KeyBindings::store() {
         out[std::string(actions()[i].name)] = bindingName(bindings_[i]);
     engine_.prefs().setString(kPreference, out.dump());
     ++version_;
-    applyWalkKeys();
+    announce();
 }
 
-void KeyBindings::applyWalkKeys() {
+void KeyBindings::announce() {
+    // Texts that name a key say "{arm}" and the like: they follow the binding.
+    auto& words = kits::localization::Localization::of(engine_);
+    for (std::size_t i = 0; i < kActionCount; ++i) {
+        const KeyBinding& b = bindings_[i];
+        words.setPlaceholder(std::string(actions()[i].name), std::holds_alternative<Key>(b)
+                                                                 ? bindingName(b)
+                                                                 : "Key" + bindingName(b));
+    }
+    words.refreshTexts();
     // The axes take keys only; a walking action bound to a mouse button walks by
     // the arrow keys alone.
     auto key = [&](PlayerAction a, Key fallback) {

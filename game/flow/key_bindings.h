@@ -15,7 +15,11 @@
 // The look follows the mouse (or the right stick) and is not a key.
 //
 // version() grows with each change, so whatever shows or uses a binding can notice.
-// The walking keys are handed to the engine's input axes.
+// On each change the walking keys are handed to the engine's input axes, and every
+// action's key becomes the localization's placeholder of the action's name, so a
+// phrase such as "Press {arm} to arm the bomb" follows the binding (mouse buttons in
+// words of the current language: the phrases "KeyLeftMouse", ...); every localized
+// text is written again.
 
 #include <array>
 #include <optional>
@@ -82,7 +86,7 @@ class KeyBindings : public engine::EngineSystem {
   private:
     static std::size_t index(PlayerAction a) { return static_cast<std::size_t>(a); }
     void store();
-    void applyWalkKeys();
+    void announce();
 
     engine::Engine& engine_;
     std::array<KeyBinding, kActionCount> bindings_;

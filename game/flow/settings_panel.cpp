@@ -272,8 +272,6 @@ void SettingsPanel::ResetToDefaults() {
     if (sensitivitySlider) sensitivitySlider->setValue(2);
     refresh();
     refreshRows();
-    for (auto* text : engine().findObjectsOfType<kits::localization::LocalizedText>())
-        text->refresh();
 }
 
 void SettingsPanel::StartRebind(int row) {
@@ -325,9 +323,6 @@ void SettingsPanel::finishRebind(const engine::CapturedInput& captured) {
         } else {
             engine().log().info("Key binding: " + std::string(actionName(row.action)) + " = " +
                                 bindingName(binding));
-            // Hints and tutorials that name a key write themselves again.
-            for (auto* text : engine().findObjectsOfType<kits::localization::LocalizedText>())
-                text->refresh();
         }
     }
     refreshRows();
