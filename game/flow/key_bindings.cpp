@@ -74,6 +74,12 @@ std::string bindingName(const KeyBinding& binding) {
     }
 }
 
+std::string bindingText(const KeyBinding& binding) {
+    if (binding == KeyBinding{Key::Escape}) return "Esc";
+    return std::holds_alternative<Key>(binding) ? bindingName(binding)
+                                                : "Key" + bindingName(binding);
+}
+
 std::optional<KeyBinding> bindingFromName(std::string_view name) {
     if (name == "LeftMouse") return KeyBinding{MouseButton::Left};
     if (name == "RightMouse") return KeyBinding{MouseButton::Right};
@@ -156,9 +162,7 @@ void KeyBindings::announce() {
     auto& words = kits::localization::Localization::of(engine_);
     for (std::size_t i = 0; i < kActionCount; ++i) {
         const KeyBinding& b = bindings_[i];
-        words.setPlaceholder(std::string(actions()[i].name), std::holds_alternative<Key>(b)
-                                                                 ? bindingName(b)
-                                                                 : "Key" + bindingName(b));
+        words.setPlaceholder(std::string(actions()[i].name), bindingText(b));
     }
     words.refreshTexts();
     // The axes take keys only; a walking action bound to a mouse button walks by

@@ -60,6 +60,9 @@ KeyBinding defaultBinding(PlayerAction action);
 // "E", "Escape", "LeftMouse", "RightMouse", "MiddleMouse".
 std::string bindingName(const KeyBinding& binding);
 std::optional<KeyBinding> bindingFromName(std::string_view name);
+// What a text shows for a binding: the key's name ("Esc" for Escape), or for a mouse
+// button the name of the phrase that says it in words ("KeyRightMouse").
+std::string bindingText(const KeyBinding& binding);
 
 class KeyBindings : public engine::EngineSystem {
   public:

@@ -222,9 +222,8 @@ SettingsPanel& buildSettingsPanel(engine::Engine& engine, GameObject& canvas,
 }
 
 std::string bindingLabel(engine::Engine& engine, const KeyBinding& binding) {
-    if (std::holds_alternative<engine::MouseButton>(binding))
-        return tr(engine, "Key" + bindingName(binding));
-    return bindingName(binding);
+    const std::string text = bindingText(binding);
+    return std::holds_alternative<engine::MouseButton>(binding) ? tr(engine, text) : text;
 }
 
 bool SettingsPanel::isOpen() const {
