@@ -41,6 +41,31 @@ const std::array<ActionInfo, kActionCount>& actions() {
     return table;
 }
 
+// What a text names for an action while the gamepad is in use (nothing where the pad
+// has no button of its own for it; the left stick stands for all four walking keys).
+std::optional<std::string_view> padButtonText(PlayerAction a) {
+    switch (a) {
+        case PlayerAction::WalkForward:
+            return "PadLeftStick";
+        case PlayerAction::WalkBack:
+        case PlayerAction::WalkLeft:
+        case PlayerAction::WalkRight:
+            return "";
+        case PlayerAction::Grab:
+            return "LT";
+        case PlayerAction::Throw:
+            return "RT";
+        case PlayerAction::Arm:
+            return "X";
+        case PlayerAction::Shop:
+            return "Y";
+        case PlayerAction::Pause:
+            return "Start";
+        default:
+            return std::nullopt;
+    }
+}
+
 const ActionInfo& info(PlayerAction a) {
     return actions()[static_cast<std::size_t>(a)];
 }
@@ -157,12 +182,22 @@ void KeyBindings::store() {
     announce();
 }
 
+void KeyBindings::update() {
+    const engine::InputDevice device = engine_.input().lastDevice();
+    if (device == shownDevice_) return;
+    shownDevice_ = device;
+    announce();
+}
+
 void KeyBindings::announce() {
-    // Texts that name a key say "{arm}" and the like: they follow the binding.
+    // Texts that name a key say "{arm}" and the like: they follow the binding, or
+    // name the gamepad's button while the pad is in use.
     auto& words = kits::localization::Localization::of(engine_);
+    const bool pad = shownDevice_ == engine::InputDevice::Gamepad;
     for (std::size_t i = 0; i < kActionCount; ++i) {
-        const KeyBinding& b = bindings_[i];
-        words.setPlaceholder(std::string(actions()[i].name), bindingText(b));
+        const auto padText = pad ? padButtonText(static_cast<PlayerAction>(i)) : std::nullopt;
+        words.setPlaceholder(std::string(actions()[i].name),
+                             padText ? std::string(*padText) : bindingText(bindings_[i]));
     }
     words.refreshTexts();
     // The axes take keys only; a walking action bound to a mouse button walks by

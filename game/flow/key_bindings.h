@@ -19,7 +19,8 @@
 // action's key becomes the localization's placeholder of the action's name, so a
 // phrase such as "Press {arm} to arm the bomb" follows the binding (mouse buttons in
 // words of the current language: the phrases "KeyLeftMouse", ...); every localized
-// text is written again.
+// text is written again. Texts name the gamepad's buttons instead while the pad is
+// the latest input (update()).
 
 #include <array>
 #include <optional>
@@ -86,6 +87,11 @@ class KeyBindings : public engine::EngineSystem {
     void reload();
     int version() const { return version_; }
 
+    // Follows the latest input device: once a gamepad is used, the texts name its
+    // buttons (X arms, Y shop, Start pause, LT grab mode, RT pick up and throw, the
+    // left stick walks); a key or the mouse brings the keys back.
+    void update() override;
+
   private:
     static std::size_t index(PlayerAction a) { return static_cast<std::size_t>(a); }
     void store();
@@ -94,6 +100,7 @@ class KeyBindings : public engine::EngineSystem {
     engine::Engine& engine_;
     std::array<KeyBinding, kActionCount> bindings_;
     int version_ = 0;
+    engine::InputDevice shownDevice_ = engine::InputDevice::KeyboardMouse;
 };
 
 // The engine's bindings (made on first use).
