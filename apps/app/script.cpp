@@ -62,7 +62,9 @@ std::string parseLine(const std::string& raw, ScriptCommand& c) {
 ScriptParse parseScript(const std::string& text, const std::filesystem::path& file) {
     Script script;
     script.file = file;
-    std::istringstream in(text);
+    // A UTF-8 byte-order mark (as some editors write) is not part of the first line.
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    std::istringstream in(text.rfind(bom, 0) == 0 ? text.substr(bom.size()) : text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {

@@ -20,6 +20,7 @@ struct ScriptCommand {
     long long count = 0;  // frames, finger id
     double number = 0;    // seconds, scroll, slider value, time scale
     float x = 0, y = 0;   // mouse
+    float z = 0;          // blast point (with x and y)
     engine::Key key = engine::Key::A;
     engine::MouseButton button = engine::MouseButton::Left;
     bool flag = false;   // on/off, true/false, cursor visible

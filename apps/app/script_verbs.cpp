@@ -9,11 +9,13 @@
 
 #include "apps/app/run_limits.h"
 #include "apps/app/script.h"
+#include "apps/app/script_blast.h"
 #include "apps/app/script_ui.h"
 #include "engine/core/log_text.h"
 #include "engine/input/gamepad.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/selectable.h"
 
 namespace boomtown {
@@ -25,9 +27,9 @@ constexpr const char* kSpaces = " \t\n\v\f\r";
 
 // ---- Words into values --------------------------------------------------------
 
-// A finite number (no overflow to infinity, no "nan" or "inf").
+// A finite decimal number (no overflow to infinity, no "nan", "inf" or "0x10").
 bool toNumber(const std::string& s, double& out) {
-    if (s.empty()) return false;
+    if (s.empty() || s.find_first_not_of("+-.0123456789eE") != std::string::npos) return false;
     char* end = nullptr;
     errno = 0;
     out = std::strtod(s.c_str(), &end);
@@ -278,7 +280,7 @@ constexpr const char* kTouchForm = "touch down|move N X Y | touch up N";
 
 std::string parseFinger(const std::string& word, ScriptCommand& c) {
     if (!toCount(word, c.count) || c.count > 9)
-        return "touch needs a finger number from 0 to 9, not '" + word + "'";
+        return "touch needs a finger number from 0 to 9, not '" + engine::logEscaped(word) + "'";
     return "";
 }
 
@@ -592,6 +594,61 @@ bool runPadAxis(ScriptStep& s, const ScriptCommand& c) {
     return true;
 }
 
+// ---- Blasts and positions ------------------------------------------------------
+
+std::string parseBlast(const ScriptArgs& a, ScriptCommand& c) {
+    double x = 0, y = 0, z = 0;
+    if (a.size() != 4 || !toFloat(a[0], x) || !toFloat(a[1], y) || !toFloat(a[2], z) ||
+        !toCount(a[3], c.count) || c.count < 1)
+        return expected("blast X Y Z KIND with numbers and a bomb kind from 1");
+    c.x = static_cast<float>(x);
+    c.y = static_cast<float>(y);
+    c.z = static_cast<float>(z);
+    return "";
+}
+
+bool runBlast(ScriptStep& s, const ScriptCommand& c) {
+    if (auto error = setOffBlast(s.engine, {c.x, c.y, c.z}, c.count)) s.fail("blast: " + *error);
+    return true;
+}
+
+std::string parseExpectPosition(const ScriptArgs& a, ScriptCommand& c) {
+    const char* form = "expect position OBJECT x|y|z <|> VALUE";
+    if (a.size() < 4) return expected(form);
+    const std::string& axis = a[a.size() - 3];
+    c.text = a[a.size() - 2];
+    if ((axis != "x" && axis != "y" && axis != "z") || (c.text != "<" && c.text != ">") ||
+        !toFloat(a.back(), c.number))
+        return expected(form);
+    c.method = axis;
+    // The object name may hold spaces: everything before the last three words.
+    const std::string all = a.rest();
+    std::size_t cut = all.size();
+    for (int i = 0; i < 3; ++i) {
+        cut = all.find_last_not_of(kSpaces, cut - 1);
+        cut = all.find_last_of(kSpaces, cut);
+    }
+    c.name = all.substr(0, all.find_last_not_of(kSpaces, cut) + 1);
+    return "";
+}
+
+bool runExpectPosition(ScriptStep& s, const ScriptCommand& c) {
+    auto object = s.engine.find(c.name);
+    if (!object) {
+        s.fail("expected the position of " + engine::logQuoted(c.name) +
+               ", but there is no such active object");
+        return true;
+    }
+    const engine::Vec3 at = object->transform().position();
+    const int axis = c.method == "x" ? 0 : (c.method == "y" ? 1 : 2);
+    const double actual = at[axis];
+    const bool below = c.text == "<";
+    if (below ? !(actual < c.number) : !(actual > c.number))
+        s.fail("expected " + engine::logQuoted(c.name) + " at " + c.method + " " + c.text + " " +
+               numberText(c.number) + ", found " + c.method + " = " + numberText(actual));
+    return true;
+}
+
 std::string parseQuit(const ScriptArgs& a, ScriptCommand&) {
     return a.size() == 0 ? "" : expected("quit");
 }
@@ -633,6 +690,9 @@ constexpr ScriptVerb kVerbs[] = {
     {"quit", "quit", parseQuit, runQuit},
     {"pad button", "pad button NAME down|up", parsePadButton, runPadButton},
     {"pad axis", "pad axis NAME VALUE", parsePadAxis, runPadAxis},
+    {"blast", "blast X Y Z KIND", parseBlast, runBlast},
+    {"expect position", "expect position OBJECT x|y|z <|> VALUE", parseExpectPosition,
+     runExpectPosition},
 };
 
 }  // namespace
