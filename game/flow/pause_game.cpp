@@ -2,15 +2,19 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/ref_remapper.h"
-#include "game/flow/cursor_state.h"
-#include "game/flow/device_kind.h"
+#include "game/flow/game_stop.h"
 #include "game/flow/interstitial_gate.h"
 #include "game/flow/key_bindings.h"
 #include "kits/fps/camera_look.h"
 
+void PauseGame::awake() {
+    GameStop::of(engine()).addPauseKey(*this);
+}
+
 void PauseGame::update() {
-    // The pause key, or the gamepad's Start.
-    if (ActionDown(engine(), PlayerAction::Pause) ||
+    // The pause key as the player bound it, or the gamepad's Start.
+    pauseKey = Bindings(engine()).get(PlayerAction::Pause);
+    if (BindingDown(engine().input(), pauseKey) ||
         engine().input().getPadButtonDown(engine::GamepadButton::Start))
         PauseControl();
 }
@@ -18,22 +22,12 @@ void PauseGame::update() {
 void PauseGame::PauseControl() {
     isPause = !isPause;
     if (engine::GameObject* panel = panelPause.get()) panel->setActive(isPause);
-    kits::fps::CameraLook* look = cameraLook.get();
-    if (isPause) {
-        ShowFreeCursor(engine().cursor());
-        if (look != nullptr) look->setEnabled(false);
-        engine().time().setTimeScale(0);
-    } else {
-        if (look != nullptr) look->setEnabled(true);
-        engine().time().setTimeScale(1);
-        if (!IsMobileDevice()) HideLockedCursor(engine().cursor());
-    }
+    GameStop::of(engine()).set(StopReason::Pause, isPause);
     RequestGatedInterstitial(engine());
 }
 
 void PauseGame::LoadLevel(const std::string& level) {
-    ShowFreeCursor(engine().cursor());
-    engine().time().setTimeScale(1);
+    GameStop::of(engine()).leave();
     engine().scenes().loadScene(level);
 }
 
