@@ -40,10 +40,14 @@ Engine::Engine(EngineOptions options, Backends backends)
       lifecycle_(std::make_unique<Lifecycle>(log_, *sequencer_, systemOrder_, *types_)),
       posted_(std::make_unique<MainThreadTasks>()) {
     log_.setEcho(options_.echoLog);
-    if (options_.logFile) log_.openFile(*options_.logFile);
+    log_.setEchoThreshold(options_.echoThreshold);
+    if (options_.logFile) log_.openFile(*options_.logFile, options_.logFileStyle);
+    if (!options_.version.empty()) log_.info(options_.productName + " " + options_.version);
     if (!backends_.clock) backends_.clock = std::make_unique<SimulatedClock>();
     if (!backends_.gui) backends_.gui = std::make_unique<HeadlessGui>();
 
+    app_.productName = options_.productName;
+    app_.version = options_.version;
     app_.isEditor = options_.editor;
     app_.platform = options_.editor ? RuntimePlatform::LinuxEditor : RuntimePlatform::LinuxPlayer;
     app_.headless = options_.headless;
@@ -60,9 +64,6 @@ Engine::Engine(EngineOptions options, Backends backends)
             log_.error(
                 "No resources folder beside the executable or in ../share/boomtown; "
                 "the game has no levels, settings or texts.");
-        } else if (roots.front() == Resources::sourceTreeRoot()) {
-            log_.info("Resources are read from the source tree's folder " + roots.front().string() +
-                      " (an executable of the build tree).");
         }
     }
 

@@ -57,7 +57,14 @@ struct EngineOptions {
     // Resources folders; empty: Resources::defaultRoots of the running executable.
     std::vector<std::filesystem::path> resourceRoots;
     bool echoLog = true;
+    // Standard error shows lines of this severity and above (Error: a quiet start).
+    LogSeverity echoThreshold = LogSeverity::Info;
     std::optional<std::filesystem::path> logFile;
+    LogFileStyle logFileStyle = LogFileStyle::Plain;
+    // The product's name and version (Application::productName, ::version); with a
+    // version the log's first line is "<name> <version>".
+    std::string productName = "Boomtown";
+    std::string version;
     // After each spawn, log an error for every component of the copy that still
     // points into the copied tree (a reference field forgotten by refField and
     // remapRefs; see copy_check.h). On in debug builds.
