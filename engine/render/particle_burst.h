@@ -43,6 +43,8 @@ struct Particle {
 
 class ParticleBurst : public Cloneable<ParticleBurst> {
   public:
+    // Particles per play, before the engine's particle share
+    // (RenderSettings::particleShare, as of the throw) scales it.
     int count = 48;
     float lifetime = 1.2f;     // seconds each particle lives
     float startSpeed = 8.0f;   // metres per second, spread by +-speedSpread of itself

@@ -17,6 +17,7 @@
 #include "game/construction/player_spawn_switch.h"
 #include "game/construction/scene_pointer.h"
 #include "game/destruction/building_collapse.h"
+#include "game/flow/key_bindings.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void BuildingSystems::update() {
             }
         }
     }
-    if (input.getKeyDown(engine::Key::C)) ResetBuildings();
+    if (ActionDown(engine(), PlayerAction::Clear)) ResetBuildings();
 }
 
 void BuildingSystems::movePreview() {

@@ -31,6 +31,9 @@
 #include "game/flow/device_type.h"
 #include "game/flow/interface_builder.h"
 #include "game/flow/load_level.h"
+#include "game/flow/pad_navigator.h"
+#include "game/flow/player_settings.h"
+#include "game/flow/settings_panel.h"
 #include "kits/fps/camera_look.h"
 #include "kits/fps/first_person_input.h"
 #include "kits/fps/joystick.h"
@@ -272,6 +275,17 @@ void buildSandboxScene(engine::Engine& engine) {
     device.mobileUI = hud.mobileUI;
     device.rayBool = player.grab;
     device.PCui = hud.desktopUI;
+
+    // The player's settings, applied after the adaptation; the pause panel's settings
+    // button opens their panel.
+    auto& settings = engine.createObject("PlayerSettings").addComponent<PlayerSettings>();
+    auto* look = world.camera->getComponent<kits::fps::CameraLook>();
+    if (look != nullptr) settings.cameraLook = *look;
+    SettingsPanel& settingsPanel = buildSettingsPanel(engine, *hud.canvas, settings, look);
+    settingsPanel.hideWhileOpen = hud.pauseBox;
+    settingsPanel.closeWith = hud.pausePanel;
+    hud.pauseSettingsButton->onClick.bind(settingsPanel, &SettingsPanel::Open);
+    engine.createObject("PadNavigator").addComponent<PadNavigator>();
 
     // The construction view first: the player and its interface wait to be placed.
     hud.canvas->setActive(false);

@@ -10,6 +10,7 @@
 #include "game/construction/scene_pointer.h"
 #include "game/destruction/items_control.h"
 #include "game/flow/game_stop.h"
+#include "game/flow/key_bindings.h"
 
 namespace {
 
@@ -34,19 +35,22 @@ void SwitchPlayerToConstruct::start() {
 }
 
 void SwitchPlayerToConstruct::update() {
-    const bool bPressed = engine().input().getKeyDown(engine::Key::B);
+    // Into the town (walkIn) and back to the construction view (build) share B unless
+    // the player rebinds one of them.
+    const bool walkIn = ActionDown(engine(), PlayerAction::WalkIn);
+    const bool build = ActionDown(engine(), PlayerAction::Build);
     if (!isSpawned) {
-        if (!IsConstruct && bPressed) SpawnPlayer();
+        if (!IsConstruct && walkIn) SpawnPlayer();
     }
     if (isSpawned) {
-        if (bPressed) SpawnPlayer();
+        if (walkIn) SpawnPlayer();
         if (ScenePointerPressed(engine().input()) &&
             !ScenePointerOverInterface(
                 engine(), buildingSystems ? buildingSystems->LookPad.get() : nullptr)) {
             SetPlayer();
         }
     }
-    if (IsConstruct && bPressed) SetConstruct();
+    if (IsConstruct && build) SetConstruct();
 }
 
 void SwitchPlayerToConstruct::ActivePlayerButton() {

@@ -11,6 +11,7 @@
 #include "game/destruction/score_control.h"
 #include "game/destruction/score_control_other.h"
 #include "game/flow/game_stop.h"
+#include "game/flow/key_bindings.h"
 #include "game/flow/pause_game.h"
 #include "kits/fps/camera_look.h"
 #include "kits/localization/localization.h"
@@ -55,7 +56,21 @@ void ItemsControl::start() {
 }
 
 void ItemsControl::update() {
-    if (BindingDown(engine().input(), inventoryKey)) InventoryControl();
+    // The shop key as the player bound it, or the gamepad's Y; inside the open shop the
+    // shoulder buttons move the choice (buying still goes through the spawn button and
+    // its checks).
+    engine::Input& input = engine().input();
+    inventoryKey = Bindings(engine()).get(PlayerAction::Shop);
+    if (BindingDown(input, inventoryKey) || input.getPadButtonDown(engine::GamepadButton::Y))
+        InventoryControl();
+    engine::GameObject* shop = InventoryUI.get();
+    if (shop != nullptr && shop->activeSelf() && !bombCosts.empty()) {
+        const int kinds = static_cast<int>(bombCosts.size());
+        if (input.getPadButtonDown(engine::GamepadButton::RightBumper))
+            SelectBomb((selectedBombIndex + 1) % kinds);
+        if (input.getPadButtonDown(engine::GamepadButton::LeftBumper))
+            SelectBomb((selectedBombIndex + kinds - 1) % kinds);
+    }
 }
 
 bool ItemsControl::affordable(int index) const {

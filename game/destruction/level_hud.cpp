@@ -282,8 +282,9 @@ GameObject& centredPanel(InterfaceBuilder& ui, const std::string& name, GameObje
 }
 
 void buildPause(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
-    GameObject& box = centredPanel(ui, "PausePanel", canvas, {700, 620}, "LevelPauseTitle");
+    GameObject& box = centredPanel(ui, "PausePanel", canvas, {700, 760}, "LevelPauseTitle");
     hud.pausePanel = box.transform().parent()->gameObject();
+    hud.pauseBox = box;
     hud.resumeButton = ui.button("ResumeButton", box, UiRect::at({0.5f, 0}, {0, 160}, {520, 110}),
                                  kGreen, "LevelResumeButton", 44);
     hud.pauseRestartButton =
@@ -291,6 +292,9 @@ void buildPause(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
                   "LevelRestartButton", 44);
     hud.pauseMenuButton = ui.button("MenuButton", box, UiRect::at({0.5f, 0}, {0, 440}, {520, 110}),
                                     kGrey, "LevelMenuButton", 44);
+    hud.pauseSettingsButton =
+        ui.button("SettingsButton", box, UiRect::at({0.5f, 0}, {0, 580}, {520, 110}), kBlue,
+                  "SettingsButton", 44);
     hud.pausePanel->setActive(false);
 }
 

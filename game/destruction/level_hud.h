@@ -13,7 +13,8 @@
 //                     five to a row, each with a "SelectedFrame"
 //                     shown while its kind is chosen), "Price1".."PriceN",
 //                     "BombInfo", "SpawnButton", "RewardButton" and a close button;
-//                     "PausePanel" with resume, "RestartButton" and "MenuButton";
+//                     "PausePanel" with resume, "RestartButton", "MenuButton" and
+//                     "SettingsButton";
 //                     "FinishPanel" with "Score2", "NextLevelButton" (when there is
 //                     a next level), "ContinueButton", "RestartButton" and
 //                     "MenuButton"; "TutorialPanel" with "TutorialButton";
@@ -88,6 +89,8 @@ struct LevelHud {
     engine::Ref<engine::Button> resumeButton;
     engine::Ref<engine::Button> pauseRestartButton;
     engine::Ref<engine::Button> pauseMenuButton;
+    engine::Ref<engine::Button> pauseSettingsButton;
+    engine::ObjectRef pauseBox;  // the pause panel's box (the settings panel stands in for it)
 
     engine::ObjectRef finishPanel;
     engine::Ref<engine::Text> score2;

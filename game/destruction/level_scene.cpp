@@ -25,8 +25,11 @@
 #include "game/flow/device_type.h"
 #include "game/flow/fake_load_level.h"
 #include "game/flow/load_level.h"
+#include "game/flow/pad_navigator.h"
 #include "game/flow/panel_tutorial.h"
 #include "game/flow/pause_game.h"
+#include "game/flow/player_settings.h"
+#include "game/flow/settings_panel.h"
 #include "game/flow/toggle_buttons.h"
 #include "kits/effects/camera_shaker.h"
 #include "kits/fps/camera_look.h"
@@ -126,6 +129,16 @@ LevelLogic buildLogic(engine::Engine& engine, int levelNumber, const LevelData& 
         hud.loadNextButton->onClick.bind(engine::Ref<FakeLoadLevel>(next),
                                          [](FakeLoadLevel& l) { l.StartLevel(); });
     }
+
+    // The player's settings, applied after the adaptation above; the pause panel's
+    // settings button opens their panel in place of the pause box.
+    auto& settings = engine.createObject("PlayerSettings").addComponent<PlayerSettings>();
+    settings.cameraLook = controls.look;
+    SettingsPanel& panel = buildSettingsPanel(engine, *hud.canvas, settings, &controls.look);
+    panel.hideWhileOpen = hud.pauseBox;
+    panel.closeWith = hud.pausePanel;
+    hud.pauseSettingsButton->onClick.bind(panel, &SettingsPanel::Open);
+    engine.createObject("PadNavigator").addComponent<PadNavigator>();
     return logic;
 }
 

@@ -21,7 +21,10 @@
 #include "game/flow/level_lock_view.h"
 #include "game/flow/level_unlock.h"
 #include "game/flow/menu_backdrop.h"
+#include "game/flow/pad_navigator.h"
+#include "game/flow/player_settings.h"
 #include "game/flow/sensetive.h"
+#include "game/flow/settings_panel.h"
 #include "game/flow/slider_value_text.h"
 #include "kits/localization/localized_text.h"
 
@@ -211,7 +214,9 @@ void buildMenuScene(engine::Engine& engine) {
     buildBackdrop(engine);
 
     GameObject& canvas = InterfaceBuilder(engine).canvas("MenuCanvas");
-    engine.createObject("EventSystem").addComponent<engine::EventSystem>();
+    GameObject& events = engine.createObject("EventSystem");
+    events.addComponent<engine::EventSystem>();
+    events.addComponent<PadNavigator>();
 
     GameObject& menu = engine.createObject("MenuUI", &canvas);
     GameObject& column = engine.createObject("MenuColumn", &menu);
@@ -358,4 +363,23 @@ void buildMenuScene(engine::Engine& engine) {
     click.clip = engine::synthesizeClick();
     click.volume = 0.6f;
     canvas.addComponent<ClickSound>().source = click;
+
+    // Settings and, on desktop, Quit: top right. The panel covers the menu while open.
+    auto& settings = engine.createObject("PlayerSettings").addComponent<PlayerSettings>();
+    MenuButton open = addButton(engine, menu, "SettingsButton", "SettingsButton",
+                                UiRect::at({1, 0}, {-48, 168}, {380, 96}), kLevelBlue, 36);
+    if (settings.desktop()) {
+        MenuButton quit =
+            addButton(engine, menu, "QuitButton", "MenuQuit",
+                      UiRect::at({1, 0}, {-48, 284}, {380, 96}), Color{0.62f, 0.2f, 0.2f, 1}, 36);
+        quit.button->onClick.bind(settings, &PlayerSettings::Quit);
+    }
+    auto& hint =
+        addLabel(engine, column, "MenuSoftwareHint", "MenuSoftwareHint", 24, TextAnchor::MiddleLeft,
+                 UiRect::at({0, 0}, {96, 848}, {640, 40}), Color{1, 0.8f, 0.4f, 1}, "");
+    hint.gameObject().setActive(false);
+    settings.softwareHints.push_back(hint.gameObject());
+    SettingsPanel& panel = buildSettingsPanel(engine, canvas, settings, nullptr);
+    panel.hideWhileOpen = menu;
+    open.button->onClick.bind(panel, &SettingsPanel::Open);
 }
