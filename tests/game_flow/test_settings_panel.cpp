@@ -1,6 +1,7 @@
 // The settings panel: what each quality asks of the renderer, the player's volume gain
 // beside the sound switch, and the key bindings store (conflicts, stored text).
 
+#include <regex>
 #include <string>
 
 #include "engine/audio/audio_listener.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/ui.h"
 #include "game/flow/key_bindings.h"
 #include "game/flow/player_settings.h"
+#include "kits/localization/localization.h"
 #include "tests/game_flow/flow_world.h"
 
 namespace flow_test {
@@ -193,6 +195,34 @@ TEST_F(SettingsPanelTest, StoredBindingsAreReadBackAndBadEntriesKeepTheirDefault
     engine().prefs().setString("bindings", "not json");
     bindings.reload();
     EXPECT_EQ(bindings.get(::PlayerAction::Arm), KeyBinding{engine::Key::E});
+}
+
+TEST_F(SettingsPanelTest, EveryKeyPlaceholderOfThePhrasesNamesAnAction) {
+    // A placeholder that names no action would reach the player as "{name}"; the
+    // bindings panel fills its refusal's {key} and {action} itself.
+    static const std::regex placeholder(R"(\{([A-Za-z]+)\})");
+    int found = 0;
+    for (const char* file : {"Localization/levels", "Localization/menu", "Localization/sandbox"}) {
+        const std::string text = engine().resources().loadText(file, ".json");
+        for (std::sregex_iterator it(text.begin(), text.end(), placeholder), end; it != end;
+             ++it, ++found) {
+            const std::string name = (*it)[1].str();
+            if (name == "key" || name == "action") continue;
+            EXPECT_TRUE(actionFromName(name)) << file << ": " << it->str();
+        }
+    }
+    EXPECT_GT(found, 0);
+}
+
+TEST_F(SettingsPanelTest, TheDesktopTutorialNamesTheBoundKeys) {
+    KeyBindings& bindings = Bindings(engine());
+    ASSERT_FALSE(bindings.rebind(::PlayerAction::Shop, KeyBinding{engine::Key::K}).has_value());
+    auto& words = kits::localization::Localization::of(engine());
+    const std::string tutorial = words.translation("LevelTutorialDesktop");
+    EXPECT_NE(tutorial.find("K (or BOMBS) opens the bomb shop"), std::string::npos) << tutorial;
+    EXPECT_NE(tutorial.find("E arms the bomb"), std::string::npos) << tutorial;
+    EXPECT_NE(tutorial.find("Esc pauses"), std::string::npos) << tutorial;
+    EXPECT_EQ(tutorial.find('{'), std::string::npos) << tutorial;
 }
 
 }  // namespace
