@@ -15,7 +15,7 @@
 // next update, or the first call of particles()), so the settings and the position
 // the spawning code gives right after adding the component are the ones it uses.
 //
-// engine/render/blast_effect.h puts a ready-made fire, smoke, dust and flash together.
+// kits/effects/explosion_look.h puts a ready-made fire, smoke, dust and flash together.
 
 #include <cstdint>
 #include <vector>
