@@ -20,8 +20,7 @@ bool freeFrozenPart(engine::Rigidbody& body, ObjectHit* hit, const BlastCredit& 
     if (hit != nullptr && !hit->IsHit()) {
         credit.addPoints();
         hit->SetHit();
-        if (ScorePops* pops = credit.pops.get())
-            pops->Pop(body.position(), kPointsPerPart);
+        if (ScorePops* pops = credit.pops.get()) pops->Pop(body.position(), kPointsPerPart);
     }
     return true;
 }
