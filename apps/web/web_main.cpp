@@ -3,12 +3,15 @@
 // The page address may name the first scene, as --scene does: index.html?scene=Level1.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "apps/app/app_wiring.h"
 #include "engine/backends/browser_platform.h"
 #include "engine/backends/browser_run.h"
 #include "engine/core/log_text.h"
 #include "engine/scene/engine.h"
+#include "kits/adnetwork/desktop/desktop_network.h"
+#include "kits/adnetwork/desktop/desktop_network_driver.h"
 
 namespace {
 
@@ -22,10 +25,21 @@ std::string firstScene(engine::Engine& engine) {
     return first;
 }
 
+// The test network's advert covers the canvas; the page's own buttons must not be over it.
+bool advertOnScreen(engine::Engine& engine) {
+    engine::FramePtr<engine::GameObject> network =
+        engine.find(adnetwork::DesktopNetwork::objectName);
+    auto* driver =
+        network != nullptr ? network->getComponent<adnetwork::DesktopNetworkDriver>() : nullptr;
+    return driver != nullptr && driver->advertOnScreen();
+}
+
 }  // namespace
 
 int main() {
-    engine::browser::runInBrowser({}, [](engine::Engine& engine) {
+    engine::browser::BrowserRunOptions options;
+    options.advertOnScreen = &advertOnScreen;
+    engine::browser::runInBrowser(std::move(options), [](engine::Engine& engine) {
         boomtown::registerScenes(engine);
         boomtown::startServices(engine);
         engine.scenes().loadScene(firstScene(engine));

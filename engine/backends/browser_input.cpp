@@ -2,6 +2,8 @@
 
 #include <emscripten/html5.h>
 
+#include <algorithm>
+
 #include "engine/backends/browser_library.h"
 #include "engine/scene/engine.h"
 
@@ -38,17 +40,22 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* userData) {
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& t = event->touches[i];
         if (!t.isChanged) continue;
-        self(userData).finger(static_cast<int>(t.identifier),
+        self(userData).finger(static_cast<long>(t.identifier),
                               Vec2(static_cast<float>(t.targetX), static_cast<float>(t.targetY)),
                               down);
     }
-    return EM_TRUE;  // no scrolling or zooming of the page under the game
+    // No scrolling or zooming of the page under the game, and no mouse events made up
+    // from the touches.
+    return EM_TRUE;
 }
 
 }  // namespace
 
 void BrowserInput::attach(Engine& engine) {
     engine_ = &engine;
+    // On a phone the touches are the fingers and nothing else: emscripten's GLFW would
+    // also press the mouse button for each (the pointer of touch emulation).
+    if (engine.app().isMobilePlatform) boomtown_take_touches();
     emscripten_set_pointerlockchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE,
                                               &onPointerLock);
     // Not in the capture phase: there the window would also see every element of the
@@ -77,8 +84,48 @@ void BrowserInput::visibilityChanged(bool hidden) {
     if (hidden && engine_->backends().audio) engine_->backends().audio->update(*engine_);
 }
 
-void BrowserInput::finger(int id, Vec2 cssPosition, bool down) {
-    fingers_.push_back({id, cssPosition, down});
+void BrowserInput::finger(long identifier, Vec2 cssPosition, bool down) {
+    fingers_.push_back({identifier, cssPosition, down});
+}
+
+int BrowserInput::fingerFor(long identifier) {
+    auto known = fingerIds_.find(identifier);
+    if (known != fingerIds_.end()) return known->second;
+    int id = 0;
+    while (std::any_of(fingerIds_.begin(), fingerIds_.end(),
+                       [id](const auto& entry) { return entry.second == id; }))
+        ++id;
+    fingerIds_.emplace(identifier, id);
+    return id;
+}
+
+void BrowserInput::applyFingers(Input& input) {
+    // Lifted in the last frame's events after going down in them: seen down for one frame,
+    // lifted now.
+    for (long identifier : liftNext_) {
+        auto it = fingerIds_.find(identifier);
+        if (it == fingerIds_.end()) continue;
+        input.releaseFinger(it->second);
+        fingerIds_.erase(it);
+    }
+    liftNext_.clear();
+    std::vector<long> downNow;
+    for (const FingerEvent& f : fingers_) {
+        const bool known = fingerIds_.count(f.identifier) != 0;
+        if (!f.down && !known) continue;
+        const int id = fingerFor(f.identifier);
+        if (f.down) {
+            input.setFinger(id, f.cssPosition * static_cast<float>(canvasScale_));
+            if (!known) downNow.push_back(f.identifier);
+        } else if (std::find(downNow.begin(), downNow.end(), f.identifier) != downNow.end()) {
+            // A tap quicker than a frame: the game would never see it.
+            liftNext_.push_back(f.identifier);
+        } else {
+            input.releaseFinger(id);
+            fingerIds_.erase(f.identifier);
+        }
+    }
+    fingers_.clear();
 }
 
 void BrowserInput::beforeFrame(Engine& engine) {
@@ -97,14 +144,7 @@ void BrowserInput::beforeFrame(Engine& engine) {
             releaseEscape_ = true;
         }
     }
-    for (const FingerEvent& f : fingers_) {
-        if (f.down) {
-            input.setFinger(f.id, f.cssPosition * static_cast<float>(canvasScale_));
-        } else {
-            input.releaseFinger(f.id);
-        }
-    }
-    fingers_.clear();
+    applyFingers(input);
 }
 
 }  // namespace engine::browser
