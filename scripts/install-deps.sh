@@ -8,16 +8,16 @@ packages=(
   libopenal-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei fonts-lohit-deva xvfb xauth libgl1-mesa-dri
 )
-# --web: what the WebAssembly build needs (Debian's emscripten, and dpkg-dev for
-# fetching the library source packages it compiles); --tests: everything the test
+# --web: what the WebAssembly build needs (Debian's emscripten, dpkg-dev for
+# fetching the library source packages it compiles, brotli for serving it); --tests: everything the test
 # command needs, the web build and the headless browser that runs it included.
 case "${1:-}" in
   --web)
-    packages+=(emscripten dpkg-dev)
+    packages+=(emscripten dpkg-dev brotli)
     ;;
   --tests)
     packages+=(clang libclang-rt-14-dev libc++-14-dev libc++abi-14-dev python3)
-    packages+=(emscripten dpkg-dev chromium chromium-driver)
+    packages+=(emscripten dpkg-dev brotli chromium chromium-driver)
     ;;
 esac
 missing=()

@@ -55,7 +55,10 @@ void BrowserInput::attach(Engine& engine) {
     engine_ = &engine;
     // On a phone the touches are the fingers and nothing else: emscripten's GLFW would
     // also press the mouse button for each (the pointer of touch emulation).
-    if (engine.app().isMobilePlatform) boomtown_take_touches();
+    if (engine.app().isMobilePlatform) {
+        boomtown_take_touches();
+        primaryTouchIsMouse_ = true;
+    }
     emscripten_set_pointerlockchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE,
                                               &onPointerLock);
     // Not in the capture phase: there the window would also see every element of the
@@ -99,29 +102,45 @@ int BrowserInput::fingerFor(long identifier) {
     return id;
 }
 
+void BrowserInput::setFinger(Input& input, int id, Vec2 pixels) {
+    input.setFinger(id, pixels);
+    if (id != 0 || !primaryTouchIsMouse_) return;
+    input.setMousePosition(pixels);
+    input.setMouseButton(MouseButton::Left, true);
+}
+
+void BrowserInput::releaseFinger(Input& input, int id) {
+    input.releaseFinger(id);
+    if (id == 0 && primaryTouchIsMouse_) input.setMouseButton(MouseButton::Left, false);
+}
+
 void BrowserInput::applyFingers(Input& input) {
     // Lifted in the last frame's events after going down in them: seen down for one frame,
     // lifted now.
     for (long identifier : liftNext_) {
         auto it = fingerIds_.find(identifier);
         if (it == fingerIds_.end()) continue;
-        input.releaseFinger(it->second);
+        releaseFinger(input, it->second);
         fingerIds_.erase(it);
     }
     liftNext_.clear();
-    std::vector<long> downNow;
+    // The touches that went down or moved in these events: lifted in them too, they are
+    // lifted only in the next frame, so that the game sees where they went (a flick's last
+    // move) before they go.
+    std::vector<long> changedNow;
     for (const FingerEvent& f : fingers_) {
         const bool known = fingerIds_.count(f.identifier) != 0;
         if (!f.down && !known) continue;
         const int id = fingerFor(f.identifier);
+        const bool changed =
+            std::find(changedNow.begin(), changedNow.end(), f.identifier) != changedNow.end();
         if (f.down) {
-            input.setFinger(id, f.cssPosition * static_cast<float>(canvasScale_));
-            if (!known) downNow.push_back(f.identifier);
-        } else if (std::find(downNow.begin(), downNow.end(), f.identifier) != downNow.end()) {
-            // A tap quicker than a frame: the game would never see it.
+            setFinger(input, id, f.cssPosition * static_cast<float>(canvasScale_));
+            if (!changed) changedNow.push_back(f.identifier);
+        } else if (changed) {
             liftNext_.push_back(f.identifier);
         } else {
-            input.releaseFinger(id);
+            releaseFinger(input, id);
             fingerIds_.erase(f.identifier);
         }
     }

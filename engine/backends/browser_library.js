@@ -149,13 +149,13 @@ mergeInto(LibraryManager.library, {
         return false;
       }
       var label = describe(objectName, methodName, checked.value);
-      if (!active(objectName)) {
-        console.error('boomtown.send: ' + label + ' refused: no active object named ' +
-                      JSON.stringify(objectName) + '; nothing was sent.');
-        return false;
-      }
       var texts = [objectName, methodName, checked.value];
       var sent = boomtownWithTexts(texts, function(at, length) {
+        if (!Module['_boomtown_page_is_active'](run, at[0], length[0])) {
+          console.error('boomtown.send: ' + label + ' refused: no active object of that name; ' +
+                        'nothing was sent.');
+          return false;
+        }
         Module['_boomtown_page_send'](run, at[0], length[0], at[1], length[1], at[2], length[2]);
         return true;
       }, false);
@@ -173,6 +173,15 @@ mergeInto(LibraryManager.library, {
       var sx = canvas.width ? box.width / canvas.width : 1;
       var sy = canvas.height ? box.height / canvas.height : 1;
       return {x: box.left + f[0] * sx, y: box.top + f[1] * sy, width: f[2] * sx, height: f[3] * sy};
+    };
+    api.transform = function(name) {
+      if (!isText(name)) return null;
+      var at = boomtownWithTexts([name], function(text, length) {
+        return Module['_boomtown_page_transform'](run, text[0], length[0]);
+      }, 0);
+      if (!at) return null;
+      var f = Array.prototype.slice.call(HEAPF32.subarray(at >> 2, (at >> 2) + 6));
+      return {position: f.slice(0, 3), forward: f.slice(3, 6)};
     };
     api.isActive = function(name) {
       return isText(name) && active(name);

@@ -42,6 +42,7 @@ class BrowserRun {
     long frames() const { return frames_; }
     // What the page API hands back to the page (read there before the next call).
     std::array<float, 4>& rectBuffer() { return rect_; }
+    std::array<float, 6>& transformBuffer() { return transform_; }
     std::string& textBuffer() { return text_; }
 
   private:
@@ -142,6 +143,7 @@ class BrowserRun {
     long frames_ = 0;
     bool advertShown_ = false;
     std::array<float, 4> rect_{};
+    std::array<float, 6> transform_{};
     std::string text_;
 };
 
@@ -189,6 +191,18 @@ EMSCRIPTEN_KEEPALIVE float* boomtown_page_ui_rect(void* run, const char* name, i
     if (!rect) return nullptr;
     self.rectBuffer() = {rect->x, rect->y, rect->width, rect->height};
     return self.rectBuffer().data();
+}
+
+EMSCRIPTEN_KEEPALIVE float* boomtown_page_transform(void* run, const char* name, int length) {
+    engine::browser::BrowserRun& self = runOf(run);
+    engine::Engine* engine = self.engine();
+    if (engine == nullptr) return nullptr;
+    std::optional<engine::browser::ObjectPlacement> placement =
+        engine::browser::objectPlacement(*engine, textOf(name, length));
+    if (!placement) return nullptr;
+    self.transformBuffer() = {placement->position.x, placement->position.y, placement->position.z,
+                              placement->forward.x,  placement->forward.y,  placement->forward.z};
+    return self.transformBuffer().data();
 }
 
 EMSCRIPTEN_KEEPALIVE double boomtown_page_time_scale(void* run) {
