@@ -38,7 +38,18 @@ int runBoomtown(const std::vector<std::string>& arguments) {
 
     // The process works in its data directory (the sandbox's layout file is opened
     // there by its bare name).
-    fs::path dataDir = options.dataDir ? fs::absolute(*options.dataDir) : defaultDataDirectory();
+    std::optional<fs::path> chosen =
+        options.dataDir ? fs::absolute(*options.dataDir) : defaultDataDirectory();
+    if (!chosen) {
+        std::cerr << "boomtown: neither HOME nor XDG_DATA_HOME is set, so there is no folder "
+                     "for preferences and the town; give one with --data-dir DIR.\n";
+        return 2;
+    }
+    const fs::path dataDir = *chosen;
+    if (std::string problem = dataDirectoryProblem(dataDir); !problem.empty()) {
+        std::cerr << "boomtown: " << problem << "\n";
+        return 2;
+    }
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (ec) {
@@ -57,6 +68,14 @@ int runBoomtown(const std::vector<std::string>& arguments) {
     if (options.logFile) logFile = fs::absolute(*options.logFile);
     std::optional<fs::path> screenshot;
     if (options.screenshot) screenshot = fs::absolute(*options.screenshot);
+    std::optional<fs::path> resources;
+    if (options.resources) {
+        resources = fs::absolute(*options.resources);
+        if (!fs::is_directory(*resources, ec)) {
+            std::cerr << "boomtown: --resources: no such folder " << *resources << "\n";
+            return 2;
+        }
+    }
     fs::current_path(dataDir, ec);
     if (ec) {
         std::cerr << "boomtown: cannot work in " << dataDir << ": " << ec.message() << "\n";
@@ -70,8 +89,13 @@ int runBoomtown(const std::vector<std::string>& arguments) {
     engineOptions.width = options.width;
     engineOptions.height = options.height;
     engineOptions.logFile = logFile;
+    if (resources) {
+        engineOptions.resourceRoots = engine::Resources::defaultRoots("/proc/self/exe");
+        engineOptions.resourceRoots.insert(engineOptions.resourceRoots.begin(), *resources);
+    }
 
-    AppBackends backends = makeBackends(engineOptions, screenshot);
+    AppBackends backends =
+        makeBackends(engineOptions, screenshot, options.phone && !options.sizeGiven);
     if (!backends.error.empty()) {
         std::cerr << "boomtown: " << backends.error << "\n";
         return 2;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "apps/app/run_limits.h"
+#include "engine/core/log_text.h"
 
 namespace boomtown {
 
@@ -35,6 +36,8 @@ std::string usage() {
            "  --phone            run as on an Android phone: the device is mobile, the mouse\n"
            "                     acts as one finger and the cursor stays visible\n"
            "  --screenshot FILE  write a PNG of the last frame to FILE\n"
+           "  --resources DIR    look for resources in DIR first: a file there replaces\n"
+           "                     the shipped one (e.g. AdNetwork/TestNetwork.json)\n"
            "  --help             show this text\n";
 }
 
@@ -76,6 +79,9 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
         } else if (arg == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file");
             options.screenshot = v;
+        } else if (arg == "--resources") {
+            if (!value(v) || v.empty()) return fail("--resources needs a folder");
+            options.resources = v;
         } else if (arg == "--scene") {
             if (!value(v) || v.empty()) return fail("--scene needs a scene name");
             options.scene = v;
@@ -101,14 +107,24 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
     return ParseResult{options, {}};
 }
 
-std::filesystem::path defaultDataDirectory() {
+std::optional<std::filesystem::path> defaultDataDirectory() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg != nullptr && *xdg == '/') return std::filesystem::path(xdg) / "boomtown";
     const char* home = std::getenv("HOME");
     if (home != nullptr && *home != '\0') {
         return std::filesystem::path(home) / ".local" / "share" / "boomtown";
     }
-    return std::filesystem::current_path() / "boomtown-data";
+    return std::nullopt;
+}
+
+std::string dataDirectoryProblem(const std::filesystem::path& directory) {
+    const std::size_t length = directory.native().size();
+    if (length <= maxDataDirectoryBytes) return {};
+    // Each save writes "<name>.<process id>.tmp" beside its file, and an unreadable file
+    // is kept as "<name>.<time stamp>.corrupt": with a longer folder every save fails.
+    return "the data directory " + engine::logQuoted(directory.native(), 120) + " is " +
+           std::to_string(length) + " bytes long; the files saved in it need a path of at most " +
+           std::to_string(maxDataDirectoryBytes) + " bytes. Choose a shorter one with --data-dir.";
 }
 
 }  // namespace boomtown

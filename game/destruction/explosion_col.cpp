@@ -13,9 +13,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/ref_remapper.h"
+#include "game/destruction/building_collapse.h"
 #include "game/destruction/object_hit.h"
+#include "game/destruction/part_release.h"
 #include "game/destruction/score_control.h"
 #include "game/destruction/score_control_other.h"
+#include "game/destruction/score_pops.h"
 #include "kits/effects/camera_shaker.h"
 
 namespace {
@@ -91,6 +94,11 @@ void ExplosionCol::Explode() {
 
     // The points of every part freed here are stored and shown once, after the loop.
     const engine::Ref<ScoreControl> batch = scoreControl;
+    if (!popsFound) {
+        popsFound = true;
+        scorePops = ScorePops::find(world);
+    }
+    const BlastCredit credit{scoreControl, scoreControlOther, scorePops};
     if (ScoreControl* level = batch.get()) level->beginBatch();
     auto& physics = world.system<engine::PhysicsWorld>();
     for (engine::Collider* collider : physics.overlapSphere(centre, explosionRadius)) {
@@ -100,14 +108,13 @@ void ExplosionCol::Explode() {
         auto* body = hit != nullptr ? hit->body() : part.getComponent<engine::Rigidbody>();
         if (body == nullptr) continue;
         if (body->isKinematic()) {
-            body->setKinematic(false);
             auto* renderer =
                 hit != nullptr ? hit->renderer() : part.getComponent<engine::MeshRenderer>();
             if (renderer != nullptr) renderer->material = blackMaterial;
-            if (hit != nullptr && !hit->IsHit()) {
-                addPoints();
-                hit->SetHit();
-            }
+            freeFrozenPart(*body, hit, credit);
+            // A building that collapses brings down what this part held up.
+            if (BuildingCollapse* collapse = hit != nullptr ? hit->collapse() : nullptr)
+                collapse->partFreed(*hit, credit);
         }
         body->addExplosionForce(explosionForce, centre, explosionRadius, upwardsModifier,
                                 engine::ForceMode::Force);
@@ -125,14 +132,6 @@ void ExplosionCol::Explode() {
     world.destroy(gameObject());
 }
 
-void ExplosionCol::addPoints() {
-    if (ScoreControl* level = scoreControl.get()) {
-        level->AddScore(kPointsPerPart);
-    } else if (ScoreControlOther* sandbox = scoreControlOther.get()) {
-        sandbox->AddScore(kPointsPerPart);
-    }
-}
-
 void ExplosionCol::remapRefs(const engine::RefRemapper& remap) {
     remap(explosionFX);
     remap(cameraShaker);
@@ -140,4 +139,5 @@ void ExplosionCol::remapRefs(const engine::RefRemapper& remap) {
     remap(bombSound);
     remap(scoreControl);
     remap(scoreControlOther);
+    remap(scorePops);
 }

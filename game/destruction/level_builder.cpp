@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/clip_synthesis.h"
+#include "engine/core/log_text.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/first_person_walker.h"
@@ -14,7 +16,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/transform.h"
+#include "game/destruction/armed_look.h"
 #include "game/destruction/blast_effect.h"
+#include "game/destruction/building_collapse.h"
 #include "game/destruction/explosion_col.h"
 #include "game/destruction/level_bomb_cache.h"
 #include "game/destruction/object_hit.h"
@@ -205,7 +210,16 @@ engine::GameObject& buildBuilding(engine::Engine& engine, const LevelGroup& buil
     GameObject& root = engine.createObject(building.name.empty() ? "Building" : building.name);
     root.transform().setPosition(building.position);
     root.transform().setEulerAngles(building.rotation);
-    buildGroup(engine, building, root);
+    try {
+        buildGroup(engine, building, root);
+    } catch (const std::exception& e) {
+        // The root stays, empty, with ground, player and interface around it, so that
+        // the player can still leave the level.
+        const std::vector<engine::Transform*> children = root.transform().children();
+        for (engine::Transform* child : children) engine.destroy(child->gameObject());
+        engine.log().error("The building " + engine::logQuoted(root.name()) + " cannot be built (" +
+                           engine::logEscaped(e.what()) + "); the level has no parts.");
+    }
     return root;
 }
 
@@ -239,8 +253,18 @@ engine::GameObject& buildBombTemplate(engine::Engine& engine, const BombKind& ki
     GameObject& cap = engine.createObject("Fuse", &bomb);
     cap.transform().setLocalPosition(Vec3(0, 0.5f, 0));
     cap.transform().setLocalScale(Vec3(0.25f, 0.15f, 0.25f));
-    cap.addComponent<engine::MeshRenderer>(
+    auto& fuse = cap.addComponent<engine::MeshRenderer>(
         engine::MeshKind::Cylinder, Material::colored("Fuse", Color{0.75f, 0.62f, 0.3f, 1}, 0.6f));
+
+    // Armed, the fuse blinks and the bomb ticks.
+    auto& tick = bomb.addComponent<engine::AudioSource>();
+    tick.clip = engine::synthesizeClick();
+    tick.volume = 0.5f;
+    tick.pitch = 1.8f;
+    auto& armed = bomb.addComponent<ArmedLook>();
+    armed.bomb = blast;
+    armed.fuse = fuse;
+    armed.tick = tick;
     return bomb;
 }
 
@@ -252,6 +276,7 @@ LevelWorld buildLevelWorld(engine::Engine& engine, const LevelData& level) {
     buildTrees(engine, s);
     buildPlayer(engine, s, world);
     world.building = buildBuilding(engine, level.building);
+    if (s.collapse) world.building->addComponent<BuildingCollapse>();
     for (std::size_t i = 0; i < s.bombs.size(); ++i)
         world.bombs.push_back(
             engine.system<LevelBombCache>().bomb(s.bombs[i], static_cast<int>(i)));

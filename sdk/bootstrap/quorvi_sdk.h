@@ -9,6 +9,12 @@
 // std::logic_error "QuorviSDK must be initialized before use."; a property whose
 // interface was never registered throws the registry's "No registration for type {0}
 // found.".
+//
+// IsPauseActive (read-only, beside the five properties): true while the SDK's pause
+// policy holds a pause (an advert on screen, the countdown before one, the window
+// without focus, the hosting page hidden or pausing the game). It follows the
+// policy's PauseMasterEvent records; the policy owns the time scale and the audio
+// listener while it holds, so the game writes neither then.
 
 #include <atomic>
 #include <memory>
@@ -22,7 +28,9 @@
 #include "sdk/bootstrap/interfaces/idevice.h"
 #include "sdk/bootstrap/interfaces/ilanguage.h"
 #include "sdk/bootstrap/interfaces/iplatform.h"
+#include "sdk/core/events/pause_master_event.h"
 #include "sdk/core/inamed.h"
+#include "sdk/core/isubscriber.h"
 
 namespace vendrik::QuorviGames::CoreInterfaces {
 class IDependencyContainer;
@@ -42,6 +50,7 @@ class QuorviSDK final : public CoreInterfaces::INamed {
     static Interfaces::IDevice& Device() { return ResolveModule<Interfaces::IDevice>(); }
     static Interfaces::ILanguage& Language() { return ResolveModule<Interfaces::ILanguage>(); }
     static Interfaces::IPlatform& Platform() { return ResolveModule<Interfaces::IPlatform>(); }
+    static bool IsPauseActive();
 
     // Builds the one facade object from the factory's modules (start-up only). Throws
     // std::invalid_argument for a missing factory and std::logic_error "QuorviSDK
@@ -63,6 +72,12 @@ class QuorviSDK final : public CoreInterfaces::INamed {
 
     void Log(std::string message);
 
+    // Keeps the pause policy's last announced state.
+    struct PauseWatch final : CoreInterfaces::ISubscriber<CoreModules::PauseMasterEvent> {
+        bool active = false;
+        void OnEvent(CoreModules::PauseMasterEvent record) override { active = record.pauseValue; }
+    };
+
     // Written once, under instanceLock, when Initialize has finished building; read
     // without a lock by every property.
     static std::atomic<QuorviSDK*> instance;
@@ -71,6 +86,7 @@ class QuorviSDK final : public CoreInterfaces::INamed {
     std::unique_ptr<Interfaces::IBootstrapFactory> bootstrapFactory;
     CoreInterfaces::IDependencyContainer& dependencyContainer;
     CoreInterfaces::IEventAggregator& eventAggregator;
+    PauseWatch pauseWatch;
 };
 
 }  // namespace vendrik::QuorviGames

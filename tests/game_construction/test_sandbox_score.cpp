@@ -98,19 +98,18 @@ TEST_F(SandboxScoreTest, TTogglesThePanelOnlyWhileTheConstructionInterfaceShows)
     EXPECT_FALSE(score.panelAddScore->activeSelf());
 }
 
-TEST_F(SandboxScoreTest, OpeningThePanelFreesTheCursorAndClosingLeavesItAsItWas) {
+TEST_F(SandboxScoreTest, OpeningThePanelFreesTheCursorAndClosingGivesItBackToTheView) {
     ScoreControlOther& score = makeScore();
     engine.cursor().visible = false;
     engine.cursor().lockState = engine::CursorLockMode::Locked;
     score.OpenClosePanel();
     EXPECT_TRUE(engine.cursor().visible);
     EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::None);
-    engine.cursor().visible = false;
-    engine.cursor().lockState = engine::CursorLockMode::Confined;
     score.OpenClosePanel();
     EXPECT_FALSE(score.panelAddScore->activeSelf());
+    // Nothing else here needs the pointer: a desktop gets mouse look back.
     EXPECT_FALSE(engine.cursor().visible);
-    EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::Confined);
+    EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::Locked);
 }
 
 TEST_F(SandboxScoreTest, ARewardForRewardTwoAddsFiveHundredOncePerSuccess) {
@@ -126,8 +125,8 @@ TEST_F(SandboxScoreTest, ARewardForRewardTwoAddsFiveHundredOncePerSuccess) {
     EXPECT_EQ(score.scoreInt, 800);
     EXPECT_EQ(engine.prefs().getInt("score"), 800);
     EXPECT_TRUE(logged("Rewarded ad watched successfully. 500 score added."));
-    EXPECT_FALSE(engine.cursor().visible) << "desktop: locked and hidden after the reward";
-    EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::Locked);
+    EXPECT_TRUE(engine.cursor().visible) << "the panel stays open, so the cursor stays free";
+    EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::None);
     score.ShowReward("reward_2");
     sdk().ads.onSuccess();
     EXPECT_EQ(score.scoreInt, 1300);
@@ -207,6 +206,36 @@ TEST_F(SandboxScoreTest, ThePriceListFollowsTheScoreEverySecondOfGameTime) {
     engine.time().setTimeScale(1);
     runGameSeconds(1.05);
     EXPECT_EQ(states(), (std::vector<bool>{true, true, true}));
+}
+
+TEST_F(SandboxScoreTest, AnItemOpensAtExactlyItsPriceAndNotOnePointShort) {
+    ScoreControlOther& score = makeScore();
+    engine::GameObject& holder = object("PriceList");
+    holder.setActive(false);
+    auto& list = holder.addComponent<ItemsPriceAndUnlock>();
+    std::vector<engine::Button*> buttons;
+    for (int price : {249, 250, 251}) {
+        auto& b = object("Item" + std::to_string(price), &canvas()).addComponent<engine::Button>();
+        buttons.push_back(&b);
+        list.allItems.push_back({price, b, text("Price" + std::to_string(price))});
+    }
+    holder.setActive(true);
+    auto states = [&] {
+        return std::vector<bool>{buttons[0]->interactable, buttons[1]->interactable,
+                                 buttons[2]->interactable};
+    };
+    // Each score against the prices 249, 250 and 251.
+    const std::vector<std::pair<int, std::vector<bool>>> cases = {
+        {250, {true, true, false}},
+        {249, {true, false, false}},
+        {251, {true, true, true}},
+        {248, {false, false, false}},
+    };
+    for (const auto& [points, expected] : cases) {
+        score.scoreInt = points;
+        runGameSeconds(1.05);
+        EXPECT_EQ(states(), expected) << points << " points";
+    }
 }
 
 }  // namespace

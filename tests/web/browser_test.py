@@ -22,11 +22,13 @@ page's own API:
 - last, the pause a hosting page sends to a tab that waits for another must hold in the menu.
 
 Waits count the game's frames, not seconds. Prints the start-up time (from the module's start
-to the first level frame, download excluded) and the sizes on the wire. A failure names its
-step and prints the last console lines. Exit code: 0 passed, 1 failed.
+to the first level frame, download excluded), the sizes on the wire (which fail at 5 MB) and
+the gzip -9 size of what a player downloads (which fails above 6 MB). A failure names its step
+and prints the last console lines. Exit code: 0 passed, 1 failed.
 """
 
 import argparse
+import gzip
 import os
 import shutil
 import socket
@@ -87,6 +89,17 @@ class ReleaseServer:
                 self._process.kill()
                 self._process.wait()
         self._log.close()
+
+
+def compressed_sizes(folder):
+    """gzip -9 sizes of the files a player downloads: the module, its data and its script."""
+    sizes = []
+    for name in sorted(os.listdir(folder)):
+        if os.path.splitext(name)[1] in (".wasm", ".data", ".js"):
+            with open(os.path.join(folder, name), "rb") as f:
+                raw = f.read()
+            sizes.append((name, len(raw), len(gzip.compress(raw, 9))))
+    return sizes
 
 
 def viewport_size(text):
@@ -256,6 +269,15 @@ def main():
         print("[web test] build: %.0f s" % built)
     for line in results:
         print("[web test] " + line)
+    total = 0
+    for name, raw, packed in compressed_sizes(args.build_dir):
+        total += packed
+        print("[web test] %-24s %10d bytes, %10d gzip -9" % (name, raw, packed))
+    print("[web test] download, gzip -9: %.2f MB (limit: 6 MB)" % (total / 1e6))
+    # The size depends only on the build, not on the machine: a larger download fails.
+    if total > 6e6:
+        print("[web test] FAILED: the download is %.2f MB gzip -9, above 6 MB" % (total / 1e6))
+        return 1
     return 0
 
 
