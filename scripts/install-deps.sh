@@ -5,18 +5,25 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   libglfw3-dev libbullet-dev libimgui-dev libglm-dev nlohmann-json3-dev libstb-dev
-  libopenal-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libopenal-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei fonts-lohit-deva xvfb xauth libgl1-mesa-dri
 )
 # --web: what the WebAssembly build needs (Debian's emscripten, dpkg-dev for
-# fetching the library source packages it compiles, brotli for serving it); --tests: everything the test
-# command needs, the web build and the headless browser that runs it included.
+# fetching the library source packages it compiles, brotli for serving it); --tests:
+# everything the test command needs, the web build and the headless browser that runs it included.
 case "${1:-}" in
   --web)
-    packages+=(emscripten dpkg-dev brotli)
+    packages+=(emscripten dpkg-dev zip brotli)
+    ;;
+  --icons)
+    # What packaging/icons/draw.sh and docs/screenshots/take.sh draw and shrink with.
+    packages+=(librsvg2-bin pngquant)
     ;;
   --tests)
     packages+=(clang libclang-rt-14-dev libc++-14-dev libc++abi-14-dev python3)
+    # The package test: dpkg-shlibdeps, the desktop entry and AppStream validators, and
+    # zip for the web package.
+    packages+=(dpkg-dev desktop-file-utils appstream zip unzip)
     packages+=(emscripten dpkg-dev brotli chromium chromium-driver)
     ;;
 esac

@@ -73,7 +73,9 @@ class ReleaseSite:
         if route is None:
             return None
         original, copies = route
-        kind = TYPES.get(os.path.splitext(original)[1], "application/octet-stream")
+        extension = os.path.splitext(original)[1]
+        # LICENSE, NOTICES: texts.
+        kind = TYPES.get(extension, "application/octet-stream" if extension else "text/plain; charset=utf-8")
         accepted = accepted_encodings(accept_encoding)
         for encoding, _ in ENCODINGS:
             if encoding in accepted and encoding in copies:

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "apps/app/app_wiring.h"
+#include "apps/app/version.h"
 #include "engine/backends/browser_platform.h"
 #include "engine/backends/browser_run.h"
 #include "engine/core/log_text.h"
@@ -39,6 +40,7 @@ bool advertOnScreen(engine::Engine& engine) {
 int main() {
     engine::browser::BrowserRunOptions options;
     options.advertOnScreen = &advertOnScreen;
+    options.version = boomtown::gameVersion();
     engine::browser::runInBrowser(std::move(options), [](engine::Engine& engine) {
         boomtown::registerScenes(engine);
         boomtown::startServices(engine);

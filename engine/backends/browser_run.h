@@ -36,6 +36,8 @@ struct BrowserRunOptions {
     // Whether an advert covers the game now (asked after every frame); the page hides
     // its own controls over the game meanwhile (window.boomtown.onadvert).
     std::function<bool(Engine&)> advertOnScreen;
+    // The game's version (EngineOptions::version): the console's first line names it.
+    std::string version;
 };
 
 using BrowserSetup = std::function<void(Engine&)>;
