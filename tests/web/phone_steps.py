@@ -88,13 +88,15 @@ class PhoneSteps(GamePage):
         stick = self.rect("Joystick")
         self.browser.touch("touchStart", [(THUMB, x, y)])
         self.wait_frames(1)
-        self.browser.touch("touchMove", [(THUMB, x, y - stick["height"] * 0.4)])
+        # Backwards, away from the house: however far a slow page lets the player go before the
+        # finger lifts, the house stays in front with room for the bomb.
+        self.browser.touch("touchMove", [(THUMB, x, y + stick["height"] * 0.4)])
 
         def walked():
             p = self.transform("Player")["position"]
             return ((p[0] - start[0]) ** 2 + (p[2] - start[2]) ** 2) ** 0.5 >= 1.0
 
-        self.wait("the player walking 1 m with the joystick held forward", walked, 600)
+        self.wait("the player walking 1 m with the joystick held back", walked, 600)
         self.browser.touch("touchEnd", [])
         self.wait_frames(2)
 
