@@ -8,12 +8,12 @@ packages=(
   libopenal-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei fonts-lohit-deva xvfb xauth libgl1-mesa-dri
 )
-# --web: what the WebAssembly build needs (Debian's emscripten, and dpkg-dev for
-# fetching the library source packages it compiles); --tests: everything the test
-# command needs, the web build and the headless browser that runs it included.
+# --web: what the WebAssembly build needs (Debian's emscripten, dpkg-dev for
+# fetching the library source packages it compiles, brotli for serving it); --tests:
+# everything the test command needs, the web build and the headless browser that runs it included.
 case "${1:-}" in
   --web)
-    packages+=(emscripten dpkg-dev zip)
+    packages+=(emscripten dpkg-dev zip brotli)
     ;;
   --icons)
     # What packaging/icons/draw.sh and docs/screenshots/take.sh draw and shrink with.
@@ -24,7 +24,7 @@ case "${1:-}" in
     # The package test: dpkg-shlibdeps, the desktop entry and AppStream validators, and
     # zip for the web package.
     packages+=(dpkg-dev desktop-file-utils appstream zip unzip)
-    packages+=(emscripten dpkg-dev chromium chromium-driver)
+    packages+=(emscripten dpkg-dev brotli chromium chromium-driver)
     ;;
 esac
 missing=()

@@ -9,6 +9,12 @@
 #                                  web game portals (index.html, index.js, index.wasm,
 #                                  index.data, LICENSE, NOTICES; relative paths only)
 #
+# Serving sends the release files only (release_files below, and the stand-in host
+# pages), never the build tree or a folder listing, each precompressed once per build
+# into build-web/compressed/ with gzip -9 and, where Debian's brotli is installed, brotli,
+# and sent with its Content-Encoding to the browsers that accept it (scripts/web_server.py).
+# BOOMTOWN_WEB_BUILD serves another build folder (the browser test's --build-dir).
+#
 # Needs Debian's emscripten (scripts/install-deps.sh --web). The Bullet and Dear ImGui
 # sources are Debian's source packages, fetched once into .cache/web-deps/ (not in git)
 # from the mirror apt is configured with, through a private apt state in that folder:
@@ -17,7 +23,7 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build-web"
+build="${BOOMTOWN_WEB_BUILD:-$root/build-web}"
 deps="$root/.cache/web-deps"
 port="${BOOMTOWN_WEB_PORT:-8080}"
 cores="$(nproc 2>/dev/null || echo 2)"
@@ -36,7 +42,7 @@ while [ $# -gt 0 ]; do
       port="$2"
       shift
       ;;
-    -h|--help) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "web.sh: unknown option '$1' (--build-only, --serve-only, --package, --port N)" >&2; exit 2 ;;
   esac
   shift
@@ -47,7 +53,7 @@ if ! [[ "$port" =~ ^[0-9]+$ ]] || [ "$port" -lt 1 ] || [ "$port" -gt 65535 ]; th
 fi
 
 stage=0
-stages=$(( do_build * 4 + do_serve + do_package ))
+stages=$(( do_build * 4 + do_serve * 2 + do_package ))
 step() {
   stage=$((stage + 1))
   echo "[$stage/$stages] $*"
@@ -191,13 +197,59 @@ build_web() {
   awk -v t="$total" 'BEGIN { printf "      together %.2f MB compressed\n", t / 1048576 }'
 }
 
+# The files of a release, relative to the build folder (web_release_files below): what
+# the portal package holds and what is served.
+release_files() {
+  printf '%s\n' "${web_release_files[@]}"
+}
+
+# The pages of web/ copied next to the build (the stand-in host page), served with the
+# release for trying it out; not part of the release.
+host_pages() {
+  local page
+  for page in "$root"/web/*; do
+    [ "$(basename "$page")" = shell.html ] || basename "$page"
+  done
+}
+
+# Writes compressed/NAME.gz (and NAME.br where brotli is installed) for each file
+# named on standard input, where missing or older than the file.
+compress_files() {
+  local name source target
+  while read -r name; do
+    source="$build/$name"
+    target="$build/compressed/$name"
+    mkdir -p "$(dirname "$target")"
+    if [ ! "$target.gz" -nt "$source" ]; then
+      gzip -9 -n -c "$source" >"$target.gz.part" && mv "$target.gz.part" "$target.gz"
+    fi
+    if command -v brotli >/dev/null && [ ! "$target.br" -nt "$source" ]; then
+      brotli -q 11 -c "$source" >"$target.br.part" && mv "$target.br.part" "$target.br"
+    fi
+  done
+}
+
 serve_web() {
-  [ -f "$build/index.html" ] || {
-    echo "web.sh: nothing built in build-web/ yet: run scripts/web.sh --build-only first" >&2
+  local files=() name missing=0 start
+  while read -r name; do files+=("$name"); done < <(release_files; host_pages)
+  for name in "${files[@]}"; do
+    [ -f "$build/$name" ] || missing=1
+  done
+  if [ "$missing" -eq 1 ]; then
+    echo "web.sh: nothing built in ${build#"$root"/}/ yet: run scripts/web.sh --build-only first" >&2
     exit 1
-  }
+  fi
+  start=$(date +%s)
+  if command -v brotli >/dev/null; then
+    step "Compressing the release files with gzip -9 and brotli (once per build)"
+  else
+    step "Compressing the release files with gzip -9 (once per build; no brotli installed)"
+  fi
+  printf '%s\n' "${files[@]}" | compress_files
+  echo "      done in $(seconds_since "$start") s"
   step "Serving Boomtown at http://127.0.0.1:$port/ (Ctrl+C stops)"
-  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$build"
+  exec python3 "$root/scripts/web_server.py" --folder "$build" --compressed "$build/compressed" \
+    --port "$port" "${files[@]}"
 }
 
 # The release files of the web build, the one list the package and its test use.

@@ -11,6 +11,8 @@
 #include "engine/backends/browser_run.h"
 #include "engine/core/log_text.h"
 #include "engine/scene/engine.h"
+#include "kits/adnetwork/desktop/desktop_network.h"
+#include "kits/adnetwork/desktop/desktop_network_driver.h"
 
 namespace {
 
@@ -24,10 +26,20 @@ std::string firstScene(engine::Engine& engine) {
     return first;
 }
 
+// The test network's advert covers the canvas; the page's own buttons must not be over it.
+bool advertOnScreen(engine::Engine& engine) {
+    engine::FramePtr<engine::GameObject> network =
+        engine.find(adnetwork::DesktopNetwork::objectName);
+    auto* driver =
+        network != nullptr ? network->getComponent<adnetwork::DesktopNetworkDriver>() : nullptr;
+    return driver != nullptr && driver->advertOnScreen();
+}
+
 }  // namespace
 
 int main() {
     engine::browser::BrowserRunOptions options;
+    options.advertOnScreen = &advertOnScreen;
     options.version = boomtown::gameVersion();
     engine::browser::runInBrowser(std::move(options), [](engine::Engine& engine) {
         boomtown::registerScenes(engine);

@@ -2,6 +2,8 @@
 
 #include <emscripten/html5.h>
 
+#include <algorithm>
+
 #include "engine/backends/browser_library.h"
 #include "engine/scene/engine.h"
 
@@ -38,17 +40,25 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* userData) {
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& t = event->touches[i];
         if (!t.isChanged) continue;
-        self(userData).finger(static_cast<int>(t.identifier),
+        self(userData).finger(static_cast<long>(t.identifier),
                               Vec2(static_cast<float>(t.targetX), static_cast<float>(t.targetY)),
                               down);
     }
-    return EM_TRUE;  // no scrolling or zooming of the page under the game
+    // No scrolling or zooming of the page under the game, and no mouse events made up
+    // from the touches.
+    return EM_TRUE;
 }
 
 }  // namespace
 
 void BrowserInput::attach(Engine& engine) {
     engine_ = &engine;
+    // On a phone the touches are the fingers and nothing else: emscripten's GLFW would
+    // also press the mouse button for each (the pointer of touch emulation).
+    if (engine.app().isMobilePlatform) {
+        boomtown_take_touches();
+        primaryTouchIsMouse_ = true;
+    }
     emscripten_set_pointerlockchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE,
                                               &onPointerLock);
     // Not in the capture phase: there the window would also see every element of the
@@ -77,8 +87,64 @@ void BrowserInput::visibilityChanged(bool hidden) {
     if (hidden && engine_->backends().audio) engine_->backends().audio->update(*engine_);
 }
 
-void BrowserInput::finger(int id, Vec2 cssPosition, bool down) {
-    fingers_.push_back({id, cssPosition, down});
+void BrowserInput::finger(long identifier, Vec2 cssPosition, bool down) {
+    fingers_.push_back({identifier, cssPosition, down});
+}
+
+int BrowserInput::fingerFor(long identifier) {
+    auto known = fingerIds_.find(identifier);
+    if (known != fingerIds_.end()) return known->second;
+    int id = 0;
+    while (std::any_of(fingerIds_.begin(), fingerIds_.end(),
+                       [id](const auto& entry) { return entry.second == id; }))
+        ++id;
+    fingerIds_.emplace(identifier, id);
+    return id;
+}
+
+void BrowserInput::setFinger(Input& input, int id, Vec2 pixels) {
+    input.setFinger(id, pixels);
+    if (id != 0 || !primaryTouchIsMouse_) return;
+    input.setMousePosition(pixels);
+    input.setMouseButton(MouseButton::Left, true);
+}
+
+void BrowserInput::releaseFinger(Input& input, int id) {
+    input.releaseFinger(id);
+    if (id == 0 && primaryTouchIsMouse_) input.setMouseButton(MouseButton::Left, false);
+}
+
+void BrowserInput::applyFingers(Input& input) {
+    // Lifted in the last frame's events after going down in them: seen down for one frame,
+    // lifted now.
+    for (long identifier : liftNext_) {
+        auto it = fingerIds_.find(identifier);
+        if (it == fingerIds_.end()) continue;
+        releaseFinger(input, it->second);
+        fingerIds_.erase(it);
+    }
+    liftNext_.clear();
+    // The touches that went down or moved in these events: lifted in them too, they are
+    // lifted only in the next frame, so that the game sees where they went (a flick's last
+    // move) before they go.
+    std::vector<long> changedNow;
+    for (const FingerEvent& f : fingers_) {
+        const bool known = fingerIds_.count(f.identifier) != 0;
+        if (!f.down && !known) continue;
+        const int id = fingerFor(f.identifier);
+        const bool changed =
+            std::find(changedNow.begin(), changedNow.end(), f.identifier) != changedNow.end();
+        if (f.down) {
+            setFinger(input, id, f.cssPosition * static_cast<float>(canvasScale_));
+            if (!changed) changedNow.push_back(f.identifier);
+        } else if (changed) {
+            liftNext_.push_back(f.identifier);
+        } else {
+            releaseFinger(input, id);
+            fingerIds_.erase(f.identifier);
+        }
+    }
+    fingers_.clear();
 }
 
 void BrowserInput::beforeFrame(Engine& engine) {
@@ -97,14 +163,7 @@ void BrowserInput::beforeFrame(Engine& engine) {
             releaseEscape_ = true;
         }
     }
-    for (const FingerEvent& f : fingers_) {
-        if (f.down) {
-            input.setFinger(f.id, f.cssPosition * static_cast<float>(canvasScale_));
-        } else {
-            input.releaseFinger(f.id);
-        }
-    }
-    fingers_.clear();
+    applyFingers(input);
 }
 
 }  // namespace engine::browser

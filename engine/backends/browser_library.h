@@ -14,11 +14,20 @@ void boomtown_mount_storage(const char* path, void* loaded);
 void boomtown_store_changes(const char* path);
 
 // Installs window.boomtown's functions for the run `run` (see browser_page.h) and
-// delivers the calls the page made before the game was running.
+// delivers the calls the page made before the game was running. Texts are passed to the
+// game with their lengths in bytes (boomtown_page_* in browser_run.cpp), never ended by
+// a zero, so that any byte of them counts.
 void boomtown_install_page_api(void* run);
 // Sizes the canvas to its place on the page (CSS size times the device pixel ratio,
 // at most 2); returns the canvas pixels per CSS pixel.
 double boomtown_fit_canvas();
+// 1 when the page is a phone's or a tablet's browser (the shell page decides, with
+// ?mobile=1|0 to override), else 0.
+int boomtown_is_mobile_browser();
+// Stops emscripten's GLFW from pressing the mouse button for touches on the canvas.
+void boomtown_take_touches();
+// An advert covers the game (1) or no longer does (0): window.boomtown.onadvert.
+void boomtown_advert_changed(int shown);
 // The game cannot run in this page: `text` goes to console.error and to the page
 // (window.boomtown.onfail).
 void boomtown_page_failed(const char* text);

@@ -96,38 +96,77 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  boomtown_install_page_api__deps: ['malloc', 'free'],
+  // Puts `texts` on the heap as UTF-8 (any character, NUL included, is kept: the game is
+  // given each text's length, not a C string), calls use(addresses, lengths) and frees
+  // them again. An allocation the heap refuses is a console error and nothing is called;
+  // the answer is then `refused`.
+  $boomtownWithTexts__deps: ['malloc', 'free'],
+  $boomtownWithTexts: function(texts, use, refused) {
+    var addresses = [], lengths = [];
+    try {
+      for (var i = 0; i < texts.length; ++i) {
+        var length = lengthBytesUTF8(texts[i]);
+        var at = _malloc(length + 1);
+        if (!at) {
+          console.error('boomtown: the game has no memory left for a text of ' + length +
+                        ' bytes; nothing was passed on.');
+          return refused;
+        }
+        addresses.push(at);
+        lengths.push(length);
+        stringToUTF8(texts[i], at, length + 1);
+      }
+      return use(addresses, lengths);
+    } finally {
+      addresses.forEach(function(at) { _free(at); });
+    }
+  },
+
+  boomtown_install_page_api__deps: ['$boomtownWithTexts'],
   boomtown_install_page_api: function(run) {
     var api = window.boomtown = window.boomtown || {};
     var canvas = Module['canvas'];
     var early = api.early || [];
     api.early = [];
     var isText = function(value) { return typeof value == 'string'; };
+    // The page's rules for a call (web/shell.html): names are texts, no text is too long,
+    // only the bridge's methods on the bridge object.
+    var checkCall = typeof api.checkCall == 'function' ? api.checkCall : function(o, m, text) {
+      return {value: (text === undefined || text === null) ? '' : String(text)};
+    };
+    var describe = typeof api.describeCall == 'function' ? api.describeCall : function(o, m) {
+      return o + '.' + m;
+    };
+    var active = function(name) {
+      return boomtownWithTexts([name], function(at, length) {
+        return Module['_boomtown_page_is_active'](run, at[0], length[0]) != 0;
+      }, false);
+    };
     api.send = function(objectName, methodName, text) {
-      if (!isText(objectName) || !isText(methodName)) {
-        console.error('boomtown.send(objectName, methodName, text): the object and the ' +
-                      'method are names (texts); nothing was sent.');
+      var checked = checkCall(objectName, methodName, text, true);
+      if (checked.error) {
+        console.error('boomtown.send: ' + checked.error + '; nothing was sent.');
         return false;
       }
-      // An absent value reads as empty text.
-      var value = (text === undefined || text === null) ? '' : String(text);
-      // On the heap, not the stack: the text can be long (a score table, say).
-      var texts = [objectName, methodName, value].map(function(str) {
-        var size = lengthBytesUTF8(str) + 1;
-        var at = _malloc(size);
-        stringToUTF8(str, at, size);
-        return at;
-      });
-      try {
-        Module['_boomtown_page_send'](run, texts[0], texts[1], texts[2]);
-      } finally {
-        texts.forEach(function(at) { _free(at); });
-      }
-      return true;
+      var label = describe(objectName, methodName, checked.value);
+      var texts = [objectName, methodName, checked.value];
+      var sent = boomtownWithTexts(texts, function(at, length) {
+        if (!Module['_boomtown_page_is_active'](run, at[0], length[0])) {
+          console.error('boomtown.send: ' + label + ' refused: no active object of that name; ' +
+                        'nothing was sent.');
+          return false;
+        }
+        Module['_boomtown_page_send'](run, at[0], length[0], at[1], length[1], at[2], length[2]);
+        return true;
+      }, false);
+      if (sent) console.log('boomtown.send: ' + label + ' handed to the game');
+      return sent;
     };
     api.uiRect = function(name) {
       if (!isText(name)) return null;
-      var at = Module.ccall('boomtown_page_ui_rect', 'number', ['number', 'string'], [run, name]);
+      var at = boomtownWithTexts([name], function(text, length) {
+        return Module['_boomtown_page_ui_rect'](run, text[0], length[0]);
+      }, 0);
       if (!at) return null;
       var f = HEAPF32.subarray(at >> 2, (at >> 2) + 4);
       var box = canvas.getBoundingClientRect();
@@ -135,17 +174,31 @@ mergeInto(LibraryManager.library, {
       var sy = canvas.height ? box.height / canvas.height : 1;
       return {x: box.left + f[0] * sx, y: box.top + f[1] * sy, width: f[2] * sx, height: f[3] * sy};
     };
+    api.transform = function(name) {
+      if (!isText(name)) return null;
+      var at = boomtownWithTexts([name], function(text, length) {
+        return Module['_boomtown_page_transform'](run, text[0], length[0]);
+      }, 0);
+      if (!at) return null;
+      var f = Array.prototype.slice.call(HEAPF32.subarray(at >> 2, (at >> 2) + 6));
+      return {position: f.slice(0, 3), forward: f.slice(3, 6)};
+    };
     api.isActive = function(name) {
-      if (!isText(name)) return false;
-      return Module.ccall('boomtown_page_is_active', 'number', ['number', 'string'], [run, name]) != 0;
+      return isText(name) && active(name);
     };
     api.timeScale = function() {
-      return Module.ccall('boomtown_page_time_scale', 'number', ['number'], [run]);
+      return Module['_boomtown_page_time_scale'](run);
+    };
+    // Frames the game has run: tests wait for frames, not for time.
+    api.frames = function() {
+      return Module['_boomtown_page_frames'](run);
     };
     api.pref = function(key) {
       if (!isText(key)) return null;
-      var at = Module.ccall('boomtown_page_pref', 'number', ['number', 'string'], [run, key]);
-      return at ? UTF8ToString(at) : null;
+      return boomtownWithTexts([key], function(text, length) {
+        var at = Module['_boomtown_page_pref'](run, text[0], length[0]);
+        return at ? UTF8ToString(at) : null;
+      }, null);
     };
     api.running = true;
     for (var i = 0; i < early.length; ++i) api.send.apply(null, early[i]);
@@ -171,6 +224,26 @@ mergeInto(LibraryManager.library, {
       }
     }
     return canvas.clientWidth ? canvas.width / canvas.clientWidth : 1;
+  },
+
+  // Whether the page is a phone's or a tablet's (the shell page decides: window.boomtown.mobile).
+  boomtown_is_mobile_browser: function() {
+    var api = window.boomtown;
+    return api && api.mobile === true ? 1 : 0;
+  },
+
+  boomtown_take_touches__deps: ['$GLFW'],
+  boomtown_take_touches: function() {
+    var canvas = Module['canvas'];
+    canvas.removeEventListener('touchmove', GLFW.onMousemove, true);
+    canvas.removeEventListener('touchstart', GLFW.onMouseButtonDown, true);
+    canvas.removeEventListener('touchcancel', GLFW.onMouseButtonUp, true);
+    canvas.removeEventListener('touchend', GLFW.onMouseButtonUp, true);
+  },
+
+  boomtown_advert_changed: function(shown) {
+    var api = window.boomtown;
+    if (api && typeof api.onadvert == 'function') api.onadvert(shown != 0);
   },
 
   boomtown_page_failed: function(text) {

@@ -41,6 +41,12 @@ std::optional<GuiRect> interfaceRect(Engine& engine, std::string_view name) {
     return engine.system<UiSystem>().screenRect(*object);
 }
 
+std::optional<ObjectPlacement> objectPlacement(Engine& engine, std::string_view name) {
+    FramePtr<GameObject> object = engine.find(name);
+    if (object == nullptr) return std::nullopt;
+    return ObjectPlacement{object->transform().position(), object->transform().forward()};
+}
+
 bool isActiveObject(Engine& engine, std::string_view name) {
     return engine.find(name) != nullptr;
 }

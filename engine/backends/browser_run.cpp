@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -38,8 +39,10 @@ class BrowserRun {
     }
 
     Engine* engine() { return engine_.get(); }
+    long frames() const { return frames_; }
     // What the page API hands back to the page (read there before the next call).
     std::array<float, 4>& rectBuffer() { return rect_; }
+    std::array<float, 6>& transformBuffer() { return transform_; }
     std::string& textBuffer() { return text_; }
 
   private:
@@ -57,7 +60,17 @@ class BrowserRun {
         const int drawnIndex = engine_->scenes().activeSceneIndex();
         engine_->step();
         noteFirstFrame(drawn, drawnIndex);
+        ++frames_;
+        noteAdvert();
         storeChanges(options_.dataDirectory);
+    }
+
+    // Tells the page when an advert starts or stops covering the game.
+    void noteAdvert() {
+        const bool shown = options_.advertOnScreen && options_.advertOnScreen(*engine_);
+        if (shown == advertShown_) return;
+        advertShown_ = shown;
+        boomtown_advert_changed(shown ? 1 : 0);
     }
 
     // Makes the engine and runs the setup; false when the page cannot run the game.
@@ -88,7 +101,9 @@ class BrowserRun {
         }
         Application& app = engine_->app();
         app.platform = RuntimePlatform::WebGLPlayer;
-        app.isMobilePlatform = false;
+        // A phone's browser is a mobile platform; the runtime platform stays the web
+        // player's, so the device type stays Unknown.
+        app.isMobilePlatform = boomtown_is_mobile_browser() != 0;
         app.systemLanguage = browserLanguage();
         app.deviceModel = "Web browser";
         lock_ = takeDataDirectoryLock();
@@ -126,7 +141,10 @@ class BrowserRun {
     BrowserInput input_;
     std::string lastScene_;
     int lastSceneIndex_ = -2;
+    long frames_ = 0;
+    bool advertShown_ = false;
     std::array<float, 4> rect_{};
+    std::array<float, 6> transform_{};
     std::string text_;
 };
 
@@ -139,42 +157,77 @@ void runInBrowser(BrowserRunOptions options, BrowserSetup setup) {
 }  // namespace engine::browser
 
 // The page API's way in (browser_library.js); `run` is the BrowserRun the page was given.
-extern "C" {
+// Texts come with their lengths in bytes: a zero byte inside one is part of it.
+namespace {
 
-EMSCRIPTEN_KEEPALIVE void boomtown_page_send(void* run, const char* objectName,
-                                             const char* methodName, const char* text) {
-    engine::Engine* engine = static_cast<engine::browser::BrowserRun*>(run)->engine();
-    if (engine == nullptr) return;
-    engine::browser::postPageMessage(*engine, objectName, methodName, text);
+engine::browser::BrowserRun& runOf(void* run) {
+    return *static_cast<engine::browser::BrowserRun*>(run);
 }
 
-EMSCRIPTEN_KEEPALIVE float* boomtown_page_ui_rect(void* run, const char* name) {
-    auto* self = static_cast<engine::browser::BrowserRun*>(run);
-    engine::Engine* engine = self->engine();
+std::string_view textOf(const char* text, int length) {
+    return length > 0 ? std::string_view(text, static_cast<std::size_t>(length))
+                      : std::string_view();
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void boomtown_page_send(void* run, const char* objectName, int objectLength,
+                                             const char* methodName, int methodLength,
+                                             const char* text, int textLength) {
+    engine::Engine* engine = runOf(run).engine();
+    if (engine == nullptr) return;
+    engine::browser::postPageMessage(*engine, std::string(textOf(objectName, objectLength)),
+                                     std::string(textOf(methodName, methodLength)),
+                                     std::string(textOf(text, textLength)));
+}
+
+EMSCRIPTEN_KEEPALIVE float* boomtown_page_ui_rect(void* run, const char* name, int length) {
+    engine::browser::BrowserRun& self = runOf(run);
+    engine::Engine* engine = self.engine();
     if (engine == nullptr) return nullptr;
-    std::optional<engine::GuiRect> rect = engine::browser::interfaceRect(*engine, name);
+    std::optional<engine::GuiRect> rect =
+        engine::browser::interfaceRect(*engine, textOf(name, length));
     if (!rect) return nullptr;
-    self->rectBuffer() = {rect->x, rect->y, rect->width, rect->height};
-    return self->rectBuffer().data();
+    self.rectBuffer() = {rect->x, rect->y, rect->width, rect->height};
+    return self.rectBuffer().data();
+}
+
+EMSCRIPTEN_KEEPALIVE float* boomtown_page_transform(void* run, const char* name, int length) {
+    engine::browser::BrowserRun& self = runOf(run);
+    engine::Engine* engine = self.engine();
+    if (engine == nullptr) return nullptr;
+    std::optional<engine::browser::ObjectPlacement> placement =
+        engine::browser::objectPlacement(*engine, textOf(name, length));
+    if (!placement) return nullptr;
+    self.transformBuffer() = {placement->position.x, placement->position.y, placement->position.z,
+                              placement->forward.x,  placement->forward.y,  placement->forward.z};
+    return self.transformBuffer().data();
 }
 
 EMSCRIPTEN_KEEPALIVE double boomtown_page_time_scale(void* run) {
-    engine::Engine* engine = static_cast<engine::browser::BrowserRun*>(run)->engine();
+    engine::Engine* engine = runOf(run).engine();
     return engine != nullptr ? engine->time().timeScale : 1.0;
 }
 
-EMSCRIPTEN_KEEPALIVE const char* boomtown_page_pref(void* run, const char* key) {
-    auto* self = static_cast<engine::browser::BrowserRun*>(run);
-    engine::Engine* engine = self->engine();
-    if (engine == nullptr) return nullptr;
-    std::optional<std::string> text = engine::browser::preferenceText(*engine, key);
-    if (!text) return nullptr;
-    self->textBuffer() = std::move(*text);
-    return self->textBuffer().c_str();
+EMSCRIPTEN_KEEPALIVE double boomtown_page_frames(void* run) {
+    return static_cast<double>(runOf(run).frames());
 }
 
-EMSCRIPTEN_KEEPALIVE int boomtown_page_is_active(void* run, const char* name) {
-    engine::Engine* engine = static_cast<engine::browser::BrowserRun*>(run)->engine();
-    return engine != nullptr && engine::browser::isActiveObject(*engine, name) ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE const char* boomtown_page_pref(void* run, const char* key, int length) {
+    engine::browser::BrowserRun& self = runOf(run);
+    engine::Engine* engine = self.engine();
+    if (engine == nullptr) return nullptr;
+    std::optional<std::string> text = engine::browser::preferenceText(*engine, textOf(key, length));
+    if (!text) return nullptr;
+    self.textBuffer() = std::move(*text);
+    return self.textBuffer().c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int boomtown_page_is_active(void* run, const char* name, int length) {
+    engine::Engine* engine = runOf(run).engine();
+    return engine != nullptr && engine::browser::isActiveObject(*engine, textOf(name, length)) ? 1
+                                                                                               : 0;
 }
 }

@@ -11,7 +11,8 @@
 // IndexedDB (browser_storage.h) and waits for the saved files to be loaded, then
 // makes the engine on the desktop back-ends (GLFW on the page's canvas, WebGL2, Dear
 // ImGui, OpenAL), tells it it is a web player (platform WebGLPlayer, the language of
-// navigator.language, addresses opened with window.open), forwards its log to the
+// navigator.language, addresses opened with window.open; a mobile platform in a
+// phone's or a tablet's browser), forwards its log to the
 // browser console, installs the page API (browser_page.h), runs `setup` and from
 // then on runs one engine frame per animation frame of the page. After each frame it
 // stores what the frame wrote in the data directory.
@@ -32,6 +33,9 @@ struct BrowserRunOptions {
     std::filesystem::path dataDirectory = "/boomtown";
     // The resources folders packed into the page's data file.
     std::vector<std::filesystem::path> resourceRoots = {"/resources"};
+    // Whether an advert covers the game now (asked after every frame); the page hides
+    // its own controls over the game meanwhile (window.boomtown.onadvert).
+    std::function<bool(Engine&)> advertOnScreen;
     // The game's version (EngineOptions::version): the console's first line names it.
     std::string version;
 };

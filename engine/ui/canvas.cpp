@@ -29,6 +29,10 @@ float Canvas::scaleFor(int screenWidth, int screenHeight) const {
                 scale = std::max(byWidth, byHeight);
                 break;
         }
+        if (minimumResolution.x > 0)
+            scale = std::min(scale, static_cast<float>(screenWidth) / minimumResolution.x);
+        if (minimumResolution.y > 0)
+            scale = std::min(scale, static_cast<float>(screenHeight) / minimumResolution.y);
     }
     return scale > 0 ? scale : 1.0f;
 }

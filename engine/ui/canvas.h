@@ -11,6 +11,10 @@
 //                        (matchWidthOrHeight 0) and the height (1)
 //   Expand               the smaller of the two ratios (everything stays on screen)
 //   Shrink               the larger one
+// With ScaleWithScreenSize and a `minimumResolution`, the scale is lowered where needed
+// so that at least that many reference pixels fit across and down: a layout that needs
+// that area is never cut off, however wide, narrow or short the screen (the match above
+// still decides on screens where the area fits anyway).
 // With ConstantPixelSize one reference pixel is `scaleFactor` screen pixels.
 //
 // Several root canvases draw in the order of `sortingOrder` (lower first), then in
@@ -30,6 +34,7 @@ class Canvas : public Cloneable<Canvas> {
     Vec2 referenceResolution{1920, 1080};
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0;  // 0: match the width, 1: match the height
+    Vec2 minimumResolution{0};     // ScaleWithScreenSize only; 0: no minimum on that side
     float scaleFactor = 1;         // ConstantPixelSize only
     int sortingOrder = 0;
 

@@ -15,7 +15,10 @@ using engine::Vec2;
 GameObject& InterfaceBuilder::canvas(const std::string& name) {
     GameObject& o = engine_.createObject(name);
     o.setLayer(engine::layers::kUI);
-    o.addComponent<engine::Canvas>(Vec2(1920, 1080), 0.5f);
+    auto& canvas = o.addComponent<engine::Canvas>(Vec2(1920, 1080), 0.5f);
+    // The screens are laid out in 1080 reference pixels down and need as many across
+    // (a portrait phone's width): on any other shape they shrink to fit, never cut off.
+    canvas.minimumResolution = Vec2(1080, 1080);
     return o;
 }
 

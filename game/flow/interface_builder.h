@@ -32,7 +32,8 @@ class InterfaceBuilder {
   public:
     explicit InterfaceBuilder(engine::Engine& engine) : engine_(engine) {}
 
-    // A root object with a canvas laid out for a 1920 x 1080 reference screen.
+    // A root object with a canvas laid out for a 1920 x 1080 reference screen, scaled
+    // down where needed so that 1080 x 1080 reference pixels always fit on screen.
     engine::GameObject& canvas(const std::string& name);
 
     // A rectangle, drawn in `color` unless it is fully transparent.

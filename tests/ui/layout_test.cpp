@@ -130,6 +130,37 @@ TEST_F(LayoutTest, CanvasScaleModes) {
     }
 }
 
+TEST_F(LayoutTest, MinimumResolutionLowersTheScaleOnlyWhereTheAreaWouldNotFit) {
+    // A 1920 x 1080 layout matched halfway, with a centred panel of 1080 x 1080 that must
+    // stay whole on screen.
+    auto& panel = withRect("Panel", UiRect::at({0.5f, 0.5f}, {0, 0}, {1080, 1080}));
+    canvas->referenceResolution = {1920, 1080};
+    canvas->matchWidthOrHeight = 0.5f;
+    canvas->minimumResolution = {1080, 1080};
+    struct Case {
+        int width, height;
+        float expectedScale;
+    };
+    const std::vector<Case> cases = {
+        {1920, 1080, 1},             // the reference screen
+        {640, 360, 1.0f / 3},        // the same shape, smaller
+        {360, 640, 1.0f / 3},        // portrait: the match gives 360 / 1080 already
+        {1280, 577, 577.0f / 1080},  // short: the match (0.597) would cut the bottom off
+        {2560, 1080, 1},             // wide: the match (1.155) would cut the bottom off
+        {320, 640, 320.0f / 1080},   // narrow: the match (0.314) would cut the sides off
+    };
+    for (const Case& c : cases) {
+        setScreen(c.width, c.height);
+        const std::string where = std::to_string(c.width) + "x" + std::to_string(c.height);
+        EXPECT_NEAR(canvas->scaleFor(c.width, c.height), c.expectedScale, 1e-4f) << where;
+        const float side = 1080 * c.expectedScale;
+        expectRect(ui().screenRect(panel),
+                   {(static_cast<float>(c.width) - side) / 2,
+                    (static_cast<float>(c.height) - side) / 2, side, side},
+                   "the panel at " + where);
+    }
+}
+
 TEST_F(LayoutTest, LocalScaleActsAboutThePivotAndCarriesToChildren) {
     auto& parent = withRect("Parent", UiRect::at({0.5f, 0.5f}, {0, 0}, {200, 100}));
     parent.transform().setLocalScale({2, 2, 1});

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the page API's test under node (tests/web/page_api_test.js), then the browser test of
-# the web version (tests/web/browser_test.py, which builds it first) or, where Chromium or
+# Builds the web version (scripts/web.sh --build-only, unless --no-build), runs the page API's
+# test under node (tests/web/page_api_test.js) on the page and the page library that build
+# was made from, then the browser test of it (tests/web/browser_test.py) or, where Chromium or
 # ChromeDriver cannot be found, says that it is skipped and why and exits 0. CHROMIUM and
 # CHROMEDRIVER name other programs than those on PATH.
 # Usage: tests/web/run.sh [browser_test.py options]
@@ -24,8 +25,23 @@ if ! command -v node >/dev/null 2>&1; then
     echo "[web test] FAILED: node not found (it comes with emscripten: scripts/install-deps.sh --tests)"
     exit 1
 fi
-echo "[web test] the page API under node"
-node --no-experimental-fetch --test-reporter=dot tests/web/page_api_test.js
+build_dir="build-web"
+build=1
+args=("$@")
+for ((i = 0; i < ${#args[@]}; ++i)); do
+    case "${args[i]}" in
+        --no-build) build=0 ;;
+        --build-dir) build_dir="${args[i + 1]:-}" ;;
+        --build-dir=*) build_dir="${args[i]#--build-dir=}" ;;
+    esac
+done
+build_dir="$(mkdir -p "$build_dir" && cd "$build_dir" && pwd)"
+if [ "$build" -eq 1 ]; then
+    echo "[web test] building the web version: scripts/web.sh --build-only"
+    BOOMTOWN_WEB_BUILD="$build_dir" scripts/web.sh --build-only
+fi
+echo "[web test] the page API under node (the page and page library of ${build_dir#"$PWD"/})"
+node --no-experimental-fetch --test-reporter=dot tests/web/page_api_test.js --build-dir "$build_dir"
 chromium="$(find_program CHROMIUM chromium chromium-browser google-chrome)"
 chromedriver="$(find_program CHROMEDRIVER chromedriver)"
 if [ -z "$chromium" ] || [ -z "$chromedriver" ]; then
@@ -39,4 +55,4 @@ if ! command -v python3 >/dev/null 2>&1; then
     echo "[web test] FAILED: python3 not found"
     exit 1
 fi
-CHROMIUM="$chromium" CHROMEDRIVER="$chromedriver" exec python3 -B tests/web/browser_test.py "$@"
+CHROMIUM="$chromium" CHROMEDRIVER="$chromedriver" exec python3 -B tests/web/browser_test.py "$@" --no-build

@@ -1,8 +1,10 @@
 """A small W3C WebDriver client for chromedriver and headless Chromium (standard library only).
 
 It starts chromedriver on a free loopback port, opens one browser session with the browser
-console captured, and offers what the browser test needs: navigation and reload, page
-scripts, real pointer and key input through the Actions API, console lines and screenshots.
+console captured, and offers what the browser test needs: navigation and reload, tabs, page
+scripts, real pointer and key input through the Actions API, real touch events and a phone's
+screen (Chromium's DevTools protocol, which chromedriver passes on), console lines and
+screenshots.
 """
 
 import base64
@@ -31,6 +33,13 @@ CHROMIUM_FLAGS = [
     "--mute-audio",
     "--autoplay-policy=no-user-gesture-required",
 ]
+
+
+# A phone's Chromium (Android), for the pages that ask the user agent.
+PHONE_USER_AGENT = (
+    "Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) "
+    "Chrome/116.0.0.0 Mobile Safari/537.36"
+)
 
 
 class WebDriverError(RuntimeError):
@@ -185,6 +194,74 @@ class Browser:
             self._call("POST", self._session + "/window/rect", body)
         raise WebDriverError("the viewport could not be made %dx%d" % (width, height))
 
+    # Tabs ----------------------------------------------------------------------------------
+    def tabs(self):
+        return self._call("GET", self._session + "/window/handles")
+
+    def current_tab(self):
+        return self._call("GET", self._session + "/window")
+
+    def new_tab(self):
+        """Opens a new tab and switches to it; returns its handle."""
+        handle = self._call("POST", self._session + "/window/new", {"type": "tab"})["handle"]
+        self.switch_to(handle)
+        return handle
+
+    def switch_to(self, handle):
+        self._call("POST", self._session + "/window", {"handle": handle})
+
+    def close_tab(self):
+        """Closes the current tab; another must then be switched to."""
+        self._call("DELETE", self._session + "/window")
+
+    # A phone's screen and touches (DevTools protocol of the current tab) ---------------------
+    def devtools(self, command, params=None):
+        return self._call("POST", self._session + "/goog/cdp/execute", {"cmd": command, "params": params or {}})
+
+    def emulate_phone(self, width, height):
+        """Makes the current tab a phone's: a `width` x `height` CSS pixel screen of a mobile
+        browser (portrait when it is taller than wide) with a touch screen, a coarse pointer and
+        a phone's user agent and client hints. Also how the test turns the phone (rotation)."""
+        portrait = height >= width
+        self.devtools(
+            "Emulation.setDeviceMetricsOverride",
+            {
+                "width": width,
+                "height": height,
+                "deviceScaleFactor": 1,
+                "mobile": True,
+                "screenWidth": width,
+                "screenHeight": height,
+                "screenOrientation": {
+                    "type": "portraitPrimary" if portrait else "landscapePrimary",
+                    "angle": 0 if portrait else 90,
+                },
+            },
+        )
+        self.devtools("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        self.devtools(
+            "Emulation.setUserAgentOverride",
+            {
+                "userAgent": PHONE_USER_AGENT,
+                "platform": "Linux armv8l",
+                "userAgentMetadata": {
+                    "platform": "Android",
+                    "platformVersion": "13",
+                    "architecture": "",
+                    "model": "Pixel 7",
+                    "mobile": True,
+                    "brands": [{"brand": "Chromium", "version": "116"}],
+                },
+            },
+        )
+
+    def touch(self, kind, points):
+        """One touch event: `kind` is "touchStart", "touchMove", "touchEnd" or "touchCancel";
+        `points` the fingers on the screen after it, as (id, x, y) in viewport CSS pixels.
+        Fingers missing from `points` that were down are lifted."""
+        touch_points = [{"x": int(x), "y": int(y), "id": finger} for finger, x, y in points]
+        self.devtools("Input.dispatchTouchEvent", {"type": kind, "touchPoints": touch_points})
+
     # Page scripts --------------------------------------------------------------------------
     def run(self, script, *args):
         """Runs `script` as a function body in the page and returns what it returns."""
@@ -214,6 +291,19 @@ class Browser:
                         {"type": "pause", "duration": hold_ms},
                         {"type": "pointerUp", "button": 0},
                     ],
+                }
+            ]
+        )
+
+    def move(self, x, y):
+        """Moves the mouse to viewport CSS pixel (x, y)."""
+        self._actions(
+            [
+                {
+                    "type": "pointer",
+                    "id": "mouse",
+                    "parameters": {"pointerType": "mouse"},
+                    "actions": [{"type": "pointerMove", "duration": 0, "origin": "viewport", "x": int(x), "y": int(y)}],
                 }
             ]
         )

@@ -10,6 +10,11 @@ void DesktopNetworkDriver::update() {
     if (auto core = core_.lock()) core->advance(engine().time().realtimeSinceStartup);
 }
 
+bool DesktopNetworkDriver::advertOnScreen() const {
+    auto core = core_.lock();
+    return core && core->fullScreenAdvert(engine().time().realtimeSinceStartup).has_value();
+}
+
 void DesktopNetworkDriver::onGui() {
     auto core = core_.lock();
     if (!core) return;

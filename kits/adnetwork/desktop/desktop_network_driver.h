@@ -18,6 +18,9 @@ class DesktopNetworkDriver : public engine::Cloneable<DesktopNetworkDriver> {
     explicit DesktopNetworkDriver(std::weak_ptr<DesktopNetworkCore> core)
         : core_(std::move(core)) {}
 
+    // Whether an interstitial or a rewarded advert covers the screen now.
+    bool advertOnScreen() const;
+
   protected:
     void update() override;
     void onGui() override;
