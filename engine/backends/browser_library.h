@@ -39,4 +39,7 @@ int boomtown_open_url(const char* url);
 int boomtown_page_parameter(const char* name, char* buffer, int size);
 // navigator.language ("en-US") into `buffer` (ended by a zero), empty when unknown.
 void boomtown_browser_language(char* buffer, int size);
+// The name of the GPU or software rasterizer behind the current WebGL context (the
+// unmasked renderer where the browser tells it) into `buffer`, ended by a zero.
+void boomtown_webgl_renderer(char* buffer, int size);
 }

@@ -282,4 +282,21 @@ mergeInto(LibraryManager.library, {
     var language = (typeof navigator != 'undefined' && navigator.language) || '';
     stringToUTF8(language, buffer, size);
   },
+
+  // The renderer behind the page's WebGL context as the browser names it when asked
+  // (WEBGL_debug_renderer_info: "ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device ...))"),
+  // else WebGL's own masked name; empty without a current context.
+  boomtown_webgl_renderer__deps: ['$GL'],
+  boomtown_webgl_renderer: function(buffer, size) {
+    var name = '';
+    try {
+      var gl = GL.currentContext && GL.currentContext.GLctx;
+      if (gl) {
+        var info = gl.getExtension('WEBGL_debug_renderer_info');
+        name = (info && gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) ||
+               gl.getParameter(gl.RENDERER) || '';
+      }
+    } catch (e) {}
+    stringToUTF8(String(name), buffer, size);
+  },
 });

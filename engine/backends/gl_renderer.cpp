@@ -8,6 +8,10 @@
 #include <string>
 
 #include "engine/backends/desktop_context.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/backends/browser_library.h"
+#include "engine/core/log_text.h"
+#endif
 #include "engine/backends/scene_shaders.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -126,6 +130,15 @@ bool GlRenderer::ready(Engine& engine) {
     RenderDevice& device = engine.system<RenderWorld>().device();
     device.known = true;
     device.renderer = renderer ? renderer : "";
+#ifdef __EMSCRIPTEN__
+    // WebGL names itself only "WebKit WebGL"; the browser may tell what draws it.
+    char unmasked[256] = {};
+    boomtown_webgl_renderer(unmasked, sizeof unmasked);
+    if (unmasked[0] != '\0') {
+        device.renderer = unmasked;
+        engine.log().info("The page's WebGL draws with " + logEscaped(unmasked));
+    }
+#endif
     device.software = isSoftwareRenderer(device.renderer);
     return true;
 }

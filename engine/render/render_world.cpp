@@ -35,7 +35,10 @@ void RenderWorld::onComponentDestroyed(Component& component) {
 namespace engine {
 
 bool isSoftwareRenderer(std::string_view renderer) {
-    for (std::string_view name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+    // Mesa's rasterizers on the desktop; in a browser, SwiftShader (Chromium's WebGL
+    // without a GPU).
+    for (std::string_view name :
+         {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"}) {
         if (renderer.find(name) != std::string_view::npos) return true;
     }
     return false;
