@@ -1,6 +1,5 @@
 #include "sdk/overlay/overlay_wrapper.h"
 
-#include "engine/scene/engine.h"
 #include "sdk/core/events/logger_shared_event.h"
 
 namespace vendrik::QuorviGames::OverlayService {
@@ -8,17 +7,17 @@ namespace vendrik::QuorviGames::OverlayService {
 using CoreModules::LanguageMasterEvent;
 using CoreModules::LoggerSharedEvent;
 
-OverlayWrapper::OverlayWrapper(engine::Engine& engine,
+OverlayWrapper::OverlayWrapper(Host::IHost& host,
                                CoreInterfaces::IEventAggregator& eventAggregator,
                                CoreInterfaces::IEventDispatcher& eventDispatcher,
                                const CoreModules::RuntimeAssets& runtimeAssets,
                                const CoreModules::RuntimeSettings& runtimeSettings)
-    : engine_(engine),
+    : host_(host),
       eventAggregator(eventAggregator),
       eventDispatcher(eventDispatcher),
       runtimeAssets(runtimeAssets),
       runtimeSettings(runtimeSettings),
-      isEditor_(engine.app().isEditor) {}
+      isEditor_(host.Device().IsEditor()) {}
 
 OverlayWrapper::~OverlayWrapper() {
     if (subscribed_) eventAggregator.Unsubscribe<LanguageMasterEvent>(*this);
@@ -28,7 +27,7 @@ OverlayWrapper::~OverlayWrapper() {
 
 void OverlayWrapper::Initialize() {
     overlayAssets_ = std::make_unique<OverlayAssets>(
-        runtimeAssets, engine_.resources(), [this](const std::string& warning) {
+        runtimeAssets, host_.Resources(), [this](const std::string& warning) {
             eventAggregator.Publish(LoggerSharedEvent::CreateWarning(*this, warning));
         });
     InitializeModules();
@@ -45,14 +44,14 @@ void OverlayWrapper::OnEvent(LanguageMasterEvent languageEvent) {
 
 // After every frame's updates, so a rotated or resized screen is laid out at once.
 void OverlayWrapper::OnLateTick() {
-    const engine::Screen& screen = engine_.screen();
-    responsiveValues =
-        ResponsiveValues(static_cast<float>(screen.width), static_cast<float>(screen.height));
+    const Host::IImmediateGui& gui = host_.Gui();
+    responsiveValues = ResponsiveValues(static_cast<float>(gui.ScreenWidth()),
+                                        static_cast<float>(gui.ScreenHeight()));
     overlayContainer.RecalculateModules(responsiveValues);
 }
 
 void OverlayWrapper::OnGuiPass() {
-    overlayContainer.DrawStack(engine_.gui());
+    overlayContainer.DrawStack(host_.Gui());
 }
 
 }  // namespace vendrik::QuorviGames::OverlayService

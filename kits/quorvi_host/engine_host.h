@@ -1,0 +1,130 @@
+#pragma once
+// QuorviSDK's host on this engine: every host interface of the SDK
+// (sdk/host/host.h) implemented with one engine::Engine.
+//
+//   quorvi_host::EngineHost host(engine);
+//   Bootstrap::Initialize(host, adnetwork::DesktopNetwork::fromResources);
+//
+// Frame events and timed sequences run on the persistent object "FrameEventsProxy"
+// (made on Connect), the web bridge's receiver on a persistent object of the name the
+// SDK attaches ("JSCallbacks"). Both are held by checked handles: should the object
+// be destroyed, nothing more is forwarded. The engine must outlive the host, and the
+// host the SDK.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/ref.h"
+#include "kits/quorvi_host/host_components.h"
+#include "sdk/host/host.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace quorvi_host {
+
+class EngineHost final : public vendrik::QuorviGames::Host::IHost,
+                         vendrik::QuorviGames::Host::ITimeScale,
+                         vendrik::QuorviGames::Host::IAudioListener,
+                         vendrik::QuorviGames::Host::IInputEventSystems,
+                         vendrik::QuorviGames::Host::ICursor,
+                         vendrik::QuorviGames::Host::IPreferences,
+                         vendrik::QuorviGames::Host::IHostLog,
+                         vendrik::QuorviGames::Host::IMainThread,
+                         vendrik::QuorviGames::Host::IFrameEvents,
+                         vendrik::QuorviGames::Host::IImmediateGui,
+                         vendrik::QuorviGames::Host::IResources,
+                         vendrik::QuorviGames::Host::IDeviceFacts,
+                         vendrik::QuorviGames::Host::IClock,
+                         vendrik::QuorviGames::Host::IBrowser,
+                         vendrik::QuorviGames::Host::IWebBridge {
+  public:
+    explicit EngineHost(engine::Engine& engine) : engine_(engine) {}
+    ~EngineHost() override;
+    EngineHost(const EngineHost&) = delete;
+    EngineHost& operator=(const EngineHost&) = delete;
+
+    engine::Engine& Engine() const { return engine_; }
+    // The frame-events component (empty before Connect and once its object is gone).
+    engine::Ref<FrameEventsProxy> Proxy() const { return proxy_; }
+
+    ITimeScale& TimeScale() override { return *this; }
+    IAudioListener& AudioListener() override { return *this; }
+    IInputEventSystems& InputEventSystems() override { return *this; }
+    ICursor& Cursor() override { return *this; }
+    IPreferences& Preferences() override { return *this; }
+    IHostLog& Log() override { return *this; }
+    IMainThread& MainThread() override { return *this; }
+    IFrameEvents& FrameEvents() override { return *this; }
+    IImmediateGui& Gui() override { return *this; }
+    IResources& Resources() override { return *this; }
+    IDeviceFacts& Device() override { return *this; }
+    IClock& Clock() override { return *this; }
+    IBrowser& Browser() override { return *this; }
+    IWebBridge& WebBridge() override { return *this; }
+
+  private:
+    using RoutineHandle = vendrik::QuorviGames::Host::RoutineHandle;
+
+    float TimeScale() const override;
+    void SetTimeScale(float scale) override;
+
+    float Volume() const override;
+    void SetVolume(float volume) override;
+    bool Paused() const override;
+    void SetPaused(bool paused) override;
+
+    std::vector<std::unique_ptr<vendrik::QuorviGames::Host::IInputEventSystem>> FindAll()
+        override;
+
+    bool Visible() const override;
+    vendrik::QuorviGames::Host::CursorLockMode LockState() const override;
+
+    bool HasKey(std::string_view key) const override;
+    std::string GetString(std::string_view key, std::string_view defaultValue) const override;
+
+    void Write(vendrik::QuorviGames::Host::LogSeverity severity, std::string_view line) override;
+
+    void Post(std::function<void()> task) override;
+
+    void Connect(vendrik::QuorviGames::Host::IFrameEventsSink& sink) override;
+    void Disconnect() override;
+    RoutineHandle StartRoutine(vendrik::QuorviGames::Host::Routine routine) override;
+    void StopRoutine(RoutineHandle handle) override;
+
+    void Box(const foundation::GuiRect& rect, std::string_view text,
+             const foundation::GuiStyle& style) override;
+    bool Button(const foundation::GuiRect& rect, std::string_view text,
+                const foundation::GuiStyle& style) override;
+    void Label(const foundation::GuiRect& rect, std::string_view text,
+               const foundation::GuiStyle& style) override;
+    int ScreenWidth() const override;
+    int ScreenHeight() const override;
+
+    nlohmann::json LoadJson(std::string_view resourcePath) const override;
+    std::string LoadText(std::string_view resourcePath, std::string_view extension) const override;
+    bool Exists(std::string_view resourcePath, std::string_view extension) const override;
+    std::vector<std::string> List(std::string_view folder) const override;
+
+    foundation::RuntimePlatform Platform() const override;
+    bool IsMobilePlatform() const override;
+    foundation::SystemLanguage Language() const override;
+    std::string DeviceModel() const override;
+    bool IsEditor() const override;
+
+    std::chrono::system_clock::time_point LocalNow() const override;
+
+    bool OpenUrl(std::string_view url) override;
+
+    void Attach(std::string_view objectName,
+                vendrik::QuorviGames::Host::IWebBridgeReceiver& receiver) override;
+    void Detach(std::string_view objectName) override;
+
+    engine::Engine& engine_;
+    engine::Ref<FrameEventsProxy> proxy_;
+    std::vector<std::pair<std::string, engine::Ref<WebBridgeReceiver>>> bridges_;
+};
+
+}  // namespace quorvi_host
