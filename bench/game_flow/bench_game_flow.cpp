@@ -17,6 +17,7 @@
 #include "game/game_scenes.h"
 #include "kits/adnetwork/desktop/desktop_network.h"
 #include "sdk/bootstrap/bootstrap.h"
+#include "kits/quorvi_host/engine_host.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ engine::Engine& world() {
         options.resourceRoots = engine::Resources::defaultRoots("/proc/self/exe");
         auto e = std::make_unique<engine::Engine>(options);
         registerGameScenes(*e);
-        vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(
-            *e, adnetwork::DesktopNetwork::fromResources);
+        vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(*e), [&] { return adnetwork::DesktopNetwork::fromResources(*e); });
         return e;
     }();
     return *engine;

@@ -19,6 +19,7 @@
 #include "sdk/bootstrap/bootstrap_factory.h"
 #include "sdk/bootstrap/bootstrap_settings.h"
 #include "sdk/bootstrap/runtime_settings.h"
+#include "kits/quorvi_host/engine_host.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void BM_BootstrapInitialize(benchmark::State& state) {
             if (line.text == "QuorviSDK: Broadcasting constructor success.") success = Clock::now();
         });
         const Clock::time_point start = Clock::now();
-        FactoryModules::Bootstrap::Initialize(engine, adnetwork::DesktopNetwork::fromResources);
+        FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(engine), [&] { return adnetwork::DesktopNetwork::fromResources(engine); });
         if (!success) {
             state.SkipWithError("no constructor success");
             return;
@@ -56,15 +57,15 @@ void BM_StartupWork(benchmark::State& state) {
         auto engine = std::make_unique<engine::Engine>(Options());
         state.ResumeTiming();
         CoreModules::BootstrapSettings settings =
-            CoreModules::BootstrapSettings::Load(engine->resources());
+            CoreModules::BootstrapSettings::Load(quorvi_host::hostOf(*engine).Resources());
         CoreModules::RuntimeSettings runtimeSettings =
-            CoreModules::RuntimeSettings::Load(engine->resources());
+            CoreModules::RuntimeSettings::Load(quorvi_host::hostOf(*engine).Resources());
         CoreInterfaces::IPlatformMapping& mapping =
             settings.GetPlatformMapping(Interfaces::PlatformType::Android_Generic);
         FactoryModules::Bootstrap::ApplyAndroidOverrides(settings, mapping);
         auto owned = std::make_unique<FactoryModules::BootstrapFactory>(
-            *engine, mapping, settings.RuntimeAssets(), std::move(runtimeSettings),
-            adnetwork::DesktopNetwork::fromResources);
+            quorvi_host::hostOf(*engine), mapping, settings.RuntimeAssets(), std::move(runtimeSettings),
+            [&] { return adnetwork::DesktopNetwork::fromResources(*engine); });
         FactoryModules::BootstrapFactory& factory = *owned;
         factory.CreateDependencyContainer();
         factory.CreateEventAggregator();

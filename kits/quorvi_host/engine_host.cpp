@@ -5,7 +5,6 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
-#include "engine/prefs/preference_store.h"
 #include "engine/ui/event_system.h"
 
 namespace quorvi_host {
@@ -37,19 +36,13 @@ class EngineEventSystem final : public Host::IInputEventSystem {
     engine::Ref<engine::EventSystem> ref_;
 };
 
-engine::LogSeverity ToEngine(Host::LogSeverity severity) {
-    switch (severity) {
-        case Host::LogSeverity::Info:
-            return engine::LogSeverity::Info;
-        case Host::LogSeverity::Warning:
-            return engine::LogSeverity::Warning;
-        case Host::LogSeverity::Error:
-            break;
-    }
-    return engine::LogSeverity::Error;
-}
-
 }  // namespace
+
+EngineHost::EngineHost(engine::Engine& engine)
+    : engine_(engine),
+      preferences_(engine.prefs()),
+      log_(engine.log()),
+      resources_(engine.resources()) {}
 
 EngineHost::~EngineHost() {
     Disconnect();
@@ -92,17 +85,6 @@ bool EngineHost::Visible() const {
 }
 Host::CursorLockMode EngineHost::LockState() const {
     return engine_.cursor().lockState;
-}
-
-bool EngineHost::HasKey(std::string_view key) const {
-    return engine_.prefs().hasKey(key);
-}
-std::string EngineHost::GetString(std::string_view key, std::string_view defaultValue) const {
-    return engine_.prefs().getString(key, defaultValue);
-}
-
-void EngineHost::Write(Host::LogSeverity severity, std::string_view line) {
-    engine_.log().write(ToEngine(severity), line);
 }
 
 void EngineHost::Post(std::function<void()> task) {
@@ -156,27 +138,6 @@ int EngineHost::ScreenWidth() const {
 }
 int EngineHost::ScreenHeight() const {
     return engine_.screen().height;
-}
-
-nlohmann::json EngineHost::LoadJson(std::string_view resourcePath) const {
-    try {
-        return engine_.resources().loadJson(resourcePath);
-    } catch (const engine::ResourceError& error) {
-        throw Host::ResourceError(error.path(), error.what());
-    }
-}
-std::string EngineHost::LoadText(std::string_view resourcePath, std::string_view extension) const {
-    try {
-        return engine_.resources().loadText(resourcePath, extension);
-    } catch (const engine::ResourceError& error) {
-        throw Host::ResourceError(error.path(), error.what());
-    }
-}
-bool EngineHost::Exists(std::string_view resourcePath, std::string_view extension) const {
-    return engine_.resources().exists(resourcePath, extension);
-}
-std::vector<std::string> EngineHost::List(std::string_view folder) const {
-    return engine_.resources().list(folder);
 }
 
 foundation::RuntimePlatform EngineHost::Platform() const {

@@ -2,9 +2,11 @@
 // QuorviSDK's host on this engine: every host interface of the SDK
 // (sdk/host/host.h) implemented with one engine::Engine.
 //
-//   quorvi_host::EngineHost host(engine);
-//   Bootstrap::Initialize(host, adnetwork::DesktopNetwork::fromResources);
+//   quorvi_host::EngineHost& host = engine.system<quorvi_host::EngineHost>();
+//   Bootstrap::Initialize(host, [&engine] { return DesktopNetwork::fromResources(engine); });
 //
+// As an engine system it lives exactly as long as its engine (tests may also make one
+// of their own).
 // Frame events and timed sequences run on the persistent object "FrameEventsProxy"
 // (made on Connect), the web bridge's receiver on a persistent object of the name the
 // SDK attaches ("JSCallbacks"). Both are held by checked handles: should the object
@@ -15,33 +17,30 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/engine.h"
+#include "engine/scene/engine_system.h"
 #include "engine/scene/ref.h"
+#include "kits/quorvi_host/engine_adapters.h"
 #include "kits/quorvi_host/host_components.h"
 #include "sdk/host/host.h"
 
-namespace engine {
-class Engine;
-}
-
 namespace quorvi_host {
 
-class EngineHost final : public vendrik::QuorviGames::Host::IHost,
+class EngineHost final : public engine::EngineSystem,
+                         public vendrik::QuorviGames::Host::IHost,
                          vendrik::QuorviGames::Host::ITimeScale,
                          vendrik::QuorviGames::Host::IAudioListener,
                          vendrik::QuorviGames::Host::IInputEventSystems,
                          vendrik::QuorviGames::Host::ICursor,
-                         vendrik::QuorviGames::Host::IPreferences,
-                         vendrik::QuorviGames::Host::IHostLog,
                          vendrik::QuorviGames::Host::IMainThread,
                          vendrik::QuorviGames::Host::IFrameEvents,
                          vendrik::QuorviGames::Host::IImmediateGui,
-                         vendrik::QuorviGames::Host::IResources,
                          vendrik::QuorviGames::Host::IDeviceFacts,
                          vendrik::QuorviGames::Host::IClock,
                          vendrik::QuorviGames::Host::IBrowser,
                          vendrik::QuorviGames::Host::IWebBridge {
   public:
-    explicit EngineHost(engine::Engine& engine) : engine_(engine) {}
+    explicit EngineHost(engine::Engine& engine);
     ~EngineHost() override;
     EngineHost(const EngineHost&) = delete;
     EngineHost& operator=(const EngineHost&) = delete;
@@ -54,12 +53,12 @@ class EngineHost final : public vendrik::QuorviGames::Host::IHost,
     IAudioListener& AudioListener() override { return *this; }
     IInputEventSystems& InputEventSystems() override { return *this; }
     ICursor& Cursor() override { return *this; }
-    IPreferences& Preferences() override { return *this; }
-    IHostLog& Log() override { return *this; }
+    vendrik::QuorviGames::Host::IPreferences& Preferences() override { return preferences_; }
+    vendrik::QuorviGames::Host::IHostLog& Log() override { return log_; }
     IMainThread& MainThread() override { return *this; }
     IFrameEvents& FrameEvents() override { return *this; }
     IImmediateGui& Gui() override { return *this; }
-    IResources& Resources() override { return *this; }
+    vendrik::QuorviGames::Host::IResources& Resources() override { return resources_; }
     IDeviceFacts& Device() override { return *this; }
     IClock& Clock() override { return *this; }
     IBrowser& Browser() override { return *this; }
@@ -82,11 +81,6 @@ class EngineHost final : public vendrik::QuorviGames::Host::IHost,
     bool Visible() const override;
     vendrik::QuorviGames::Host::CursorLockMode LockState() const override;
 
-    bool HasKey(std::string_view key) const override;
-    std::string GetString(std::string_view key, std::string_view defaultValue) const override;
-
-    void Write(vendrik::QuorviGames::Host::LogSeverity severity, std::string_view line) override;
-
     void Post(std::function<void()> task) override;
 
     void Connect(vendrik::QuorviGames::Host::IFrameEventsSink& sink) override;
@@ -103,11 +97,6 @@ class EngineHost final : public vendrik::QuorviGames::Host::IHost,
     int ScreenWidth() const override;
     int ScreenHeight() const override;
 
-    nlohmann::json LoadJson(std::string_view resourcePath) const override;
-    std::string LoadText(std::string_view resourcePath, std::string_view extension) const override;
-    bool Exists(std::string_view resourcePath, std::string_view extension) const override;
-    std::vector<std::string> List(std::string_view folder) const override;
-
     foundation::RuntimePlatform Platform() const override;
     bool IsMobilePlatform() const override;
     foundation::SystemLanguage Language() const override;
@@ -123,8 +112,16 @@ class EngineHost final : public vendrik::QuorviGames::Host::IHost,
     void Detach(std::string_view objectName) override;
 
     engine::Engine& engine_;
+    EnginePreferences preferences_;
+    EngineLog log_;
+    EngineResources resources_;
     engine::Ref<FrameEventsProxy> proxy_;
     std::vector<std::pair<std::string, engine::Ref<WebBridgeReceiver>>> bridges_;
 };
+
+// The engine's SDK host, made on first use.
+inline EngineHost& hostOf(engine::Engine& engine) {
+    return engine.system<EngineHost>();
+}
 
 }  // namespace quorvi_host

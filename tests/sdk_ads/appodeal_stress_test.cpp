@@ -13,6 +13,7 @@
 #include "kits/adnetwork/desktop/desktop_network.h"
 #include "sdk/ads/appodeal/appodeal_callback_rules.h"
 #include "tests/sdk_ads/ads_fixture.h"
+#include "kits/quorvi_host/engine_host.h"
 
 namespace ads_test {
 namespace {
@@ -172,7 +173,7 @@ TEST_F(AppodealStress, ForeignThreadsRaiseOnTheTestNetworkWhileItsOwnThreadRunsA
     fast.autoCloseRewardedSeconds = 0.15;
     auto owned = std::make_unique<adnetwork::DesktopNetwork>(Engine(), fast);
     adnetwork::DesktopNetwork& testNetwork = *owned;
-    ads = std::make_unique<AppodealAds>(bus, dispatcher, rewards, settings, Engine(),
+    ads = std::make_unique<AppodealAds>(bus, dispatcher, rewards, settings, quorvi_host::hostOf(Engine()),
                                         std::move(owned));
     ThreadCheck check(bus);
     Hammer(testNetwork.callbacks(), 4, 100, 100);  // 100 frames: 5 s of adverts

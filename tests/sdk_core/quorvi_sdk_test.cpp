@@ -69,7 +69,7 @@ struct StubLogger final : CoreInterfaces::ILogger {
     void Error(std::string_view, std::string_view) override {}
 };
 struct StubDispatcher final : CoreInterfaces::IEventDispatcher {
-    engine::RoutineHandle StartRoutine(engine::Routine) override { return {}; }
+    foundation::RoutineHandle StartRoutine(foundation::Routine) override { return {}; }
     HandlerId AddGuiPass(Handler) override { return {}; }
     void RemoveGuiPass(HandlerId) override {}
     HandlerId AddLateTick(Handler) override { return {}; }
@@ -78,8 +78,8 @@ struct StubDispatcher final : CoreInterfaces::IEventDispatcher {
     void RemoveFocusChanged(HandlerId) override {}
     HandlerId AddPauseChanged(FlagHandler) override { return {}; }
     void RemovePauseChanged(HandlerId) override {}
-    engine::RoutineHandle StartWithDelay(Action, float) override { return {}; }
-    void StopRoutine(engine::RoutineHandle) override {}
+    foundation::RoutineHandle StartWithDelay(Action, float) override { return {}; }
+    void StopRoutine(foundation::RoutineHandle) override {}
     HandlerId AddStarted(Handler) override { return {}; }
     void RemoveStarted(HandlerId) override {}
 };

@@ -22,6 +22,7 @@
 #include "sdk/core/events/pause_shared_event.h"
 #include "sdk/overlay/overlay_minimal.h"
 #include "tests/sdk_overlay/shipped_overlay_assets.h"
+#include "kits/quorvi_host/engine_host.h"
 
 namespace overlay_test {
 
@@ -98,7 +99,7 @@ class OverlayServiceTest : public testing::Test {
 
     // Builds the service (after the journal, so its start-up lines are noted too).
     void SetUp() override {
-        overlay = std::make_unique<OverlayService::OverlayMinimal>(engine, bus, dispatcher,
+        overlay = std::make_unique<OverlayService::OverlayMinimal>(quorvi_host::hostOf(engine), bus, dispatcher,
                                                                    runtimeAssets, runtimeSettings);
         startupJournal = journal.What();
         journal.entries.clear();
@@ -134,7 +135,7 @@ class OverlayServiceTest : public testing::Test {
     void Click(const std::string& text) {
         const engine::GuiItem* item = DrawnWithText(text);
         ASSERT_NE(item, nullptr) << "nothing drawn with the text " << text;
-        const engine::GuiRect rect = item->rect;
+        const foundation::GuiRect rect = item->rect;
         engine.input().setMousePosition({rect.x + rect.width / 2, rect.y + rect.height / 2});
         engine.input().setMouseButton(engine::MouseButton::Left, true);
         Frame();
@@ -144,7 +145,7 @@ class OverlayServiceTest : public testing::Test {
 
     engine::Engine engine;
     CoreModules::EventAggregator bus;
-    CoreModules::EventDispatcher dispatcher{engine};
+    CoreModules::EventDispatcher dispatcher{quorvi_host::hostOf(engine).FrameEvents()};
     Journal journal{engine, bus};
     CoreModules::RuntimeAssets runtimeAssets = ShippedOverlayAssets();
     CoreModules::RuntimeSettings runtimeSettings;

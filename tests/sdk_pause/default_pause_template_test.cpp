@@ -15,6 +15,7 @@
 #include "sdk/core/events/audio_master_event.h"
 #include "sdk/core/events/pause_shared_event.h"
 #include "sdk/core/events/time_master_event.h"
+#include "kits/quorvi_host/engine_host.h"
 
 namespace sdk_pause_tests {
 namespace {
@@ -28,7 +29,7 @@ using vendrik::QuorviGames::CoreModules::TimeMasterEvent;
 
 class DefaultPause : public PauseFixture {
   protected:
-    DefaultPauseTemplate policy{engine};
+    DefaultPauseTemplate policy{quorvi_host::hostOf(engine)};
 
     void Init() { policy.Initialize(bus); }
     float TimeScale() { return engine.time().timeScale; }

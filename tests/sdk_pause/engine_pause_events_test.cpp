@@ -14,6 +14,7 @@
 #include "sdk/core/events/ads_master_event.h"
 #include "sdk/core/events/pause_shared_event.h"
 #include "sdk/modules/pause/default_pause_template.h"
+#include "kits/quorvi_host/engine_host.h"
 
 namespace sdk_pause_tests {
 namespace {
@@ -27,7 +28,7 @@ using vendrik::QuorviGames::EngineModules::EnginePauseEvents;
 
 class PauseEvents : public PauseFixture {
   protected:
-    EventDispatcher dispatcher{engine};
+    EventDispatcher dispatcher{quorvi_host::hostOf(engine).FrameEvents()};
     Recorder<PauseSharedEvent> requests{bus};
 };
 
@@ -53,7 +54,7 @@ TEST_F(PauseEvents, HandlersAreRemovedWithTheModule) {
 }
 
 TEST_F(PauseEvents, FocusLossDuringAnInterstitialKeepsThePauseUntilItCloses) {
-    DefaultPauseTemplate policy(engine);
+    DefaultPauseTemplate policy(quorvi_host::hostOf(engine));
     policy.Initialize(bus);
     EnginePauseEvents pauseEvents(bus, dispatcher);
 

@@ -14,6 +14,7 @@
 #include "sdk/core/event_aggregator.h"
 #include "sdk/core/events/logger_shared_event.h"
 #include "sdk/modules/pause/default_pause_template.h"
+#include "kits/quorvi_host/engine_host.h"
 
 namespace sdk_pause_tests {
 namespace {
@@ -87,15 +88,15 @@ TEST_F(Rewards, UnknownTagFailsWithoutLoggingOrRunning) {
 TEST(TemplateAssets, DefaultsLoadByTheirPathAndAreNeverFoundAsCustom) {
     engine::Engine engine(QuietEngineOptions());
 
-    auto pause = LoadAsset<BasePauseTemplate>(engine, "QuorviSDK/DefaultPauseTemplate",
+    auto pause = LoadAsset<BasePauseTemplate>(quorvi_host::hostOf(engine), "QuorviSDK/DefaultPauseTemplate",
                                               DefaultPauseTemplate::DefaultAssetTypes());
     EXPECT_EQ(pause->ClassName(), "DefaultPauseTemplate");
-    auto rewards = LoadAsset<BaseRewardsTemplate>(engine, "QuorviSDK/DefaultRewardsTemplate",
+    auto rewards = LoadAsset<BaseRewardsTemplate>(quorvi_host::hostOf(engine), "QuorviSDK/DefaultRewardsTemplate",
                                                   DefaultRewardsTemplate::DefaultAssetTypes());
     EXPECT_EQ(rewards->ClassName(), "DefaultRewardsTemplate");
 
-    EXPECT_TRUE(LoadAllAssets<BasePauseTemplate>(engine, "QuorviSDK").empty());
-    EXPECT_TRUE(LoadAllAssets<BaseRewardsTemplate>(engine, "QuorviSDK").empty());
+    EXPECT_TRUE(LoadAllAssets<BasePauseTemplate>(quorvi_host::hostOf(engine), "QuorviSDK").empty());
+    EXPECT_TRUE(LoadAllAssets<BaseRewardsTemplate>(quorvi_host::hostOf(engine), "QuorviSDK").empty());
 }
 
 }  // namespace

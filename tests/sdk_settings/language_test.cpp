@@ -14,11 +14,12 @@
 #include "sdk/modules/engine/engine_language.h"
 #include "sdk/modules/prefs/engine_prefs.h"
 #include "tests/sdk_settings/quiet_engine.h"
+#include "kits/quorvi_host/engine_host.h"
 
 namespace {
 
 using namespace vendrik::QuorviGames;
-using engine::SystemLanguage;
+using foundation::SystemLanguage;
 using EngineModules::EngineLanguage;
 using Interfaces::LanguageType;
 using Interfaces::PlatformType;
@@ -53,13 +54,13 @@ class EngineLanguageTest : public ::testing::Test {
 
     EngineLanguage Make(PlatformType platformType = PlatformType::Unknown) {
         platform = std::make_unique<FixedPlatform>(platformType);
-        return EngineLanguage(bus, prefs, *platform, settings, engine);
+        return EngineLanguage(bus, prefs, *platform, settings, quorvi_host::hostOf(engine).Device());
     }
 
     engine::Engine engine;
     CoreModules::EventAggregator bus;
     CoreModules::RuntimeSettings settings;
-    EngineModules::EnginePrefs prefs{engine};
+    EngineModules::EnginePrefs prefs{quorvi_host::hostOf(engine)};
     std::unique_ptr<FixedPlatform> platform;
 };
 
@@ -151,9 +152,10 @@ TEST_F(EngineLanguageTest, SavedLanguageWinsOverTheSystemLanguageWhenItIsThisPla
         SCOPED_TRACE(c.name);
         SaveLanguage(c.key, c.base64);
         // The prefs container reads the store once, when it is made.
-        EngineModules::EnginePrefs freshPrefs(engine);
+        EngineModules::EnginePrefs freshPrefs(quorvi_host::hostOf(engine));
         platform = std::make_unique<FixedPlatform>(PlatformType::Unknown);
-        const EngineLanguage language(bus, freshPrefs, *platform, settings, engine);
+        const EngineLanguage language(bus, freshPrefs, *platform, settings,
+                                      quorvi_host::hostOf(engine).Device());
         engine.app().systemLanguage = c.system;
         EXPECT_EQ(language.Current(), c.expected);
     }
@@ -172,9 +174,10 @@ TEST_F(EngineLanguageTest, SavedNumberOfNoLanguageFallsBackToTheSystemLanguage) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
         SaveLanguage("Unknown-language-current", c.base64);
-        EngineModules::EnginePrefs freshPrefs(engine);
+        EngineModules::EnginePrefs freshPrefs(quorvi_host::hostOf(engine));
         platform = std::make_unique<FixedPlatform>(PlatformType::Unknown);
-        const EngineLanguage language(bus, freshPrefs, *platform, settings, engine);
+        const EngineLanguage language(bus, freshPrefs, *platform, settings,
+                                      quorvi_host::hostOf(engine).Device());
         engine.app().systemLanguage = SystemLanguage::Polish;
         const std::size_t before = engine.log().counter();
         EXPECT_EQ(language.Current(), LanguageType::Polish);

@@ -32,6 +32,7 @@
 #include "sdk/modules/pause/engine_pause_events.h"
 #include "sdk/overlay/overlay_minimal.h"
 #include "tests/sdk_startup/startup_fixture.h"
+#include "kits/quorvi_host/engine_host.h"
 
 namespace startup_test {
 namespace {
@@ -214,7 +215,7 @@ TEST_F(FactoryTest, TheSceneHoldsOnePersistentJSCallbacksObject) {
     auto factory = MakeFactory({});
     BuildInFacadeOrder(*factory);
     int found = 0;
-    for (auto* callbacks : engine.findObjectsOfType<CoreModules::JSCallbacks>(true)) {
+    for (auto* callbacks : engine.findObjectsOfType<quorvi_host::WebBridgeReceiver>(true)) {
         EXPECT_EQ(callbacks->gameObject().name(), "JSCallbacks");
         ++found;
     }
@@ -225,7 +226,7 @@ TEST_F(FactoryTest, TheSceneHoldsOnePersistentJSCallbacksObject) {
 
 class CountingPauseTemplate final : public CoreModules::BasePauseTemplate {
   public:
-    explicit CountingPauseTemplate(engine::Engine& engine) : BasePauseTemplate(engine) {}
+    explicit CountingPauseTemplate(vendrik::QuorviGames::Host::IHost& host) : BasePauseTemplate(host) {}
     std::string_view ClassName() const override { return "CountingPauseTemplate"; }
 
   protected:
@@ -338,10 +339,11 @@ TEST_P(MissingDefaultTemplate, IsAnErrorNamingTheRuntimeAssetsAndTheField) {
     }
     auto assets =
         std::make_shared<CoreModules::RuntimeAssets>(CoreModules::RuntimeAssets::FromAsset(
-            CoreModules::SettingsAssetReader(assetPath, document), engine.resources()));
+            CoreModules::SettingsAssetReader(assetPath, document),
+            quorvi_host::hostOf(engine).Resources()));
     const CoreModules::PlatformMapping mapping(CoreModules::PlatformMapping::Fields{});
     factory = std::make_unique<FactoryModules::BootstrapFactory>(
-        engine, mapping, assets, CoreModules::RuntimeSettings::Load(engine.resources()));
+        quorvi_host::hostOf(engine), mapping, assets, CoreModules::RuntimeSettings::Load(quorvi_host::hostOf(engine).Resources()));
     try {
         BuildInFacadeOrder(*factory);
         FAIL() << "built without a default template";

@@ -19,6 +19,7 @@
 #include "sdk/bootstrap/runtime_settings.h"
 #include "sdk/core/events/logger_shared_event.h"
 #include "sdk/core/ievent_aggregator.h"
+#include "kits/quorvi_host/engine_host.h"
 
 namespace startup_test {
 
@@ -79,16 +80,16 @@ class StartupTest : public testing::Test {
     StartupTest()
         : extra("sdk-startup-resources"),
           engine(HeadlessOptions(extra.Root())),
-          bootstrapSettings(CoreModules::BootstrapSettings::Load(engine.resources())) {}
+          bootstrapSettings(CoreModules::BootstrapSettings::Load(quorvi_host::hostOf(engine).Resources())) {}
 
     // A factory for a profile that holds `fields`.
     std::unique_ptr<FactoryModules::BootstrapFactory> MakeFactory(
         CoreModules::PlatformMapping::Fields fields) {
         const CoreModules::PlatformMapping mapping(std::move(fields));
         return std::make_unique<FactoryModules::BootstrapFactory>(
-            engine, mapping, bootstrapSettings.RuntimeAssets(),
-            CoreModules::RuntimeSettings::Load(engine.resources()),
-            adnetwork::DesktopNetwork::fromResources);
+            quorvi_host::hostOf(engine), mapping, bootstrapSettings.RuntimeAssets(),
+            CoreModules::RuntimeSettings::Load(quorvi_host::hostOf(engine).Resources()),
+            [&] { return adnetwork::DesktopNetwork::fromResources(engine); });
     }
 
     // Written to by a test before it makes its factory; searched before the shipped ones.
