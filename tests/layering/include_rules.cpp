@@ -60,7 +60,14 @@ std::optional<std::string> forbiddenReason(const std::string& from, const std::s
     if (toLayer == "game" && fromLayer != "game" && fromLayer != "apps")
         return "only apps/ and game/ include game/";
 
-    if (fromLayer == "sdk") {
+    if (fromLayer == "foundation") {
+        if (toLayer != "foundation") return "foundation/ includes only itself";
+    } else if (fromLayer == "sdk") {
+        if (toLayer == "engine")
+            return "sdk/ never includes engine/: the SDK reaches the engine through its host "
+                   "interfaces (sdk/host/)";
+        if (startsWith(from, "sdk/host/") && toLayer == "sdk" && !startsWith(included, "sdk/host/"))
+            return "the host interfaces include only themselves and foundation/";
         if (toLayer == "kits") {
             if (!isAdNetworkInterface(included))
                 return "sdk/ sees only the ad-network kit's interface";
@@ -68,11 +75,18 @@ std::optional<std::string> forbiddenReason(const std::string& from, const std::s
         if (startsWith(from, "sdk/core/") && startsWith(included, "sdk/bootstrap/"))
             return "the SDK core does not include its bootstrap";
     } else if (fromLayer == "kits") {
-        if (toLayer == "sdk") return "kits/ include only engine/";
+        if (toLayer == "sdk") {
+            if (leading(from, 2) == "kits/quorvi_host" && startsWith(included, "sdk/host/"))
+                return std::nullopt;
+            return leading(from, 2) == "kits/quorvi_host"
+                       ? "the SDK's host sees only the SDK's host interfaces (sdk/host/)"
+                       : "kits/ include only engine/";
+        }
         if (toLayer == "kits" && leading(included, 2) != leading(from, 2))
             return "a kit includes only engine/ and itself";
     } else if (fromLayer == "engine") {
-        if (toLayer != "engine") return "engine/ includes only engine/";
+        if (toLayer != "engine" && toLayer != "foundation")
+            return "engine/ includes only engine/ and foundation/";
         const bool fromBackend = startsWith(from, "engine/backends/");
         if (!fromBackend && startsWith(included, "engine/backends/"))
             return "the engine core never includes a back-end";
