@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "sdk/bootstrap/ibootstrap_factory.h"
 #include "sdk/bootstrap/interfaces/iaudio.h"
 #include "sdk/bootstrap/interfaces/iflags.h"
 #include "sdk/bootstrap/interfaces/iplayer.h"
@@ -22,6 +23,18 @@ namespace vendrik::QuorviGames {
 using CoreInterfaces::BoolToString;
 using CoreModules::LoggerSharedEvent;
 using CoreModules::RootMasterEvent;
+
+template <class TModule>
+TModule& QuorviSDK::ResolveModule() {
+    return PublicRegistry().Resolve<TModule>();
+}
+template Interfaces::IAds& QuorviSDK::ResolveModule<Interfaces::IAds>();
+template Interfaces::IAnalytics& QuorviSDK::ResolveModule<Interfaces::IAnalytics>();
+template Interfaces::IDevice& QuorviSDK::ResolveModule<Interfaces::IDevice>();
+template Interfaces::ILanguage& QuorviSDK::ResolveModule<Interfaces::ILanguage>();
+template Interfaces::IPlatform& QuorviSDK::ResolveModule<Interfaces::IPlatform>();
+
+QuorviSDK::~QuorviSDK() = default;
 
 std::atomic<QuorviSDK*> QuorviSDK::instance{nullptr};
 std::mutex QuorviSDK::instanceLock;

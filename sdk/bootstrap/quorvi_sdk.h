@@ -9,6 +9,9 @@
 // std::logic_error "QuorviSDK must be initialized before use."; a property whose
 // interface was never registered throws the registry's "No registration for type {0}
 // found.".
+//
+// The header names only the five facade interfaces: the registry, the factory and
+// the platform profile are declared, not included.
 
 #include <atomic>
 #include <memory>
@@ -16,7 +19,6 @@
 #include <string>
 #include <string_view>
 
-#include "sdk/bootstrap/ibootstrap_factory.h"
 #include "sdk/bootstrap/interfaces/iads.h"
 #include "sdk/bootstrap/interfaces/ianalytics.h"
 #include "sdk/bootstrap/interfaces/idevice.h"
@@ -30,10 +32,15 @@ class IEventAggregator;
 class IPlatformMapping;
 }  // namespace vendrik::QuorviGames::CoreInterfaces
 
+namespace vendrik::QuorviGames::Interfaces {
+class IBootstrapFactory;
+}  // namespace vendrik::QuorviGames::Interfaces
+
 namespace vendrik::QuorviGames {
 
 class QuorviSDK final : public CoreInterfaces::INamed {
   public:
+    ~QuorviSDK() override;
     QuorviSDK(const QuorviSDK&) = delete;
     QuorviSDK& operator=(const QuorviSDK&) = delete;
 
@@ -57,6 +64,7 @@ class QuorviSDK final : public CoreInterfaces::INamed {
     QuorviSDK(std::unique_ptr<Interfaces::IBootstrapFactory> bootstrapFactory,
               const CoreInterfaces::IPlatformMapping& platformMapping);
 
+    // Defined (and made for the five facade interfaces) in quorvi_sdk.cpp.
     template <class TModule>
     static TModule& ResolveModule();
     static CoreInterfaces::IDependencyContainer& PublicRegistry();
@@ -72,16 +80,5 @@ class QuorviSDK final : public CoreInterfaces::INamed {
     CoreInterfaces::IDependencyContainer& dependencyContainer;
     CoreInterfaces::IEventAggregator& eventAggregator;
 };
-
-}  // namespace vendrik::QuorviGames
-
-#include "sdk/core/idependency_container.h"
-
-namespace vendrik::QuorviGames {
-
-template <class TModule>
-TModule& QuorviSDK::ResolveModule() {
-    return PublicRegistry().Resolve<TModule>();
-}
 
 }  // namespace vendrik::QuorviGames

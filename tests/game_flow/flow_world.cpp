@@ -12,6 +12,7 @@
 #include "sdk/bootstrap/bootstrap_factory.h"
 #include "sdk/bootstrap/bootstrap_settings.h"
 #include "sdk/bootstrap/iplatform_mapping.h"
+#include "sdk/bootstrap/ibootstrap_factory.h"
 #include "sdk/bootstrap/quorvi_sdk.h"
 #include "sdk/bootstrap/runtime_settings.h"
 #include "kits/quorvi_host/engine_host.h"

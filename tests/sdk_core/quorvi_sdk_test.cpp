@@ -2,6 +2,7 @@
 // the one successful start-up, and a refused second one. Its static state cannot be
 // reset, so the stages are one test, in order.
 
+#include "sdk/bootstrap/ibootstrap_factory.h"
 #include "sdk/bootstrap/quorvi_sdk.h"
 
 #include <gtest/gtest.h>

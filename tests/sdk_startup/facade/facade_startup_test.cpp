@@ -13,6 +13,7 @@
 #include "sdk/ads/appodeal/appodeal_ads.h"
 #include "sdk/bootstrap/bootstrap.h"
 #include "sdk/bootstrap/bootstrap_factory.h"
+#include "sdk/bootstrap/ibootstrap_factory.h"
 #include "sdk/bootstrap/quorvi_sdk.h"
 #include "sdk/modules/decoy/decoy_ads.h"
 #include "tests/sdk_startup/startup_fixture.h"
