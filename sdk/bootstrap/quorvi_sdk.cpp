@@ -12,6 +12,7 @@
 #include "sdk/bootstrap/interfaces/isocials.h"
 #include "sdk/bootstrap/interfaces/itime.h"
 #include "sdk/bootstrap/iplatform_mapping.h"
+#include "sdk/bootstrap/quorvi_version.h"
 #include "sdk/core/enum_names.h"
 #include "sdk/core/events/logger_shared_event.h"
 #include "sdk/core/events/root_master_event.h"
@@ -76,7 +77,7 @@ QuorviSDK::QuorviSDK(std::unique_ptr<Interfaces::IBootstrapFactory> factory,
     f.CreateJSCallbacks();
     f.CreateLogger();  // from here on, log records reach the logger
     Log("Logger by " + ToString(mapping.LoggerProvider()) + ".");
-    Log("Version is 3.17.13.");
+    Log("Version is " QUORVI_SDK_VERSION ".");
 
     Log("Audio by " + ToString(mapping.AudioProvider()) + ".");
     registry.Register<Interfaces::IAudio>(f.CreateAudio());

@@ -12,8 +12,9 @@ namespace adnetwork {
 DesktopNetwork::DesktopNetwork(engine::Engine& engine, DesktopNetworkSettings settings)
     : engine_(engine),
       mainThread_(std::this_thread::get_id()),
-      core_(std::make_shared<DesktopNetworkCore>(std::move(settings), engine.app().headless,
-                                                 engine.log())) {
+      core_(std::make_shared<DesktopNetworkCore>(
+          std::move(settings), engine.app().headless,
+          [&log = engine.log()](const std::string& line) { log.error(line); })) {
     engine::GameObject& object = engine.createObject(objectName);
     object.addComponent<DesktopNetworkDriver>(std::weak_ptr<DesktopNetworkCore>(core_));
     engine.dontDestroyOnLoad(object);
@@ -23,7 +24,8 @@ DesktopNetwork::DesktopNetwork(engine::Engine& engine, DesktopNetworkSettings se
 std::unique_ptr<DesktopNetwork> DesktopNetwork::fromResources(engine::Engine& engine) {
     DesktopNetworkSettings settings;
     try {
-        settings = DesktopNetworkSettings::load(engine.resources());
+        settings = DesktopNetworkSettings::fromJson(
+            engine.resources().loadJson(DesktopNetworkSettings::resourcePath));
     } catch (const std::exception& error) {
         engine.log().warning(std::string("Test advertising network: using default settings: ") +
                              error.what());

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/resources/resources.h"
 
 namespace adnetwork {
 
@@ -124,10 +123,6 @@ DesktopNetworkSettings DesktopNetworkSettings::fromJson(const nlohmann::json& js
     readBool(json, "FailRewardedShows", s.failRewardedShows);
     readBool(json, "FailBannerShows", s.failBannerShows);
     return s;
-}
-
-DesktopNetworkSettings DesktopNetworkSettings::load(const engine::Resources& resources) {
-    return fromJson(resources.loadJson(resourcePath));
 }
 
 }  // namespace adnetwork

@@ -26,9 +26,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
-class Resources;
-}
+
 
 namespace adnetwork {
 
@@ -72,9 +70,6 @@ struct DesktopNetworkSettings {
     // naming the key for a value of the wrong kind, a negative time, a repeat time
     // below minimumRepeatSeconds or an unknown AutoClose name.
     static DesktopNetworkSettings fromJson(const nlohmann::json& json);
-    // Loads the settings asset; throws engine::ResourceError when it is missing or
-    // malformed, std::invalid_argument as fromJson.
-    static DesktopNetworkSettings load(const engine::Resources& resources);
 };
 
 }  // namespace adnetwork
