@@ -30,14 +30,14 @@ struct RectOffset {
 // The anchors, listed once: X(name, value). Layers that name them (settings read
 // by name) make their tables from this list.
 #define FOUNDATION_TEXT_ANCHOR_MEMBERS(X) \
-    X(UpperLeft, 0)                   \
-    X(UpperCenter, 1)                 \
-    X(UpperRight, 2)                  \
-    X(MiddleLeft, 3)                  \
-    X(MiddleCenter, 4)                \
-    X(MiddleRight, 5)                 \
-    X(LowerLeft, 6)                   \
-    X(LowerCenter, 7)                 \
+    X(UpperLeft, 0)                       \
+    X(UpperCenter, 1)                     \
+    X(UpperRight, 2)                      \
+    X(MiddleLeft, 3)                      \
+    X(MiddleCenter, 4)                    \
+    X(MiddleRight, 5)                     \
+    X(LowerLeft, 6)                       \
+    X(LowerCenter, 7)                     \
     X(LowerRight, 8)
 #define FOUNDATION_TEXT_ANCHOR_MEMBER_(name, value) name = value,
 enum class TextAnchor { FOUNDATION_TEXT_ANCHOR_MEMBERS(FOUNDATION_TEXT_ANCHOR_MEMBER_) };

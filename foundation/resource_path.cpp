@@ -6,7 +6,6 @@
 namespace foundation {
 
 bool isSafeResourcePath(std::string_view resourcePath) {
-
     if (resourcePath.empty()) return false;
     std::filesystem::path p{std::string(resourcePath)};
     if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;

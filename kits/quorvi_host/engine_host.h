@@ -75,8 +75,7 @@ class EngineHost final : public engine::EngineSystem,
     bool Paused() const override;
     void SetPaused(bool paused) override;
 
-    std::vector<std::unique_ptr<vendrik::QuorviGames::Host::IInputEventSystem>> FindAll()
-        override;
+    std::vector<std::unique_ptr<vendrik::QuorviGames::Host::IInputEventSystem>> FindAll() override;
 
     bool Visible() const override;
     vendrik::QuorviGames::Host::CursorLockMode LockState() const override;

@@ -34,6 +34,16 @@ bool isAdNetworkInterface(const std::string& path) {
     return startsWith(path, folder) && path.find('/', folder.size()) == std::string::npos;
 }
 
+// The engine-free test network that the SDK's package installs for samples and games.
+bool isInstalledTestNetwork(const std::string& path) {
+    static const std::array<const char*, 5> kHeaders = {
+        "kits/adnetwork/desktop/test_network.h", "kits/adnetwork/desktop/desktop_network_core.h",
+        "kits/adnetwork/desktop/desktop_network_model.h",
+        "kits/adnetwork/desktop/desktop_network_settings.h",
+        "kits/adnetwork/desktop/callback_thread.h"};
+    return std::find(kHeaders.begin(), kHeaders.end(), path) != kHeaders.end();
+}
+
 struct EngineEdge {
     const char* fromModule;
     const char* includedPrefix;
@@ -69,7 +79,10 @@ std::optional<std::string> forbiddenReason(const std::string& from, const std::s
         if (startsWith(from, "sdk/host/") && toLayer == "sdk" && !startsWith(included, "sdk/host/"))
             return "the host interfaces include only themselves and foundation/";
         if (toLayer == "kits") {
-            if (!isAdNetworkInterface(included))
+            // A sample is a game of its own: it may use the installed test network.
+            const bool sampleUsesTestNetwork =
+                startsWith(from, "sdk/samples/") && isInstalledTestNetwork(included);
+            if (!isAdNetworkInterface(included) && !sampleUsesTestNetwork)
                 return "sdk/ sees only the ad-network kit's interface";
         }
         if (startsWith(from, "sdk/core/") && startsWith(included, "sdk/bootstrap/"))

@@ -7,7 +7,8 @@
 //   sdk/    -> foundation/ and the ad-network kit's interface only (the headers
 //              directly in kits/adnetwork/); never engine/: the SDK runs on its host
 //              interfaces. sdk/core never includes sdk/bootstrap; sdk/host (the host
-//              interfaces) includes only itself and foundation/
+//              interfaces) includes only itself and foundation/; sdk/samples (games
+//              of their own) may use the installed test network too
 //   kits/quorvi_host -> engine/, foundation/ and the SDK's host interfaces (sdk/host/)
 //   kits/K  -> engine/, foundation/ (and its own folder)
 //   engine/backends -> engine/, foundation/

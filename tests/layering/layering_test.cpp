@@ -55,6 +55,10 @@ const Case kCases[] = {
     {"kits/quorvi_host/engine_host.h", "sdk/host/host.h", true},
     {"kits/quorvi_host/engine_host.cpp", "sdk/bootstrap/quorvi_sdk.h", false},
     {"kits/fps/weapon.cpp", "sdk/host/host.h", false},
+    {"sdk/samples/console/main.cpp", "kits/adnetwork/desktop/test_network.h", true},
+    {"sdk/samples/console/main.cpp", "kits/adnetwork/desktop/desktop_network.h", false},
+    {"sdk/samples/console/main.cpp", "engine/scene/engine.h", false},
+    {"sdk/ads/appodeal/appodeal_ads.cpp", "kits/adnetwork/desktop/test_network.h", false},
 };
 
 TEST(IncludeRules, EachRuleAllowsAndForbidsWhatItSays) {
