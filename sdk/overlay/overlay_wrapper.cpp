@@ -7,12 +7,12 @@ namespace vendrik::QuorviGames::OverlayService {
 using CoreModules::LanguageMasterEvent;
 using CoreModules::LoggerSharedEvent;
 
-OverlayWrapper::OverlayWrapper(Host::IHost& host,
-                               CoreInterfaces::IEventAggregator& eventAggregator,
+OverlayWrapper::OverlayWrapper(Host::IHost& host, CoreInterfaces::IEventAggregator& eventAggregator,
                                CoreInterfaces::IEventDispatcher& eventDispatcher,
                                const CoreModules::RuntimeAssets& runtimeAssets,
                                const CoreModules::RuntimeSettings& runtimeSettings)
     : host_(host),
+      gui_(host.Gui()),
       eventAggregator(eventAggregator),
       eventDispatcher(eventDispatcher),
       runtimeAssets(runtimeAssets),
@@ -44,14 +44,13 @@ void OverlayWrapper::OnEvent(LanguageMasterEvent languageEvent) {
 
 // After every frame's updates, so a rotated or resized screen is laid out at once.
 void OverlayWrapper::OnLateTick() {
-    const Host::IImmediateGui& gui = host_.Gui();
-    responsiveValues = ResponsiveValues(static_cast<float>(gui.ScreenWidth()),
-                                        static_cast<float>(gui.ScreenHeight()));
+    responsiveValues = ResponsiveValues(static_cast<float>(gui_.ScreenWidth()),
+                                        static_cast<float>(gui_.ScreenHeight()));
     overlayContainer.RecalculateModules(responsiveValues);
 }
 
 void OverlayWrapper::OnGuiPass() {
-    overlayContainer.DrawStack(host_.Gui());
+    overlayContainer.DrawStack(gui_);
 }
 
 }  // namespace vendrik::QuorviGames::OverlayService

@@ -17,10 +17,10 @@
 #include "sdk/core/ievent_dispatcher.h"
 #include "sdk/core/inamed.h"
 #include "sdk/core/isubscriber.h"
+#include "sdk/host/host.h"
 #include "sdk/overlay/overlay_assets.h"
 #include "sdk/overlay/overlay_container.h"
 #include "sdk/overlay/responsive_values.h"
-#include "sdk/host/host.h"
 
 namespace vendrik::QuorviGames::OverlayService {
 
@@ -57,6 +57,8 @@ class OverlayWrapper : public CoreInterfaces::ISubscriber<CoreModules::LanguageM
     const OverlayAssets& Assets() const { return *overlayAssets_; }
 
     Host::IHost& host_;
+    // The host's GUI, asked once: the frame hooks use it every frame.
+    Host::IImmediateGui& gui_;
     CoreInterfaces::IEventAggregator& eventAggregator;
     CoreInterfaces::IEventDispatcher& eventDispatcher;
     const CoreModules::RuntimeAssets& runtimeAssets;

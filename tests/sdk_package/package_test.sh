@@ -9,8 +9,8 @@
 #      adverts, the pause and its end, and the reward;
 #   3. an outside project that adds sdk/ with add_subdirectory builds and links.
 set -euo pipefail
-build="$1"
-source="$2"
+build="$(cd "$1" && pwd)"
+source="$(cd "$2" && pwd)"
 cmake="$3"
 cxx="$4"
 jobs="${QUORVI_PACKAGE_JOBS:-4}"
