@@ -16,8 +16,8 @@
 #include "game/flow/load_level.h"
 #include "game/game_scenes.h"
 #include "kits/adnetwork/desktop/desktop_network.h"
-#include "sdk/bootstrap/bootstrap.h"
 #include "kits/quorvi_host/engine_host.h"
+#include "sdk/bootstrap/bootstrap.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ engine::Engine& world() {
         options.resourceRoots = engine::Resources::defaultRoots("/proc/self/exe");
         auto e = std::make_unique<engine::Engine>(options);
         registerGameScenes(*e);
-        vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(*e), [&] { return adnetwork::DesktopNetwork::fromResources(*e); });
+        vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(
+            quorvi_host::hostOf(*e), [&] { return adnetwork::DesktopNetwork::fromResources(*e); });
         return e;
     }();
     return *engine;

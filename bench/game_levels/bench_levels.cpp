@@ -44,8 +44,8 @@
 #include "game/destruction/rigidbody_counter.h"
 #include "game/destruction/score_control.h"
 #include "kits/adnetwork/desktop/desktop_network.h"
-#include "sdk/bootstrap/bootstrap.h"
 #include "kits/quorvi_host/engine_host.h"
+#include "sdk/bootstrap/bootstrap.h"
 
 namespace {
 
@@ -190,7 +190,9 @@ int main(int argc, char** argv) {
     engine::EngineOptions options;
     options.echoLog = false;
     engine::Engine engine(options);
-    vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(engine), [&] { return adnetwork::DesktopNetwork::fromResources(engine); });
+    vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(engine), [&] {
+        return adnetwork::DesktopNetwork::fromResources(engine);
+    });
     engine.scenes().add("Level3", [](engine::Engine& e) { buildLevelScene(e, 3); });
     engine.scenes().add("Block", buildBlockScene);
     engine.scenes().add("Empty", [](engine::Engine&) {});

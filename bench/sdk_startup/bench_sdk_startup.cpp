@@ -15,11 +15,11 @@
 
 #include "engine/scene/engine.h"
 #include "kits/adnetwork/desktop/desktop_network.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/bootstrap/bootstrap.h"
 #include "sdk/bootstrap/bootstrap_factory.h"
 #include "sdk/bootstrap/bootstrap_settings.h"
 #include "sdk/bootstrap/runtime_settings.h"
-#include "kits/quorvi_host/engine_host.h"
 
 namespace {
 
@@ -41,7 +41,9 @@ void BM_BootstrapInitialize(benchmark::State& state) {
             if (line.text == "QuorviSDK: Broadcasting constructor success.") success = Clock::now();
         });
         const Clock::time_point start = Clock::now();
-        FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(engine), [&] { return adnetwork::DesktopNetwork::fromResources(engine); });
+        FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(engine), [&] {
+            return adnetwork::DesktopNetwork::fromResources(engine);
+        });
         if (!success) {
             state.SkipWithError("no constructor success");
             return;
@@ -64,7 +66,8 @@ void BM_StartupWork(benchmark::State& state) {
             settings.GetPlatformMapping(Interfaces::PlatformType::Android_Generic);
         FactoryModules::Bootstrap::ApplyAndroidOverrides(settings, mapping);
         auto owned = std::make_unique<FactoryModules::BootstrapFactory>(
-            quorvi_host::hostOf(*engine), mapping, settings.RuntimeAssets(), std::move(runtimeSettings),
+            quorvi_host::hostOf(*engine), mapping, settings.RuntimeAssets(),
+            std::move(runtimeSettings),
             [&] { return adnetwork::DesktopNetwork::fromResources(*engine); });
         FactoryModules::BootstrapFactory& factory = *owned;
         factory.CreateDependencyContainer();

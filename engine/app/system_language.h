@@ -1,6 +1,6 @@
 #pragma once
-// The system language (foundation's enumeration, shared with QuorviSDK), and how it is read from the
-// process locale (LC_ALL, then LC_MESSAGES, then LANG).
+// The system language (foundation's enumeration, shared with QuorviSDK), and how it is read from
+// the process locale (LC_ALL, then LC_MESSAGES, then LANG).
 
 #include <string_view>
 

@@ -1,7 +1,5 @@
 #include "engine/resources/resources.h"
 
-#include "foundation/resource_path.h"
-
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -10,6 +8,7 @@
 
 #include "engine/core/json_reader.h"
 #include "engine/core/log_text.h"
+#include "foundation/resource_path.h"
 
 namespace engine {
 

@@ -19,11 +19,11 @@
 #include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
+#include "kits/quorvi_host/engine_adapters.h"
 #include "sdk/modules/engine/system_language_json.h"
 #include "sdk/modules/prefs/dictionary_extensions.h"
 #include "sdk/modules/prefs/engine_prefs.h"
 #include "sdk/modules/prefs/serialization_tools.h"
-#include "kits/quorvi_host/engine_adapters.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 
 #include "engine/core/json_reader.h"
 #include "engine/scene/engine.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/ads/rewards/default_rewards_template.h"
 #include "sdk/bootstrap/bootstrap_settings.h"
 #include "sdk/bootstrap/platform_mapping.h"
@@ -29,7 +30,6 @@
 #include "sdk/overlay/element_style.h"
 #include "sdk/overlay/localization.h"
 #include "sdk/overlay/overlay_assets.h"
-#include "kits/quorvi_host/engine_host.h"
 
 namespace {
 

@@ -38,8 +38,7 @@ class AssetTypeRegistry {
   public:
     // Makes the object described by `asset`, which has already been found to name
     // this factory's type; the factory reads the asset's own fields.
-    using Factory =
-        std::function<std::unique_ptr<Base>(Host::IHost&, const SettingsAssetReader&)>;
+    using Factory = std::function<std::unique_ptr<Base>(Host::IHost&, const SettingsAssetReader&)>;
 
     void Register(std::string typeName, Factory factory) {
         factories_[std::move(typeName)] = std::move(factory);
@@ -50,18 +49,17 @@ class AssetTypeRegistry {
     template <class Derived>
     void Register(std::string typeName) {
         static_assert(std::is_base_of_v<Base, Derived>);
-        Register(
-            std::move(typeName),
-            [](Host::IHost& host, const SettingsAssetReader& asset) -> std::unique_ptr<Base> {
-                if constexpr (std::is_constructible_v<Derived, Host::IHost&,
-                                                      const SettingsAssetReader&>) {
-                    return std::make_unique<Derived>(host, asset);
-                } else if constexpr (std::is_constructible_v<Derived, Host::IHost&>) {
-                    return std::make_unique<Derived>(host);
-                } else {
-                    return std::make_unique<Derived>();
-                }
-            });
+        Register(std::move(typeName),
+                 [](Host::IHost& host, const SettingsAssetReader& asset) -> std::unique_ptr<Base> {
+                     if constexpr (std::is_constructible_v<Derived, Host::IHost&,
+                                                           const SettingsAssetReader&>) {
+                         return std::make_unique<Derived>(host, asset);
+                     } else if constexpr (std::is_constructible_v<Derived, Host::IHost&>) {
+                         return std::make_unique<Derived>(host);
+                     } else {
+                         return std::make_unique<Derived>();
+                     }
+                 });
     }
 
     bool Contains(std::string_view typeName) const {
@@ -75,9 +73,9 @@ class AssetTypeRegistry {
         const auto found = factories_.find(type);
         if (found == factories_.end()) {
             asset.Fail(SettingsAssetReader::assetTypeField,
-                       type.empty()
-                           ? std::string("the asset names no type")
-                           : foundation::logQuoted(type) + " is not a registered type of this kind");
+                       type.empty() ? std::string("the asset names no type")
+                                    : foundation::logQuoted(type) +
+                                          " is not a registered type of this kind");
         }
         return found->second(host, asset);
     }

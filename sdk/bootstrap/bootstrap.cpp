@@ -50,9 +50,9 @@ void Bootstrap::Initialize(Host::IHost& host, adnetwork::NetworkMaker adNetwork)
         bootstrapSettings.GetPlatformMapping(Interfaces::PlatformType::Android_Generic);
     ApplyAndroidOverrides(bootstrapSettings, platformMapping);
 
-    auto factory = std::make_unique<BootstrapFactory>(
-        host, platformMapping, bootstrapSettings.RuntimeAssets(), std::move(runtimeSettings),
-        std::move(adNetwork));
+    auto factory =
+        std::make_unique<BootstrapFactory>(host, platformMapping, bootstrapSettings.RuntimeAssets(),
+                                           std::move(runtimeSettings), std::move(adNetwork));
     QuorviSDK::Initialize(std::move(factory), platformMapping);
 }
 

@@ -285,8 +285,8 @@ void BootstrapFactory::CreateRemoteFactory(AddressablesProvider) {
 // Both overlay modes build the minimal overlay, which lives through its subscriptions.
 void BootstrapFactory::CreateOverlayFactory(OverlayMode) {
     overlayFactory = [this]() {
-        Keep(std::make_unique<OverlayService::OverlayMinimal>(host_, Bus(), Dispatcher(),
-                                                              Assets(), Settings()));
+        Keep(std::make_unique<OverlayService::OverlayMinimal>(host_, Bus(), Dispatcher(), Assets(),
+                                                              Settings()));
     };
 }
 
@@ -309,7 +309,8 @@ IEventAggregator& BootstrapFactory::CreateEventAggregator() {
 }
 
 IEventDispatcher& BootstrapFactory::CreateEventDispatcher() {
-    IEventDispatcher& dispatcher = Keep(std::make_unique<CoreModules::EventDispatcher>(host_.FrameEvents()));
+    IEventDispatcher& dispatcher =
+        Keep(std::make_unique<CoreModules::EventDispatcher>(host_.FrameEvents()));
     dependencyContainer->Register<IEventDispatcher>(dispatcher);
     return dispatcher;
 }

@@ -64,8 +64,7 @@ class BootstrapFactory final : public Interfaces::IBootstrapFactory, public Core
     // `platformMapping` is read here only; `runtimeAssets` must be set (it names the
     // default templates). Modules reach the engine through `host`, which must
     // outlive the factory.
-    BootstrapFactory(Host::IHost& host,
-                     const CoreInterfaces::IPlatformMapping& platformMapping,
+    BootstrapFactory(Host::IHost& host, const CoreInterfaces::IPlatformMapping& platformMapping,
                      std::shared_ptr<CoreModules::RuntimeAssets> runtimeAssets,
                      CoreModules::RuntimeSettings runtimeSettings,
                      adnetwork::NetworkMaker adNetwork = {});

@@ -138,8 +138,8 @@ SettingsAssetReader SettingsAssetReader::LoadReferenced(const Host::IResources& 
     try {
         return SettingsAssetReader(path, resources.LoadJson(path));
     } catch (const Host::ResourceError& error) {
-        Fail(field,
-             "cannot load the referenced asset " + foundation::logQuoted(path) + ": " + error.what());
+        Fail(field, "cannot load the referenced asset " + foundation::logQuoted(path) + ": " +
+                        error.what());
     }
 }
 

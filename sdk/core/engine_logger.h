@@ -13,11 +13,11 @@
 #include <string>
 #include <string_view>
 
-#include "sdk/host/host.h"
 #include "sdk/core/events/logger_shared_event.h"
 #include "sdk/core/ievent_aggregator.h"
 #include "sdk/core/ilogger.h"
 #include "sdk/core/isubscriber.h"
+#include "sdk/host/host.h"
 
 namespace vendrik::QuorviGames::EngineModules {
 

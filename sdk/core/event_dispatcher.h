@@ -16,9 +16,9 @@
 
 #include <string_view>
 
-#include "sdk/host/frame_events.h"
 #include "sdk/core/handler_list.h"
 #include "sdk/core/ievent_dispatcher.h"
+#include "sdk/host/frame_events.h"
 
 namespace vendrik::QuorviGames::CoreModules {
 

@@ -60,7 +60,8 @@ class IEventDispatcher {
 
     // Calls `action` once, from the frame loop, after `delaySeconds` of real time;
     // never from inside this call. Stopping the handle first means it never runs.
-    virtual foundation::RoutineHandle StartWithDelay(Interfaces::Action action, float delaySeconds) = 0;
+    virtual foundation::RoutineHandle StartWithDelay(Interfaces::Action action,
+                                                     float delaySeconds) = 0;
     // Stops a sequence started here; its remaining steps never run.
     virtual void StopRoutine(foundation::RoutineHandle handle) = 0;
 

@@ -14,7 +14,8 @@ namespace {
 
 using foundation::TextAnchor;
 
-inline constexpr auto kTextAnchorNames = QUORVI_ENUM_NAMES(TextAnchor, FOUNDATION_TEXT_ANCHOR_MEMBERS);
+inline constexpr auto kTextAnchorNames =
+    QUORVI_ENUM_NAMES(TextAnchor, FOUNDATION_TEXT_ANCHOR_MEMBERS);
 
 // [r, g, b] or [r, g, b, a], each 0 to 1.
 void ReadColor(const SettingsAssetReader& look, std::string_view field, foundation::Color& color) {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string_view>
 
-#include "sdk/host/immediate_gui.h"
 #include "sdk/bootstrap/settings_asset_reader.h"
+#include "sdk/host/immediate_gui.h"
 
 namespace vendrik::QuorviGames::CoreModules {
 

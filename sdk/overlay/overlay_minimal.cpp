@@ -21,8 +21,7 @@ using CoreModules::OverlayScopeEvent;
 using CoreModules::PauseMasterEvent;
 using CoreModules::PauseSharedEvent;
 
-OverlayMinimal::OverlayMinimal(Host::IHost& host,
-                               CoreInterfaces::IEventAggregator& eventAggregator,
+OverlayMinimal::OverlayMinimal(Host::IHost& host, CoreInterfaces::IEventAggregator& eventAggregator,
                                CoreInterfaces::IEventDispatcher& eventDispatcher,
                                const CoreModules::RuntimeAssets& runtimeAssets,
                                const CoreModules::RuntimeSettings& runtimeSettings)

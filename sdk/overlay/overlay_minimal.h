@@ -15,8 +15,8 @@
 #include "sdk/core/events/pause_master_event.h"
 #include "sdk/core/isubscriber.h"
 #include "sdk/core/type_name.h"
-#include "sdk/overlay/overlay_wrapper.h"
 #include "sdk/host/host.h"
+#include "sdk/overlay/overlay_wrapper.h"
 
 namespace vendrik::QuorviGames::OverlayService {
 

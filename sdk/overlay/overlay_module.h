@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "sdk/host/immediate_gui.h"
 #include "sdk/core/language_type.h"
+#include "sdk/host/immediate_gui.h"
 #include "sdk/overlay/responsive_values.h"
 
 namespace engine {

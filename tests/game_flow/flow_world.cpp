@@ -8,14 +8,14 @@
 #include "game/game_scenes.h"
 #include "kits/adnetwork/desktop/desktop_network.h"
 #include "kits/localization/localization.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/bootstrap/bootstrap.h"
 #include "sdk/bootstrap/bootstrap_factory.h"
 #include "sdk/bootstrap/bootstrap_settings.h"
-#include "sdk/bootstrap/iplatform_mapping.h"
 #include "sdk/bootstrap/ibootstrap_factory.h"
+#include "sdk/bootstrap/iplatform_mapping.h"
 #include "sdk/bootstrap/quorvi_sdk.h"
 #include "sdk/bootstrap/runtime_settings.h"
-#include "kits/quorvi_host/engine_host.h"
 
 namespace flow_test {
 
@@ -106,7 +106,8 @@ FlowWorld::FlowWorld() : engine_(std::make_unique<engine::Engine>(headlessOption
         if (testScene_) testScene_(engine);
     });
 
-    auto bootstrapSettings = CoreModules::BootstrapSettings::Load(quorvi_host::hostOf(e).Resources());
+    auto bootstrapSettings =
+        CoreModules::BootstrapSettings::Load(quorvi_host::hostOf(e).Resources());
     CoreInterfaces::IPlatformMapping& mapping =
         bootstrapSettings.GetPlatformMapping(Interfaces::PlatformType::Android_Generic);
     FactoryModules::Bootstrap::ApplyAndroidOverrides(bootstrapSettings, mapping);

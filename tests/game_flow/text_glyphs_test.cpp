@@ -20,10 +20,10 @@
 #include "engine/backends/font_fallback.h"
 #include "engine/ui/text.h"
 #include "kits/localization/localization.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/core/language_type.h"
 #include "sdk/overlay/localization.h"
 #include "tests/game_flow/flow_world.h"
-#include "kits/quorvi_host/engine_host.h"
 
 namespace flow_test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/sdk_ads/ads_fixture.h"
 #include "kits/quorvi_host/engine_host.h"
+#include "tests/sdk_ads/ads_fixture.h"
 
 namespace ads_test {
 namespace {
@@ -293,8 +293,8 @@ TEST_F(AdsFixture, APrerollHoldsAPauseWhileVisibleAndItsEndStartsTheCooldown) {
 
 TEST_F(AdsFixture, WithoutAPrerollTheWatchEndsAtOnce) {
     auto owned = std::make_unique<ScriptedNetwork>();
-    ads = std::make_unique<AppodealAds>(bus, dispatcher, rewards, settings, quorvi_host::hostOf(Engine()),
-                                        std::move(owned));
+    ads = std::make_unique<AppodealAds>(bus, dispatcher, rewards, settings,
+                                        quorvi_host::hostOf(Engine()), std::move(owned));
     EXPECT_EQ(recorder.Take(),
               (Lines{Msg("PrerollHandler called."), Msg("Preroll is not visible.")}));
     EXPECT_FALSE(ads->GetLastInterstitialClose().has_value());

@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "kits/adnetwork/desktop/desktop_network.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/ads/appodeal/appodeal_callback_rules.h"
 #include "tests/sdk_ads/ads_fixture.h"
-#include "kits/quorvi_host/engine_host.h"
 
 namespace ads_test {
 namespace {
@@ -303,7 +303,8 @@ TEST(DefaultNumberFormat, WritesTheShortestTextThatReadsBack) {
 class AppodealOnTestNetwork : public AdsFixture {
   protected:
     void BuildOnPlatformNetwork() {
-        ads = std::make_unique<AppodealAds>(bus, dispatcher, rewards, settings, quorvi_host::hostOf(Engine()),
+        ads = std::make_unique<AppodealAds>(bus, dispatcher, rewards, settings,
+                                            quorvi_host::hostOf(Engine()),
                                             adnetwork::DesktopNetwork::fromResources(Engine()));
         recorder.Take();
     }

@@ -2,7 +2,6 @@
 // the one successful start-up, and a refused second one. Its static state cannot be
 // reset, so the stages are one test, in order.
 
-#include "sdk/bootstrap/ibootstrap_factory.h"
 #include "sdk/bootstrap/quorvi_sdk.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "sdk/ads/rewards/irewards_template.h"
+#include "sdk/bootstrap/ibootstrap_factory.h"
 #include "sdk/bootstrap/interfaces/iaudio.h"
 #include "sdk/bootstrap/interfaces/iflags.h"
 #include "sdk/bootstrap/interfaces/iplayer.h"

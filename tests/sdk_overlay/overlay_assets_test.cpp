@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/resources/resources.h"
-#include "tests/sdk_overlay/shipped_overlay_assets.h"
 #include "kits/quorvi_host/engine_adapters.h"
+#include "tests/sdk_overlay/shipped_overlay_assets.h"
 
 namespace overlay_test {
 namespace {

@@ -12,6 +12,7 @@
 
 #include "engine/gui/headless_gui.h"
 #include "engine/scene/engine.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/bootstrap/runtime_assets.h"
 #include "sdk/bootstrap/runtime_settings.h"
 #include "sdk/core/event_aggregator.h"
@@ -22,7 +23,6 @@
 #include "sdk/core/events/pause_shared_event.h"
 #include "sdk/overlay/overlay_minimal.h"
 #include "tests/sdk_overlay/shipped_overlay_assets.h"
-#include "kits/quorvi_host/engine_host.h"
 
 namespace overlay_test {
 
@@ -99,8 +99,8 @@ class OverlayServiceTest : public testing::Test {
 
     // Builds the service (after the journal, so its start-up lines are noted too).
     void SetUp() override {
-        overlay = std::make_unique<OverlayService::OverlayMinimal>(quorvi_host::hostOf(engine), bus, dispatcher,
-                                                                   runtimeAssets, runtimeSettings);
+        overlay = std::make_unique<OverlayService::OverlayMinimal>(
+            quorvi_host::hostOf(engine), bus, dispatcher, runtimeAssets, runtimeSettings);
         startupJournal = journal.What();
         journal.entries.clear();
     }

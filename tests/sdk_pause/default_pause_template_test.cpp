@@ -10,12 +10,12 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/ui/event_system.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "pause_fixture.h"
 #include "sdk/core/events/ads_master_event.h"
 #include "sdk/core/events/audio_master_event.h"
 #include "sdk/core/events/pause_shared_event.h"
 #include "sdk/core/events/time_master_event.h"
-#include "kits/quorvi_host/engine_host.h"
 
 namespace sdk_pause_tests {
 namespace {

@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "kits/quorvi_host/engine_host.h"
 #include "pause_fixture.h"
 #include "sdk/core/event_dispatcher.h"
 #include "sdk/core/events/ads_master_event.h"
 #include "sdk/core/events/pause_shared_event.h"
 #include "sdk/modules/pause/default_pause_template.h"
-#include "kits/quorvi_host/engine_host.h"
 
 namespace sdk_pause_tests {
 namespace {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/log_text.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "pause_fixture.h"
 #include "sdk/core/events/ads_platform_event.h"
 #include "sdk/core/events/pause_shared_event.h"
@@ -19,7 +20,6 @@
 #include "sdk/core/events/socials_platform_event.h"
 #include "sdk/modules/pause/default_pause_template.h"
 #include "tests/support/log_line_checks.h"
-#include "kits/quorvi_host/engine_host.h"
 
 namespace sdk_pause_tests {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "kits/quorvi_host/engine_host.h"
 #include "pause_fixture.h"
 #include "sdk/core/events/ads_master_event.h"
 #include "sdk/core/events/pause_shared_event.h"
 #include "sdk/modules/pause/base_pause_template.h"
-#include "kits/quorvi_host/engine_host.h"
 
 namespace sdk_pause_tests {
 namespace {
@@ -25,7 +25,8 @@ using vendrik::QuorviGames::CoreModules::PauseSources;
 // Counts the transitions instead of touching the engine.
 class ProbePauseTemplate final : public BasePauseTemplate {
   public:
-    explicit ProbePauseTemplate(vendrik::QuorviGames::Host::IHost& host) : BasePauseTemplate(host) {}
+    explicit ProbePauseTemplate(vendrik::QuorviGames::Host::IHost& host)
+        : BasePauseTemplate(host) {}
     std::string_view ClassName() const final { return "ProbePauseTemplate"; }
 
     int pauses = 0;

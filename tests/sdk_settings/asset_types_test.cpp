@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/scene/engine.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/bootstrap/asset_type_registry.h"
 #include "tests/sdk_settings/quiet_engine.h"
 #include "tests/sdk_settings/temp_resources.h"
 #include "tests/support/log_line_checks.h"
-#include "kits/quorvi_host/engine_host.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ class AssetTypesTest : public ::testing::Test {
 
     std::vector<std::string> DescribeAll(std::string_view folder) {
         std::vector<std::string> described;
-        for (const auto& loaded : LoadAllAssets<FakeTemplate>(quorvi_host::hostOf(Engine()), folder, registry)) {
+        for (const auto& loaded :
+             LoadAllAssets<FakeTemplate>(quorvi_host::hostOf(Engine()), folder, registry)) {
             described.push_back(loaded->Describe());
         }
         return described;
@@ -91,7 +92,8 @@ TEST_F(AssetTypesTest, LoadAllFindsEveryAssetOfTheKindInPathOrder) {
 TEST_F(AssetTypesTest, LoadAllWithNothingRegisteredFindsNothing) {
     resources.Write("QuorviSDK/a", R"({"assetType": "PlainTemplate"})");
     const AssetTypeRegistry<FakeTemplate> empty;
-    EXPECT_TRUE(LoadAllAssets<FakeTemplate>(quorvi_host::hostOf(Engine()), "QuorviSDK", empty).empty());
+    EXPECT_TRUE(
+        LoadAllAssets<FakeTemplate>(quorvi_host::hostOf(Engine()), "QuorviSDK", empty).empty());
 }
 
 TEST_F(AssetTypesTest, MalformedAssetUnderTheFolderIsAnError) {
@@ -107,7 +109,8 @@ TEST_F(AssetTypesTest, MalformedAssetUnderTheFolderIsAnError) {
 
 TEST_F(AssetTypesTest, LoadOneByPath) {
     resources.Write("QuorviSDK/Labelled", R"({"assetType": "LabelledTemplate", "label": "x"})");
-    EXPECT_EQ(LoadAsset<FakeTemplate>(quorvi_host::hostOf(Engine()), "QuorviSDK/Labelled", registry)->Describe(),
+    EXPECT_EQ(LoadAsset<FakeTemplate>(quorvi_host::hostOf(Engine()), "QuorviSDK/Labelled", registry)
+                  ->Describe(),
               "labelled x");
 
     const struct {

@@ -12,8 +12,8 @@
 namespace {
 
 using namespace vendrik::QuorviGames;
-using foundation::RuntimePlatform;
 using EngineModules::EngineDeviceInfo;
+using foundation::RuntimePlatform;
 using Interfaces::DeviceType;
 
 TEST(ResolveDeviceType, ByRuntimePlatformAndModel) {

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/engine.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/core/event_aggregator.h"
 #include "sdk/modules/common/analytics_facade.h"
 #include "sdk/modules/common/device_facade.h"
@@ -21,7 +22,6 @@
 #include "sdk/modules/engine/engine_time_scale.h"
 #include "sdk/modules/prefs/engine_prefs.h"
 #include "tests/sdk_settings/quiet_engine.h"
-#include "kits/quorvi_host/engine_host.h"
 
 namespace {
 

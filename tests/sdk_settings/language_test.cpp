@@ -8,19 +8,19 @@
 
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/engine.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/core/event_aggregator.h"
 #include "sdk/core/events/language_master_event.h"
 #include "sdk/core/events/root_master_event.h"
 #include "sdk/modules/engine/engine_language.h"
 #include "sdk/modules/prefs/engine_prefs.h"
 #include "tests/sdk_settings/quiet_engine.h"
-#include "kits/quorvi_host/engine_host.h"
 
 namespace {
 
 using namespace vendrik::QuorviGames;
-using foundation::SystemLanguage;
 using EngineModules::EngineLanguage;
+using foundation::SystemLanguage;
 using Interfaces::LanguageType;
 using Interfaces::PlatformType;
 
@@ -54,7 +54,8 @@ class EngineLanguageTest : public ::testing::Test {
 
     EngineLanguage Make(PlatformType platformType = PlatformType::Unknown) {
         platform = std::make_unique<FixedPlatform>(platformType);
-        return EngineLanguage(bus, prefs, *platform, settings, quorvi_host::hostOf(engine).Device());
+        return EngineLanguage(bus, prefs, *platform, settings,
+                              quorvi_host::hostOf(engine).Device());
     }
 
     engine::Engine engine;

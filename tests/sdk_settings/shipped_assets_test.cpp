@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/engine.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/ads/rewards/default_rewards_template.h"
 #include "sdk/bootstrap/asset_type_registry.h"
 #include "sdk/bootstrap/bootstrap_settings.h"
@@ -14,7 +15,6 @@
 #include "sdk/overlay/element_style.h"
 #include "sdk/overlay/localization.h"
 #include "tests/sdk_settings/quiet_engine.h"
-#include "kits/quorvi_host/engine_host.h"
 
 namespace {
 
@@ -80,24 +80,28 @@ TEST_F(ShippedAssets, EveryReferenceLoadsWithItsOwnLoader) {
                   quorvi_host::hostOf(engine), assets.DefaultRewardsTemplate().Path(),
                   CoreModules::DefaultRewardsTemplate::DefaultAssetTypes()),
               nullptr);
-    EXPECT_NO_THROW(CoreModules::Localization::Load(
-        quorvi_host::hostOf(engine).Resources(), assets.Localization().Path(), [](const std::string&) {}));
+    EXPECT_NO_THROW(CoreModules::Localization::Load(quorvi_host::hostOf(engine).Resources(),
+                                                    assets.Localization().Path(),
+                                                    [](const std::string&) {}));
     for (const CoreModules::AssetReference* style :
          {&assets.ShadowStyle(), &assets.MessageStyle(), &assets.GreenButtonStyle(),
           &assets.RedButtonStyle(), &assets.YellowButtonStyle(), &assets.RotationLockStyle(),
           &assets.HeaderStyle(), &assets.NotificationStyle()}) {
         ASSERT_TRUE(style->IsSet());
-        EXPECT_NO_THROW(CoreModules::ElementStyle::Load(quorvi_host::hostOf(engine).Resources(), style->Path()))
+        EXPECT_NO_THROW(
+            CoreModules::ElementStyle::Load(quorvi_host::hostOf(engine).Resources(), style->Path()))
             << style->Path();
     }
 }
 
 TEST_F(ShippedAssets, NoCustomTemplateShipsUnderTheSdkFolder) {
     // Also reads every JSON asset under the folder, so none of them is malformed.
-    EXPECT_TRUE(
-        CoreModules::LoadAllAssets<CoreModules::BasePauseTemplate>(quorvi_host::hostOf(engine), "QuorviSDK").empty());
-    EXPECT_TRUE(
-        CoreModules::LoadAllAssets<CoreModules::BaseRewardsTemplate>(quorvi_host::hostOf(engine), "QuorviSDK").empty());
+    EXPECT_TRUE(CoreModules::LoadAllAssets<CoreModules::BasePauseTemplate>(
+                    quorvi_host::hostOf(engine), "QuorviSDK")
+                    .empty());
+    EXPECT_TRUE(CoreModules::LoadAllAssets<CoreModules::BaseRewardsTemplate>(
+                    quorvi_host::hostOf(engine), "QuorviSDK")
+                    .empty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/ads/appodeal/appodeal_ads.h"
 #include "sdk/ads/rewards/base_rewards_template.h"
 #include "sdk/ads/rewards/default_rewards_template.h"
@@ -32,7 +33,6 @@
 #include "sdk/modules/pause/engine_pause_events.h"
 #include "sdk/overlay/overlay_minimal.h"
 #include "tests/sdk_startup/startup_fixture.h"
-#include "kits/quorvi_host/engine_host.h"
 
 namespace startup_test {
 namespace {
@@ -226,7 +226,8 @@ TEST_F(FactoryTest, TheSceneHoldsOnePersistentJSCallbacksObject) {
 
 class CountingPauseTemplate final : public CoreModules::BasePauseTemplate {
   public:
-    explicit CountingPauseTemplate(vendrik::QuorviGames::Host::IHost& host) : BasePauseTemplate(host) {}
+    explicit CountingPauseTemplate(vendrik::QuorviGames::Host::IHost& host)
+        : BasePauseTemplate(host) {}
     std::string_view ClassName() const override { return "CountingPauseTemplate"; }
 
   protected:
@@ -337,13 +338,13 @@ TEST_P(MissingDefaultTemplate, IsAnErrorNamingTheRuntimeAssetsAndTheField) {
     } else {
         document[GetParam().field] = GetParam().value;
     }
-    auto assets =
-        std::make_shared<CoreModules::RuntimeAssets>(CoreModules::RuntimeAssets::FromAsset(
-            CoreModules::SettingsAssetReader(assetPath, document),
-            quorvi_host::hostOf(engine).Resources()));
+    auto assets = std::make_shared<CoreModules::RuntimeAssets>(
+        CoreModules::RuntimeAssets::FromAsset(CoreModules::SettingsAssetReader(assetPath, document),
+                                              quorvi_host::hostOf(engine).Resources()));
     const CoreModules::PlatformMapping mapping(CoreModules::PlatformMapping::Fields{});
     factory = std::make_unique<FactoryModules::BootstrapFactory>(
-        quorvi_host::hostOf(engine), mapping, assets, CoreModules::RuntimeSettings::Load(quorvi_host::hostOf(engine).Resources()));
+        quorvi_host::hostOf(engine), mapping, assets,
+        CoreModules::RuntimeSettings::Load(quorvi_host::hostOf(engine).Resources()));
     try {
         BuildInFacadeOrder(*factory);
         FAIL() << "built without a default template";

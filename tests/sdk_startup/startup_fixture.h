@@ -13,13 +13,13 @@
 
 #include "engine/scene/engine.h"
 #include "kits/adnetwork/desktop/desktop_network.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/bootstrap/bootstrap_factory.h"
 #include "sdk/bootstrap/bootstrap_settings.h"
 #include "sdk/bootstrap/platform_mapping.h"
 #include "sdk/bootstrap/runtime_settings.h"
 #include "sdk/core/events/logger_shared_event.h"
 #include "sdk/core/ievent_aggregator.h"
-#include "kits/quorvi_host/engine_host.h"
 
 namespace startup_test {
 
@@ -80,7 +80,8 @@ class StartupTest : public testing::Test {
     StartupTest()
         : extra("sdk-startup-resources"),
           engine(HeadlessOptions(extra.Root())),
-          bootstrapSettings(CoreModules::BootstrapSettings::Load(quorvi_host::hostOf(engine).Resources())) {}
+          bootstrapSettings(
+              CoreModules::BootstrapSettings::Load(quorvi_host::hostOf(engine).Resources())) {}
 
     // A factory for a profile that holds `fields`.
     std::unique_ptr<FactoryModules::BootstrapFactory> MakeFactory(

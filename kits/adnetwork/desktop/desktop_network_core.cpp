@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-
 namespace adnetwork {
 
 DesktopNetworkCore::DesktopNetworkCore(DesktopNetworkSettings settings, bool headless,

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-
 namespace adnetwork {
 
 std::string_view toString(AutoCloseMode mode) {

@@ -26,8 +26,6 @@
 #include <string>
 #include <string_view>
 
-
-
 namespace adnetwork {
 
 enum class AutoCloseMode { Never, Headless, Always };

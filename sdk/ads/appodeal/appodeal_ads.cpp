@@ -18,8 +18,8 @@ using adnetwork::CallbackRecord;
 AppodealAds::AppodealAds(CoreInterfaces::IEventAggregator& eventAggregator,
                          CoreInterfaces::IEventDispatcher& eventDispatcher,
                          Interfaces::IRewardsTemplate& rewardsTemplate,
-                         const CoreModules::RuntimeSettings& runtimeSettings,
-                         Host::IHost& host, std::unique_ptr<adnetwork::AdNetwork> network)
+                         const CoreModules::RuntimeSettings& runtimeSettings, Host::IHost& host,
+                         std::unique_ptr<adnetwork::AdNetwork> network)
     : AdsWrapper(eventAggregator, eventDispatcher, rewardsTemplate, runtimeSettings, host),
       queue(std::make_shared<CallbackQueue>()),
       network(std::move(network)) {

@@ -30,8 +30,7 @@ void Run(const Interfaces::Action& action) {
 AdsWrapper::AdsWrapper(CoreInterfaces::IEventAggregator& eventAggregator,
                        CoreInterfaces::IEventDispatcher& eventDispatcher,
                        Interfaces::IRewardsTemplate& rewardsTemplate,
-                       const CoreModules::RuntimeSettings& runtimeSettings,
-                       Host::IHost& host)
+                       const CoreModules::RuntimeSettings& runtimeSettings, Host::IHost& host)
     : eventAggregator(eventAggregator),
       eventDispatcher(eventDispatcher),
       runtimeSettings(runtimeSettings),

@@ -9,7 +9,7 @@
 namespace nlohmann {
 
 void adl_serializer<foundation::SystemLanguage>::from_json(const json& value,
-                                                       foundation::SystemLanguage& language) {
+                                                           foundation::SystemLanguage& language) {
     if (value.is_number_integer()) {
         // Only the members' numbers: any other number would make a language that names
         // nothing (and indexes past the table of names).
@@ -41,7 +41,8 @@ void adl_serializer<foundation::SystemLanguage>::from_json(const json& value,
                                 foundation::logEscaped(value.dump()));
 }
 
-void adl_serializer<foundation::SystemLanguage>::to_json(json& value, foundation::SystemLanguage language) {
+void adl_serializer<foundation::SystemLanguage>::to_json(json& value,
+                                                         foundation::SystemLanguage language) {
     value = std::string(foundation::toString(language));
 }
 

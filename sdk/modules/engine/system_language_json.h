@@ -1,6 +1,6 @@
 #pragma once
-// JSON form of the host's system language (foundation::SystemLanguage), as the SDK saves it: its number
-// (Russian is 30) or its member name as a JSON text ("Russian"). Include this header
+// JSON form of the host's system language (foundation::SystemLanguage), as the SDK saves it: its
+// number (Russian is 30) or its member name as a JSON text ("Russian"). Include this header
 // wherever a SystemLanguage is read from JSON, so that every reader agrees.
 
 #include <nlohmann/json.hpp>

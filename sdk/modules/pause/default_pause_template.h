@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "sdk/bootstrap/asset_type_registry.h"
-#include "sdk/modules/pause/base_pause_template.h"
 #include "sdk/host/host.h"
+#include "sdk/modules/pause/base_pause_template.h"
 
 namespace vendrik::QuorviGames::CoreModules {
 

@@ -10,8 +10,7 @@ using CommonModules::PrefsDictionary;
 using CommonModules::SerializationTools;
 
 EnginePrefsContainer::EnginePrefsContainer(std::string containerName,
-                                           const Host::IPreferences& store,
-                                           Host::IHostLog& log)
+                                           const Host::IPreferences& store, Host::IHostLog& log)
     : containerName_(std::move(containerName)), log_(log) {
     dictionary_ =
         SerializationTools::DecodeJSON<PrefsDictionary>(store.GetString(containerName_, ""), log_);

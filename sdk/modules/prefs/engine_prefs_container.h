@@ -35,8 +35,8 @@ class EnginePrefsContainer final : public Interfaces::IPrefsContainer {
     std::optional<std::string> SavedJson(std::string_view key) const override;
 
     // The warning for a value under `key` of `container` that cannot be read.
-    static void WarnUnreadable(Host::IHostLog& log, std::string_view container, std::string_view key,
-                               std::string_view problem);
+    static void WarnUnreadable(Host::IHostLog& log, std::string_view container,
+                               std::string_view key, std::string_view problem);
 
   protected:
     void ReportUnreadable(std::string_view key, std::string_view problem) const override;

@@ -10,6 +10,7 @@
 
 #include "engine/scene/engine.h"
 #include "kits/adnetwork/desktop/desktop_network.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/ads/appodeal/appodeal_ads.h"
 #include "sdk/bootstrap/bootstrap.h"
 #include "sdk/bootstrap/bootstrap_factory.h"
@@ -17,7 +18,6 @@
 #include "sdk/bootstrap/quorvi_sdk.h"
 #include "sdk/modules/decoy/decoy_ads.h"
 #include "tests/sdk_startup/startup_fixture.h"
-#include "kits/quorvi_host/engine_host.h"
 
 namespace startup_test {
 namespace {
@@ -55,7 +55,9 @@ class FacadeStartupTest : public testing::Test {
 TEST_F(FacadeStartupTest, ShippedSettingsLogEveryDecisionInOrderAndASecondStartIsRefused) {
     EXPECT_THROW(QuorviSDK::Ads(), std::logic_error);
 
-    FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(*engine), [&] { return adnetwork::DesktopNetwork::fromResources(*engine); });
+    FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(*engine), [&] {
+        return adnetwork::DesktopNetwork::fromResources(*engine);
+    });
 
     const std::vector<std::string> expected = {
         "QuorviSDK: Logger by Engine.",
@@ -102,7 +104,9 @@ TEST_F(FacadeStartupTest, ShippedSettingsLogEveryDecisionInOrderAndASecondStartI
     EXPECT_EQ(&QuorviSDK::Ads(), &ads);
 
     try {
-        FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(*engine), [&] { return adnetwork::DesktopNetwork::fromResources(*engine); });
+        FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(*engine), [&] {
+            return adnetwork::DesktopNetwork::fromResources(*engine);
+        });
         FAIL() << "a second start-up was accepted";
     } catch (const std::logic_error& error) {
         EXPECT_STREQ(error.what(), "QuorviSDK instance already exists!");
@@ -129,7 +133,9 @@ TEST_F(FacadeStartupTest, AnAndroidOverrideOfNoneBuildsTheDecoyEvenIfTheProfileS
         "PauseEventsProvider": "Engine", "OverlayMode": "Minimal", "WrapperScript": "",
         "DecompressionFallback": false})");
 
-    FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(*engine), [&] { return adnetwork::DesktopNetwork::fromResources(*engine); });
+    FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(*engine), [&] {
+        return adnetwork::DesktopNetwork::fromResources(*engine);
+    });
 
     const auto facade = FacadeLines();
     EXPECT_NE(std::find(facade.begin(), facade.end(), "QuorviSDK: Ads by None."), facade.end());
@@ -302,7 +308,9 @@ TEST_F(FacadeStartupTest, AnUnreadableAssetAtStartUpLeavesNoObjectThatReachesFre
         engine::Engine caseEngine(HeadlessOptions(caseResources.Root()));
         caseEngine.log().addSink(
             [&caseLines](const engine::LogLine& line) { caseLines.push_back(line.text); });
-        EXPECT_ANY_THROW(FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(caseEngine), [&] { return adnetwork::DesktopNetwork::fromResources(caseEngine); }))
+        EXPECT_ANY_THROW(FactoryModules::Bootstrap::Initialize(
+            quorvi_host::hostOf(caseEngine),
+            [&] { return adnetwork::DesktopNetwork::fromResources(caseEngine); }))
             << c.name;
         ExpectFailedStartUpIsHarmless(caseEngine, caseLines, c.name);
     }
