@@ -7,9 +7,23 @@
 //   foundation::isSafeResourcePath("QuorviSDK/Profiles/Android")  ->  true
 //   foundation::isSafeResourcePath("../secrets")                   ->  false
 
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace foundation {
+
+// A missing or malformed resource; the message names the resource path (and the
+// file, when there is one).
+class ResourceError : public std::runtime_error {
+  public:
+    ResourceError(std::string path, const std::string& message)
+        : std::runtime_error(message), path_(std::move(path)) {}
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
 
 bool isSafeResourcePath(std::string_view resourcePath);
 

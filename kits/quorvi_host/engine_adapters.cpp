@@ -5,20 +5,12 @@ namespace quorvi_host {
 namespace Host = vendrik::QuorviGames::Host;
 
 nlohmann::json EngineResources::LoadJson(std::string_view resourcePath) const {
-    try {
-        return resources_.loadJson(resourcePath);
-    } catch (const engine::ResourceError& error) {
-        throw Host::ResourceError(error.path(), error.what());
-    }
+    return resources_.loadJson(resourcePath);
 }
 
 std::string EngineResources::LoadText(std::string_view resourcePath,
                                       std::string_view extension) const {
-    try {
-        return resources_.loadText(resourcePath, extension);
-    } catch (const engine::ResourceError& error) {
-        throw Host::ResourceError(error.path(), error.what());
-    }
+    return resources_.loadText(resourcePath, extension);
 }
 
 bool EngineResources::Exists(std::string_view resourcePath, std::string_view extension) const {

@@ -20,7 +20,7 @@
 
 namespace quorvi_host {
 
-// The engine's resources; its ResourceError becomes the host's, with the same text.
+// The engine's resources (its ResourceError is the host's: foundation's).
 class EngineResources final : public vendrik::QuorviGames::Host::IResources {
   public:
     explicit EngineResources(const engine::Resources& resources) : resources_(resources) {}

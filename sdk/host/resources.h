@@ -11,22 +11,16 @@
 // (absolute, or climbing out with "..") is never found.
 
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "foundation/resource_path.h"
+
 namespace vendrik::QuorviGames::Host {
 
-class ResourceError : public std::runtime_error {
-  public:
-    ResourceError(std::string path, const std::string& message)
-        : std::runtime_error(message), path_(std::move(path)) {}
-    const std::string& Path() const { return path_; }
-
-  private:
-    std::string path_;
-};
+// Names the resource path: path().
+using foundation::ResourceError;
 
 class IResources {
   public:

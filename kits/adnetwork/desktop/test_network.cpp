@@ -8,7 +8,7 @@ TestNetwork::TestNetwork(DesktopNetworkSettings settings, bool headless,
                          std::function<double()> now, DesktopNetworkCore::ErrorLine errorLine)
     : now_(std::move(now)),
       mainThread_(std::this_thread::get_id()),
-      core_(std::make_unique<DesktopNetworkCore>(std::move(settings), headless,
+      core_(std::make_shared<DesktopNetworkCore>(std::move(settings), headless,
                                                  std::move(errorLine))) {}
 
 double TestNetwork::now() const {
@@ -46,6 +46,18 @@ void TestNetwork::closeAdvert() {
 
 void TestNetwork::clickAdvert() {
     core_->clickAdvert(now());
+}
+
+DesktopNetworkSettings TestNetwork::settings() const {
+    return core_->settings();
+}
+
+void TestNetwork::setSettings(DesktopNetworkSettings settings) {
+    core_->setSettings(std::move(settings));
+}
+
+std::thread::id TestNetwork::callbackThreadId() const {
+    return core_->callbackThreadId();
 }
 
 }  // namespace adnetwork

@@ -27,7 +27,7 @@
 
 namespace adnetwork {
 
-class TestNetwork final : public AdNetwork {
+class TestNetwork : public AdNetwork {
   public:
     TestNetwork(DesktopNetworkSettings settings, bool headless, std::function<double()> now,
                 DesktopNetworkCore::ErrorLine errorLine);
@@ -46,12 +46,21 @@ class TestNetwork final : public AdNetwork {
     void closeAdvert();
     void clickAdvert();
 
+    // What a tester can change by hand, and tests through code.
+    DesktopNetworkSettings settings() const;
+    void setSettings(DesktopNetworkSettings settings);
+    std::thread::id callbackThreadId() const;
+
+  protected:
+    // For a host's own driver (DesktopNetwork's scene component), which may outlive it.
+    std::weak_ptr<DesktopNetworkCore> core() const { return core_; }
+
   private:
     double now() const;
 
     std::function<double()> now_;
     std::thread::id mainThread_;
-    std::unique_ptr<DesktopNetworkCore> core_;
+    std::shared_ptr<DesktopNetworkCore> core_;
 };
 
 }  // namespace adnetwork
