@@ -38,7 +38,18 @@ int runBoomtown(const std::vector<std::string>& arguments) {
 
     // The process works in its data directory (the sandbox's layout file is opened
     // there by its bare name).
-    fs::path dataDir = options.dataDir ? fs::absolute(*options.dataDir) : defaultDataDirectory();
+    std::optional<fs::path> chosen =
+        options.dataDir ? fs::absolute(*options.dataDir) : defaultDataDirectory();
+    if (!chosen) {
+        std::cerr << "boomtown: neither HOME nor XDG_DATA_HOME is set, so there is no folder "
+                     "for preferences and the town; give one with --data-dir DIR.\n";
+        return 2;
+    }
+    const fs::path dataDir = *chosen;
+    if (std::string problem = dataDirectoryProblem(dataDir); !problem.empty()) {
+        std::cerr << "boomtown: " << problem << "\n";
+        return 2;
+    }
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (ec) {

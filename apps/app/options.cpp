@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "apps/app/run_limits.h"
+#include "engine/core/log_text.h"
 
 namespace boomtown {
 
@@ -101,14 +102,24 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
     return ParseResult{options, {}};
 }
 
-std::filesystem::path defaultDataDirectory() {
+std::optional<std::filesystem::path> defaultDataDirectory() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg != nullptr && *xdg == '/') return std::filesystem::path(xdg) / "boomtown";
     const char* home = std::getenv("HOME");
     if (home != nullptr && *home != '\0') {
         return std::filesystem::path(home) / ".local" / "share" / "boomtown";
     }
-    return std::filesystem::current_path() / "boomtown-data";
+    return std::nullopt;
+}
+
+std::string dataDirectoryProblem(const std::filesystem::path& directory) {
+    const std::size_t length = directory.native().size();
+    if (length <= maxDataDirectoryBytes) return {};
+    // Each save writes "<name>.<process id>.tmp" beside its file, and an unreadable file
+    // is kept as "<name>.<time stamp>.corrupt": with a longer folder every save fails.
+    return "the data directory " + engine::logQuoted(directory.native(), 120) + " is " +
+           std::to_string(length) + " bytes long; the files saved in it need a path of at most " +
+           std::to_string(maxDataDirectoryBytes) + " bytes. Choose a shorter one with --data-dir.";
 }
 
 }  // namespace boomtown

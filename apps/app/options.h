@@ -1,6 +1,7 @@
 #pragma once
 // Command-line options of the boomtown executable.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -37,7 +38,15 @@ ParseResult parseOptions(const std::vector<std::string>& arguments);
 std::string usage();
 
 // The default per-user data directory: $XDG_DATA_HOME/boomtown, else
-// ~/.local/share/boomtown.
-std::filesystem::path defaultDataDirectory();
+// ~/.local/share/boomtown; empty when neither variable is set (the caller asks for
+// --data-dir instead of writing into the current folder).
+std::optional<std::filesystem::path> defaultDataDirectory();
+
+// The longest data directory path (in bytes) whose files' temporary and kept-aside
+// names still fit the system's path limit.
+inline constexpr std::size_t maxDataDirectoryBytes = 4095 - 1 - 64;
+
+// Why `directory` (absolute) cannot serve as the data directory, or empty.
+std::string dataDirectoryProblem(const std::filesystem::path& directory);
 
 }  // namespace boomtown

@@ -1,19 +1,7 @@
 #pragma once
-// Scripts for headless runs: one command a line, '#' starts a comment.
-//
-//   frames N | seconds S
-//   key down NAME | key up NAME | press NAME
-//   mouse at X Y | mouse move DX DY | mouse down|up left|right|middle
-//   click left|right X Y | scroll DY
-//   tap NAME | slide NAME VALUE
-//   touch down|move N X Y | touch up N
-//   send OBJECT METHOD [TEXT]
-//   focus on|off | pause on|off
-//   pref set KEY int|float|text VALUE | pref delete KEY
-//   expect log TEXT | expect pref KEY VALUE | expect active NAME true|false
-//   expect text NAME TEXT | expect interactable NAME true|false | expect timescale X
-//   expect cursor free|locked|confined visible|hidden | expect scene NAME
-//   quit
+// Scripts for headless runs: one command a line, '#' starts a comment, any whitespace
+// separates words. The verbs and what each does are listed in script_verbs.h (and the
+// README, which a test holds to that list).
 
 #include <filesystem>
 #include <optional>
@@ -24,44 +12,15 @@
 
 namespace boomtown {
 
+struct ScriptVerb;
+
 struct ScriptCommand {
-    enum class Kind {
-        Frames,
-        Seconds,
-        KeyDown,
-        KeyUp,
-        Press,
-        MouseAt,
-        MouseMove,
-        MouseDown,
-        MouseUp,
-        Click,
-        Scroll,
-        Tap,
-        Send,
-        Focus,
-        Pause,
-        PrefSet,
-        PrefDelete,
-        ExpectLog,
-        ExpectPref,
-        ExpectActive,
-        TouchDown,
-        TouchMove,
-        TouchUp,
-        Slide,
-        ExpectText,
-        ExpectInteractable,
-        ExpectTimescale,
-        ExpectCursor,
-        ExpectScene,
-        Quit
-    };
-    Kind kind = Kind::Frames;
+    const ScriptVerb* verb = nullptr;  // never null in a parsed script
     int line = 0;
     long long count = 0;  // frames, finger id
     double number = 0;    // seconds, scroll, slider value, time scale
     float x = 0, y = 0;   // mouse
+    float z = 0;          // blast point (with x and y)
     engine::Key key = engine::Key::A;
     engine::MouseButton button = engine::MouseButton::Left;
     bool flag = false;   // on/off, true/false, cursor visible

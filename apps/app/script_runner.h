@@ -11,12 +11,10 @@
 // A failed expectation (or a tap that finds no button) sets State::Failed with a
 // message naming the file, the line, what was expected, and the recent log lines.
 
-#include <cstdint>
-#include <functional>
 #include <string>
-#include <string_view>
 
 #include "apps/app/script.h"
+#include "apps/app/script_verbs.h"
 
 namespace engine {
 class Engine;
@@ -27,9 +25,7 @@ namespace boomtown {
 class ScriptRunner {
   public:
     enum class State { Running, Finished, Quit, Failed };
-    // Clicks a button by its object's name through the interface's event system;
-    // returns "" on success or why it could not.
-    using TapFunction = std::function<std::string(engine::Engine&, std::string_view)>;
+    using TapFunction = ScriptTap;
 
     ScriptRunner(Script script, engine::Engine& engine, TapFunction tap = {});
 
@@ -49,12 +45,7 @@ class ScriptRunner {
     std::size_t next_ = 0;
     State state_ = State::Running;
     std::string failure_;
-    std::size_t logMark_ = 0;
-    // Progress of the current frame-consuming command.
-    bool inProgress_ = false;
-    long long framesLeft_ = 0;
-    double secondsUntil_ = 0;
-    int pendingRelease_ = 0;  // press/click: release after one frame
+    ScriptProgress progress_;
 };
 
 }  // namespace boomtown

@@ -57,70 +57,134 @@ bool writeOwner(int fd) {
 
 }  // namespace
 
-DataDirectoryLockAttempt DataDirectoryLock::acquire(const std::filesystem::path& directory) {
-    const std::filesystem::path file = directory / fileName;
-    const std::string where = "The data directory " + directory.string();
-    // Non-blocking, so that a FIFO in its place cannot hold the start-up.
-    const int fd =
-        ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-    if (fd < 0) {
-        const int error = errno;
-        return {std::nullopt,
-                where + " cannot be locked: cannot open " + file.string() + " (" +
-                    errnoText(error) + ").",
-                {}};
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return {std::nullopt,
-                where + " cannot be locked: " + file.string() + " is not a regular file.",
-                {}};
-    }
+namespace {
+
+// Takes an exclusive flock without waiting: 0, or the errno.
+int lockNow(int fd) {
     int result = 0;
     do {
         result = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (result != 0 && errno == EINTR);
-    if (result != 0) {
-        const int error = errno;
-        if (error == EWOULDBLOCK) {
-            const std::optional<long> owner = ownerOf(fd);
-            ::close(fd);
-            return {std::nullopt,
-                    where + " is in use by " +
-                        (owner ? describeProcess(*owner) : std::string("another process")) +
-                        " (it holds the lock " + file.string() +
-                        "). Close that one first, or choose another directory with --data-dir.",
-                    {}};
+    return result == 0 ? 0 : errno;
+}
+
+// Whether the file at `path` is the open file `fd`.
+bool sameFile(int fd, const std::filesystem::path& path) {
+    struct stat open {};
+    struct stat named {};
+    if (::fstat(fd, &open) != 0 || ::lstat(path.c_str(), &named) != 0) return false;
+    return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+DataDirectoryLockAttempt DataDirectoryLock::acquire(const std::filesystem::path& directory) {
+    const std::filesystem::path file = directory / fileName;
+    const std::string where = "The data directory " + logEscaped(directory.string());
+    const std::string shown = logEscaped(file.string());
+    auto refuse = [](std::string error) {
+        return DataDirectoryLockAttempt{std::nullopt, std::move(error), {}};
+    };
+    auto inUse = [&](int fd) {
+        const std::optional<long> owner = fd >= 0 ? ownerOf(fd) : std::nullopt;
+        return refuse(where + " is in use by " +
+                      (owner ? describeProcess(*owner) : std::string("another process")) +
+                      " (it holds the lock " + shown +
+                      "). Close that one first, or choose another directory with --data-dir.");
+    };
+
+    // The directory itself is locked too: removing or replacing the lock file while a
+    // run holds it cannot let a second run in.
+    const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0 && lockNow(dirFd) == EWOULDBLOCK) {
+        const int peek = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        DataDirectoryLockAttempt refused = inUse(peek);
+        if (peek >= 0) ::close(peek);
+        ::close(dirFd);
+        return refused;
+    }
+    auto closeDir = [&] {
+        if (dirFd >= 0) ::close(dirFd);
+    };
+
+    // The lock file: never a link (O_NOFOLLOW for symbolic ones, the link count for hard
+    // ones, whose other name would be overwritten with the process id) nor anything but
+    // a regular file. Non-blocking, so that a FIFO in its place cannot hold the start-up.
+    for (int attempt = 0;; ++attempt) {
+        const int fd =
+            ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+        if (fd < 0) {
+            const int error = errno;
+            closeDir();
+            return refuse(where + " cannot be locked: cannot open " + shown + " (" +
+                          errnoText(error) + ").");
         }
-        // A file system without file locks: running unprotected beats not running.
-        return {DataDirectoryLock(fd),
-                {},
-                where + " cannot be locked (" + errnoText(error) +
-                    "); a second process on it would not be stopped."};
+        struct stat status {};
+        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1) {
+            const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+            ::close(fd);
+            closeDir();
+            return refuse(where + " cannot be locked: " + shown +
+                          (regular ? " has other names (hard links); remove it first."
+                                   : " is not a regular file."));
+        }
+        const int error = lockNow(fd);
+        if (error == EWOULDBLOCK) {
+            DataDirectoryLockAttempt refused = inUse(fd);
+            ::close(fd);
+            closeDir();
+            return refused;
+        }
+        if (error != 0) {
+            // A file system without file locks: running unprotected beats not running.
+            closeDir();
+            return {DataDirectoryLock(fd, -1),
+                    {},
+                    where + " cannot be locked (" + errnoText(error) +
+                        "); a second process on it would not be stopped."};
+        }
+        // Locked; but a file removed or replaced between the open and the lock is no
+        // longer the lock at the path: take the one that is.
+        if (!sameFile(fd, file)) {
+            ::close(fd);
+            if (attempt < 8) continue;
+            closeDir();
+            return refuse(where + " cannot be locked: " + shown + " keeps being replaced.");
+        }
+        DataDirectoryLockAttempt acquired{DataDirectoryLock(fd, dirFd), {}, {}};
+        if (!writeOwner(fd)) {
+            acquired.warning = "Cannot write the process id into " + shown + " (" +
+                               errnoText(errno) + "); the directory is locked all the same.";
+        }
+        return acquired;
     }
-    DataDirectoryLockAttempt acquired{DataDirectoryLock(fd), {}, {}};
-    if (!writeOwner(fd)) {
-        acquired.warning = "Cannot write the process id into " + file.string() + " (" +
-                           errnoText(errno) + "); the directory is locked all the same.";
-    }
-    return acquired;
+}
+
+bool DataDirectoryLock::heldAt(const std::filesystem::path& directory) const {
+    return fd_ >= 0 && sameFile(fd_, directory / fileName);
 }
 
 DataDirectoryLock::DataDirectoryLock(DataDirectoryLock&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)) {}
+    : fd_(std::exchange(other.fd_, -1)), dirFd_(std::exchange(other.dirFd_, -1)) {}
 
 DataDirectoryLock& DataDirectoryLock::operator=(DataDirectoryLock&& other) noexcept {
     if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
+        release();
         fd_ = std::exchange(other.fd_, -1);
+        dirFd_ = std::exchange(other.dirFd_, -1);
     }
     return *this;
 }
 
 DataDirectoryLock::~DataDirectoryLock() {
-    // Closing the last descriptor of the file releases the lock.
+    release();
+}
+
+void DataDirectoryLock::release() {
+    // Closing the last descriptor of a file releases its lock.
     if (fd_ >= 0) ::close(fd_);
+    if (dirFd_ >= 0) ::close(dirFd_);
+    fd_ = dirFd_ = -1;
 }
 
 }  // namespace engine

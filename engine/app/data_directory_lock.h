@@ -4,10 +4,17 @@
 // preferences; so a process takes this lock before it uses the directory and keeps
 // it for the whole run.
 //
-// The lock is an advisory flock on the file "boomtown.lock" in the directory, which
-// holds the process id of the owner so that a process that is refused can name it.
-// The kernel releases the lock when its owner ends, however it ends, so a crashed run
-// never leaves a stale lock behind; the file itself stays and is reused.
+// The lock is an advisory flock on the directory itself and on the file
+// "boomtown.lock" in it, which holds the process id of the owner so that a process
+// that is refused can name it. The kernel releases the locks when their owner ends,
+// however it ends, so a crashed run never leaves a stale lock behind; the file itself
+// stays and is reused. Deleting the file while a run holds it lets no second run in
+// (the directory's lock stays).
+//
+// The file is refused, not written, when it is a symbolic link, has other names (a
+// hard link to some other file, which writing the process id would overwrite) or is
+// not a regular file. A file replaced between opening and locking is not taken: the
+// held lock is always the file at the path (heldAt tells whether it still is).
 //
 //   auto taken = engine::DataDirectoryLock::acquire(dataDir);
 //   if (!taken.lock) { std::cerr << taken.error << "\n"; return 2; }
@@ -33,10 +40,15 @@ class DataDirectoryLock {
     DataDirectoryLock& operator=(const DataDirectoryLock&) = delete;
     ~DataDirectoryLock();
 
-  private:
-    explicit DataDirectoryLock(int fd) : fd_(fd) {}
+    // Whether the locked file is still the file "boomtown.lock" of `directory`.
+    bool heldAt(const std::filesystem::path& directory) const;
 
-    int fd_ = -1;  // the locked file, open for the lifetime of the lock; -1 when none
+  private:
+    DataDirectoryLock(int fd, int dirFd) : fd_(fd), dirFd_(dirFd) {}
+    void release();
+
+    int fd_ = -1;     // the locked file, open for the lifetime of the lock; -1 when none
+    int dirFd_ = -1;  // the locked directory; -1 where it cannot be opened
 };
 
 struct DataDirectoryLockAttempt {

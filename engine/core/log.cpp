@@ -26,9 +26,16 @@ void Log::write(LogSeverity severity, std::string_view text) {
     if (echo_) {
         std::fwrite(formatted.data(), 1, formatted.size(), stderr);
     }
+    bool fileFailed = false;
     if (file_.is_open()) {
         file_ << formatted;
         file_.flush();
+        if (!file_) {
+            // A full disk, /dev/full, a removed device: said once, on the terminal too,
+            // and the file is no longer written.
+            file_.close();
+            fileFailed = true;
+        }
     }
     recent_.push_back(line);
     if (recent_.size() > recentCapacity) {
@@ -40,12 +47,20 @@ void Log::write(LogSeverity severity, std::string_view text) {
     for (auto& [id, sink] : sinks) {
         sink(line);
     }
+    if (fileFailed) {
+        const std::string warning =
+            "The log file " + filePath_.string() +
+            " cannot be written (the disk may be full); no more lines go to it.";
+        if (!echo_) std::fprintf(stderr, "[warning] %s\n", warning.c_str());
+        write(LogSeverity::Warning, warning);
+    }
 }
 
 bool Log::openFile(const std::filesystem::path& path) {
     std::lock_guard lock(mutex_);
     file_.close();
     file_.open(path, std::ios::out | std::ios::trunc);
+    filePath_ = path;
     if (!file_.is_open()) {
         warning("Cannot open the log file " + path.string() + ".");
         return false;

@@ -45,7 +45,9 @@ class Log {
     void write(LogSeverity severity, std::string_view text);
 
     // Also append every line to this file (created or truncated). Returns false, and
-    // logs a warning, when the file cannot be opened.
+    // logs a warning, when the file cannot be opened. When a line cannot be written to
+    // it (a full disk), one warning says so, also on the terminal when echo is off, and
+    // the file is no longer written.
     bool openFile(const std::filesystem::path& path);
     // Echo lines to standard error (on by default).
     void setEcho(bool echo);
@@ -68,6 +70,7 @@ class Log {
     std::deque<LogLine> recent_;
     std::size_t counter_ = 0;
     std::ofstream file_;
+    std::filesystem::path filePath_;
     bool echo_ = true;
     int nextSinkId_ = 1;
     std::vector<std::pair<int, Sink>> sinks_;

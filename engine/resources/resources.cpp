@@ -1,10 +1,14 @@
 #include "engine/resources/resources.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "engine/core/json_reader.h"
 #include "engine/core/log_text.h"
@@ -14,17 +18,46 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Whether `path` lies inside `folder` (both made canonical where they exist).
+bool inside(const fs::path& path, const fs::path& folder) {
+    std::error_code ec;
+    const fs::path p = fs::weakly_canonical(path, ec);
+    if (ec) return false;
+    const fs::path f = fs::weakly_canonical(folder, ec);
+    if (ec || f.empty()) return false;
+    auto [end, unused] = std::mismatch(f.begin(), f.end(), p.begin(), p.end());
+    (void)unused;
+    return end == f.end();
+}
+
+}  // namespace
+
+fs::path Resources::sourceTreeRoot() {
+#ifdef BOOMTOWN_SOURCE_RESOURCES
+    return BOOMTOWN_SOURCE_RESOURCES;
+#else
+    return {};
+#endif
+}
+
 std::vector<fs::path> Resources::defaultRoots(const fs::path& executable) {
     std::vector<fs::path> roots;
     std::error_code ec;
     fs::path exe = fs::weakly_canonical(executable, ec);
-    if (!ec && !exe.empty()) {
-        fs::path beside = exe.parent_path() / "resources";
-        if (fs::is_directory(beside, ec)) roots.push_back(beside);
+    if (ec || exe.empty()) return roots;
+    const fs::path folder = exe.parent_path();
+    const fs::path share = folder.parent_path() / "share" / "boomtown";
+    for (const fs::path& candidate : {folder / "resources", share / "resources", share}) {
+        if (fs::is_directory(candidate, ec)) {
+            roots.push_back(candidate);
+            return roots;
+        }
     }
-#ifdef BOOMTOWN_SOURCE_RESOURCES
-    fs::path source = BOOMTOWN_SOURCE_RESOURCES;
-    if (fs::is_directory(source, ec)) roots.push_back(source);
+#ifdef BOOMTOWN_BUILD_TREE
+    const fs::path source = sourceTreeRoot();
+    if (inside(exe, BOOMTOWN_BUILD_TREE) && fs::is_directory(source, ec)) roots.push_back(source);
 #endif
     return roots;
 }
@@ -39,7 +72,7 @@ std::optional<fs::path> Resources::locate(std::string_view resourcePath,
     std::error_code ec;
     for (const auto& root : roots_) {
         fs::path file = root / (std::string(resourcePath) + std::string(extension));
-        if (fs::is_regular_file(file, ec)) return file;
+        if (fs::exists(fs::status(file, ec))) return file;
     }
     return std::nullopt;
 }
@@ -56,13 +89,34 @@ std::string Resources::loadText(std::string_view resourcePath, std::string_view 
                                       logEscaped(name + std::string(extension)) +
                                       " in the resources folders).");
     }
-    std::ifstream in(*file, std::ios::binary);
-    if (!in)
-        throw ResourceError(name,
-                            "Resource " + logQuoted(name) + " cannot be read: " + file->string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    auto fail = [&](const std::string& why) {
+        return ResourceError(
+            name, "Resource " + logQuoted(name) + " " + why + ": " + logEscaped(file->string()));
+    };
+    // Non-blocking, so that a FIFO in the resources cannot hold the game; checked to be
+    // a regular file on the open descriptor.
+    const int fd = ::open(file->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) throw fail(std::string("cannot be read (") + std::strerror(errno) + ")");
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        throw fail(S_ISDIR(status.st_mode) ? "is a folder, not a file" : "is not a regular file");
+    }
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            const int error = errno;
+            ::close(fd);
+            throw fail(std::string("cannot be read (") + std::strerror(error) + ")");
+        }
+        if (count == 0) break;
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(fd);
+    return text;
 }
 
 nlohmann::json Resources::loadJson(std::string_view resourcePath) const {
@@ -71,7 +125,8 @@ nlohmann::json Resources::loadJson(std::string_view resourcePath) const {
     if (!read.value) {
         std::string name(resourcePath);
         throw ResourceError(name, "Resource " + logQuoted(name) + " is not valid JSON (" +
-                                      locate(resourcePath)->string() + "): " + read.error);
+                                      logEscaped(locate(resourcePath)->string()) +
+                                      "): " + read.error);
     }
     return std::move(*read.value);
 }

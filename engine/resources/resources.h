@@ -3,9 +3,15 @@
 //
 // A resource path is a relative path without extension inside a resources folder:
 // "QuorviSDK/BootstrapSettings" is the file QuorviSDK/BootstrapSettings.json of the
-// first resources folder that has it. The folders are, in order: a "resources"
-// folder next to the executable, then the source tree's resources folder. Paths that
-// are absolute or climb out of the folder ("..") are refused.
+// first resources folder that has it. Paths that are absolute or climb out of the
+// folder ("..") are refused. An entry of that name that is not a regular file (a
+// folder, a FIFO) is an error naming it, never a reason to look in the next folder.
+//
+// The default folders of an executable (defaultRoots) are a "resources" folder next
+// to it and the installed data in ../share/boomtown (its "resources" folder, or the
+// folder itself). Only an executable inside the build tree, with neither of these,
+// falls back to the source tree's resources folder; the engine logs that once.
+// A copied or installed game therefore never reads the source tree.
 
 #include <filesystem>
 #include <nlohmann/json_fwd.hpp>
@@ -29,11 +35,15 @@ class Resources {
 
     // The default folders for an executable at `executable` (argv[0] resolved).
     static std::vector<std::filesystem::path> defaultRoots(const std::filesystem::path& executable);
+    // The source tree's resources folder, which defaultRoots gives only to executables
+    // of the build tree that have no resources of their own; empty when none.
+    static std::filesystem::path sourceTreeRoot();
 
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
     void addRoot(std::filesystem::path root) { roots_.insert(roots_.begin(), std::move(root)); }
 
-    // The file of a resource path with the given extension, if one exists.
+    // The entry of a resource path with the given extension in the first folder that
+    // has one (which may be something other than a regular file: reading it fails).
     std::optional<std::filesystem::path> locate(std::string_view resourcePath,
                                                 std::string_view extension = ".json") const;
     bool exists(std::string_view resourcePath, std::string_view extension = ".json") const {
@@ -41,7 +51,8 @@ class Resources {
     }
     // Loads a JSON asset; throws ResourceError when missing or malformed.
     nlohmann::json loadJson(std::string_view resourcePath) const;
-    // Reads any file of the resources as text; throws ResourceError when missing.
+    // Reads any file of the resources as text; throws ResourceError when missing or
+    // not a regular file.
     std::string loadText(std::string_view resourcePath, std::string_view extension) const;
     // The resource paths of every JSON asset under `folder` (recursively), sorted,
     // each path taken from the first folder that has it.

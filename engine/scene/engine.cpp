@@ -54,6 +54,17 @@ Engine::Engine(EngineOptions options, Backends backends)
     resources_ =
         Resources(options_.resourceRoots.empty() ? Resources::defaultRoots("/proc/self/exe")
                                                  : options_.resourceRoots);
+    if (options_.resourceRoots.empty()) {
+        const auto& roots = resources_.roots();
+        if (roots.empty()) {
+            log_.error(
+                "No resources folder beside the executable or in ../share/boomtown; "
+                "the game has no levels, settings or texts.");
+        } else if (roots.front() == Resources::sourceTreeRoot()) {
+            log_.info("Resources are read from the source tree's folder " + roots.front().string() +
+                      " (an executable of the build tree).");
+        }
+    }
 
     if (options_.dataDirectory) {
         std::error_code ec;

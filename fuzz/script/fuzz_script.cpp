@@ -10,6 +10,7 @@
 
 #include "apps/app/run_limits.h"
 #include "apps/app/script.h"
+#include "apps/app/script_verbs.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(command.count >= 0 && command.count <= boomtown::maxRunFrames);
         require(std::isfinite(command.number) && std::isfinite(command.x) &&
                 std::isfinite(command.y));
-        if (command.kind == boomtown::ScriptCommand::Kind::Seconds) {
+        if (command.verb->form == "seconds") {
             require(command.number >= 0 && command.number <= boomtown::maxRunSeconds);
         }
         require(!holdsNul(command.name) && !holdsNul(command.method) && !holdsNul(command.text));

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_reader.h"
+#include "engine/core/log_text.h"
 
 namespace {
 
@@ -30,9 +31,11 @@ ordered recordJson(const BuildingData& record) {
     return json;
 }
 
+using Record = nlohmann::ordered_json;
+
 // Reads the named number members of `object` into `out`; false when one is missing or
 // not a number.
-bool readNumbers(const nlohmann::json& object, const char* const* names, int count, float* out,
+bool readNumbers(const Record& object, const char* const* names, int count, float* out,
                  bool& finite) {
     if (!object.is_object()) return false;
     for (int i = 0; i < count; ++i) {
@@ -52,7 +55,7 @@ bool readNumbers(const nlohmann::json& object, const char* const* names, int cou
 
 enum class RecordRead { Ok, WrongType, NotFinite };
 
-RecordRead readRecord(const nlohmann::json& json, BuildingData& record) {
+RecordRead readRecord(const Record& json, BuildingData& record) {
     if (!json.is_object()) return RecordRead::WrongType;
     auto name = json.find("prefabName");
     auto position = json.find("position");
@@ -71,6 +74,7 @@ RecordRead readRecord(const nlohmann::json& json, BuildingData& record) {
         return RecordRead::WrongType;
     }
     record.prefabName = name->get<std::string>();
+    record.kept = json.dump();
     if (!finite) return RecordRead::NotFinite;
     record.position = engine::Vec3(p[0], p[1], p[2]);
     record.rotation = engine::Quat(q[3], q[0], q[1], q[2]);
@@ -81,18 +85,42 @@ RecordRead readRecord(const nlohmann::json& json, BuildingData& record) {
 }
 
 std::string describe(const char* where, const BuildingData& record) {
-    return std::string(where) + " \"" + record.prefabName + "\"";
+    return std::string(where) + " " + engine::logQuoted(record.prefabName, 64);
+}
+
+// `text` with every line after the first indented by `spaces`.
+std::string indented(const std::string& text, std::size_t spaces) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out += c;
+        if (c == '\n') out.append(spaces, ' ');
+    }
+    return out;
+}
+
+// A record's indented text: the kept text as the file held it, or the fields.
+std::string recordText(const BuildingData& record) {
+    if (!record.kept.empty()) {
+        Record kept = Record::parse(record.kept, nullptr, false);
+        if (!kept.is_discarded()) return kept.dump(4);
+    }
+    return recordJson(record).dump(4);
 }
 
 }  // namespace
 
 std::string formatBuildings(const BuildingDataList& list) {
-    ordered buildings = ordered::array();
-    for (const BuildingData& record : list.buildings) buildings.push_back(recordJson(record));
-    ordered root = ordered::object();
-    root["buildings"] = std::move(buildings);
-    root["planeData"] = list.planeData ? recordJson(*list.planeData) : ordered(nullptr);
-    return root.dump(4) + "\n";
+    std::string text = "{\n    \"buildings\": [";
+    for (std::size_t i = 0; i < list.buildings.size(); ++i) {
+        text += i == 0 ? "\n        " : ",\n        ";
+        text += indented(recordText(list.buildings[i]), 8);
+    }
+    text += list.buildings.empty() ? "],\n" : "\n    ],\n";
+    text += "    \"planeData\": ";
+    text += list.planeData ? indented(recordText(*list.planeData), 4) : "null";
+    text += "\n}\n";
+    return text;
 }
 
 BuildingsParse parseBuildings(std::string_view text) {
@@ -102,7 +130,14 @@ BuildingsParse parseBuildings(std::string_view text) {
         result.error = "not JSON: " + parsed.error;
         return result;
     }
-    const nlohmann::json& root = *parsed.value;
+    // Read again keeping the keys in the file's order, for the records kept as they
+    // are (the depth is checked above).
+    parsed.value.reset();
+    const Record root = Record::parse(text.begin(), text.end(), nullptr, false);
+    if (root.is_discarded()) {
+        result.error = "not JSON";
+        return result;
+    }
     if (!root.is_object()) {
         result.error = "not a JSON object";
         return result;
@@ -110,6 +145,11 @@ BuildingsParse parseBuildings(std::string_view text) {
     auto buildings = root.find("buildings");
     if (buildings == root.end() || !buildings->is_array()) {
         result.error = "no \"buildings\" array";
+        return result;
+    }
+    if (buildings->size() > maxBuildingRecords) {
+        result.error = std::to_string(buildings->size()) + " records, more than the " +
+                       std::to_string(maxBuildingRecords) + " a town may hold";
         return result;
     }
     BuildingDataList list;

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/render/camera_ray.h"
+#include "engine/core/log_text.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/camera_ray.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/ref_remapper.h"
@@ -15,6 +16,7 @@
 #include "game/construction/buildings_file.h"
 #include "game/construction/scene_pointer.h"
 #include "game/construction/switch_player_to_construct.h"
+#include "game/destruction/building_collapse.h"
 
 namespace {
 
@@ -141,6 +143,7 @@ void BuildingSystems::PlaneSpawn(int numberPlane) {
         engine().instantiate(*allPlanePrefab[static_cast<std::size_t>(numberPlane)],
                              engine::Vec3(0), engine::Quat(1, 0, 0, 0));
     plane_ = engine::ObjectRef(plate);
+    keptPlate_.reset();  // the new plate replaces a kept plate record
     if (_switchPlayerToConstruct) _switchPlayerToConstruct->ActivePlayerButton();
     plainInStand_ = true;
 }
@@ -203,6 +206,7 @@ void BuildingSystems::PlaceObject() {
         ++next;
     });
     placedObjects_.push_back(engine::ObjectRef(placed));
+    settle(placed, findTemplate(allHouse, withoutCloneSuffix(placed.name())) != nullptr);
     engine().destroy(*previewObject_);
     previewObject_.reset();
     showInstallButtons(false);
@@ -219,6 +223,8 @@ void BuildingSystems::ResetBuildings() {
         if (placed) engine().destroy(*placed);
     }
     placedObjects_.clear();
+    keptRecords_.clear();
+    keptPlate_.reset();
     if (plane_) {
         engine().destroy(*plane_);
         plane_.reset();
@@ -238,11 +244,19 @@ std::vector<engine::GameObject*> BuildingSystems::placedObjects() const {
 void BuildingSystems::SaveBuildings(std::string fileName) {
     if (saveBlocked_) {
         engine().log().error("The town is not saved: " + fileName +
-                             " could not be moved aside and is kept as it is.");
+                             " could not be read or moved aside and is kept as it is.");
         return;
     }
     BuildingDataList list;
-    for (engine::GameObject* placed : placedObjects()) {
+    std::size_t kept = 0;
+    auto keepUpTo = [&](std::size_t place) {
+        for (; kept < keptRecords_.size() && keptRecords_[kept].before <= place; ++kept)
+            list.buildings.push_back(keptRecords_[kept].record);
+    };
+    for (std::size_t i = 0; i < placedObjects_.size(); ++i) {
+        keepUpTo(i);
+        const engine::ObjectRef& placed = placedObjects_[i];
+        if (!placed || placed->isDestroying()) continue;
         // An object knocked to an invalid place would turn the whole file unreadable.
         BuildingData record = recordOf(*placed);
         if (finiteRecord(record)) {
@@ -251,7 +265,12 @@ void BuildingSystems::SaveBuildings(std::string fileName) {
             engine().log().warning("Not saved: " + placed->name() + " has no valid position.");
         }
     }
-    if (plane_ && !plane_->isDestroying()) list.planeData = recordOf(*plane_);
+    keepUpTo(placedObjects_.size());
+    if (plane_ && !plane_->isDestroying()) {
+        list.planeData = recordOf(*plane_);
+    } else if (keptPlate_) {
+        list.planeData = *keptPlate_;
+    }
     if (auto error = saveBuildingsFile(fileName, list)) {
         engine().log().error("The town could not be saved to " + fileName + ": " + *error);
     }
@@ -273,23 +292,44 @@ void BuildingSystems::LoadBuildings(std::string fileName) {
     if (loaded.status != BuildingsLoad::Status::Loaded) return;
     setActive(playerSpawn, true);
 
+    // Records without a template here are kept, in their place, and written back as
+    // they are on every save.
+    auto keep = [&](const BuildingData& record, const char* what) {
+        engine().log().warning("The layout file " + fileName + ": no " + what + " template " +
+                               engine::logQuoted(record.prefabName, 64) +
+                               "; its record is kept in the file as it is.");
+    };
     if (const auto& plate = loaded.list.planeData) {
         if (const engine::GameObject* found = findTemplate(allPlanePrefab, plate->prefabName)) {
             plane_ =
                 engine::ObjectRef(engine().instantiate(*found, plate->position, plate->rotation));
             plainInStand_ = true;
+        } else {
+            keep(*plate, "plate");
+            keptPlate_ = *plate;
         }
     }
-    for (const BuildingData& record : loaded.list.buildings) {
+    for (BuildingData& record : loaded.list.buildings) {
         const engine::GameObject* found = nullptr;
+        bool isHouse = false;
         for (const auto* category : {&allTree, &allHouse, &allRoad, &allFence}) {
             found = findTemplate(*category, record.prefabName);
+            isHouse = category == &allHouse;
             if (found != nullptr) break;
         }
-        if (found == nullptr) continue;
-        placedObjects_.push_back(
-            engine::ObjectRef(engine().instantiate(*found, record.position, record.rotation)));
+        if (found == nullptr) {
+            keep(record, "object");
+            keptRecords_.push_back({placedObjects_.size(), std::move(record)});
+            continue;
+        }
+        engine::GameObject& placed = engine().instantiate(*found, record.position, record.rotation);
+        placedObjects_.push_back(engine::ObjectRef(placed));
+        settle(placed, isHouse);
     }
+}
+
+void BuildingSystems::settle(engine::GameObject& placed, bool isHouse) {
+    if (collapseHouses && isHouse) placed.addComponent<BuildingCollapse>();
 }
 
 void BuildingSystems::showInstallButtons(bool visible) {

@@ -15,16 +15,26 @@
 // An unusable layout file is kept aside by the loader (buildings_file.h); the scene
 // then starts as if there were none.
 //
+// A record whose template is not in this scene (a town of a newer version, a hand
+// edit) is kept: one warning names it, and every save writes it back unchanged in its
+// place among the placed objects. A kept plate record stays until a plate is spawned,
+// which replaces it. A reset (C) drops the kept records too, as it drops the rest.
+//
 // While it follows the pointer the preview sits on the "Ignore Raycast" layer, so the
 // pointer's ray passes through it to the plate below; the placed copy gets its
 // template's layers back.
+//
+// With `collapseHouses` every placed house brings down the parts a blast leaves
+// without support (one BuildingCollapse per house).
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
+#include "game/construction/building_data.h"
 
 namespace engine {
 class Button;
@@ -52,6 +62,9 @@ class BuildingSystems : public engine::Cloneable<BuildingSystems> {
     bool isMobile = false;
     std::vector<engine::ObjectRef> allButtonInstallObj;
     engine::ObjectRef playerSpawn;
+    // Placed houses collapse (BuildingCollapse): each gets its own support graph when it
+    // is placed or rebuilt from the file, dropped with it when the town is cleared.
+    bool collapseHouses = false;
 
     void OpenClosePanelPlane();
     void OpenClosePanelTree();
@@ -93,6 +106,8 @@ class BuildingSystems : public engine::Cloneable<BuildingSystems> {
     void rotatePreview(float degrees);
     void PlaceObject();
     void showInstallButtons(bool shown);
+    // Gives a placed house its collapse when the sandbox asks for it.
+    void settle(engine::GameObject& placed, bool isHouse);
     const engine::GameObject* findTemplate(const std::vector<engine::ObjectRef>& templates,
                                            const std::string& name) const;
 
@@ -104,6 +119,15 @@ class BuildingSystems : public engine::Cloneable<BuildingSystems> {
     bool isPreviewPositionFinal_ = false;
     // The preview's own layers (depth-first), given back to the placed copy.
     std::vector<int> previewLayers_;
-    // The layout file was unusable and could not be moved aside: never write over it.
+    // The layout file could not be read, or was unusable and could not be moved aside:
+    // never write over it.
     bool saveBlocked_ = false;
+    // Records of the file without a template here, written back as they are; each goes
+    // before the placed object of index `before`.
+    struct KeptRecord {
+        std::size_t before = 0;
+        BuildingData record;
+    };
+    std::vector<KeptRecord> keptRecords_;
+    std::optional<BuildingData> keptPlate_;
 };

@@ -1,8 +1,11 @@
 #include "game/construction/buildings_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -13,31 +16,48 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The file's whole text, or an error text.
-bool readWhole(const fs::path& path, std::string& text, std::string& error) {
+// How reading the file went.
+enum class Read { Ok, Unusable, Denied };
+
+// The file's whole text, or an error text. A file this process may not read is
+// `Denied`: it is someone's town all the same.
+Read readWhole(const fs::path& path, std::string& text, std::string& error) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (ec) {
         error = ec.message();
-        return false;
+        return ec == std::errc::permission_denied ? Read::Denied : Read::Unusable;
     }
     if (!fs::is_regular_file(status)) {
         error = fs::is_directory(status) ? "it is a folder" : "it is not a regular file";
-        return false;
+        return Read::Unusable;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "it cannot be opened";
-        return false;
+    // Non-blocking, so that a file replaced by a FIFO meanwhile cannot hold the scene.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        const int code = errno;
+        error = std::string("it cannot be opened: ") + std::strerror(code);
+        return code == EACCES || code == EPERM ? Read::Denied : Read::Unusable;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        error = "it cannot be read";
-        return false;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            error = std::string("it cannot be read: ") + std::strerror(errno);
+            ::close(fd);
+            return Read::Unusable;
+        }
+        if (count == 0) break;
+        text.append(buffer, static_cast<std::size_t>(count));
+        if (text.size() > maxBuildingsFileBytes) {
+            error = "it is larger than " + std::to_string(maxBuildingsFileBytes) + " bytes";
+            ::close(fd);
+            return Read::Unusable;
+        }
     }
-    text = std::move(buffer).str();
-    return true;
+    ::close(fd);
+    return Read::Ok;
 }
 
 BuildingsLoad setAside(const fs::path& path, const std::string& reason, engine::Log& log) {
@@ -66,8 +86,21 @@ BuildingsLoad loadBuildingsFile(const fs::path& path, engine::Log& log) {
 
     std::string text;
     std::string error;
-    if (!readWhole(path, text, error)) return setAside(path, error, log);
+    switch (readWhole(path, text, error)) {
+        case Read::Ok:
+            break;
+        case Read::Unusable:
+            return setAside(path, error, log);
+        case Read::Denied: {
+            log.error("The layout file " + path.string() + " cannot be read (" + error +
+                      "); it is left in place untouched and the town will not be saved over it.");
+            BuildingsLoad result;
+            result.status = BuildingsLoad::Status::Blocked;
+            return result;
+        }
+    }
     BuildingsParse parsed = parseBuildings(text);
+    text = std::string();
     if (!parsed.list) return setAside(path, parsed.error, log);
     for (const std::string& skipped : parsed.skipped) {
         log.warning("The layout file " + path.string() + ": skipped the " + skipped +

@@ -9,6 +9,12 @@
 // "<name>.<timestamp>.corrupt" (a free name, never an earlier file), one warning line
 // names both files, and the caller starts with an empty layout; the next save writes a
 // fresh file. Records with numbers that are not finite are skipped with a warning each.
+// A file over maxBuildingRecords records or maxBuildingsFileBytes bytes is unusable
+// too (refused before it is built into the scene, read with bounded memory).
+//
+// A file this process may not read (permission denied) is someone's town all the
+// same: one error line says why, the file stays in place untouched, and the caller
+// must not save over it (`Blocked`).
 
 #include <filesystem>
 #include <optional>
@@ -25,7 +31,8 @@ struct BuildingsLoad {
         Missing,   // no file of that name: nothing to load
         Loaded,    // `list` holds the layout
         SetAside,  // unusable; renamed aside, start empty
-        Blocked    // unusable and could not be renamed aside: saving would destroy it
+        Blocked    // unreadable for lack of permission, or unusable and could not be
+                   // renamed aside: saving would destroy it
     };
     Status status = Status::Missing;
     BuildingDataList list;

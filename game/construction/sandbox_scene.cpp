@@ -166,6 +166,7 @@ void buildSandboxScene(engine::Engine& engine) {
     building.allPlanePrefab = templates.plates;
     building.allTree = templates.trees;
     building.allHouse = templates.houses;
+    building.collapseHouses = true;
     building.allRoad = templates.roads;
     building.allFence = templates.fences;
     for (int c = 1; c < kCategories; ++c)

@@ -13,7 +13,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/ref_remapper.h"
+#include "game/destruction/building_collapse.h"
 #include "game/destruction/object_hit.h"
+#include "game/destruction/part_release.h"
 #include "game/destruction/score_control.h"
 #include "game/destruction/score_control_other.h"
 #include "kits/effects/camera_shaker.h"
@@ -91,6 +93,7 @@ void ExplosionCol::Explode() {
 
     // The points of every part freed here are stored and shown once, after the loop.
     const engine::Ref<ScoreControl> batch = scoreControl;
+    const BlastCredit credit{scoreControl, scoreControlOther};
     if (ScoreControl* level = batch.get()) level->beginBatch();
     auto& physics = world.system<engine::PhysicsWorld>();
     for (engine::Collider* collider : physics.overlapSphere(centre, explosionRadius)) {
@@ -100,14 +103,13 @@ void ExplosionCol::Explode() {
         auto* body = hit != nullptr ? hit->body() : part.getComponent<engine::Rigidbody>();
         if (body == nullptr) continue;
         if (body->isKinematic()) {
-            body->setKinematic(false);
             auto* renderer =
                 hit != nullptr ? hit->renderer() : part.getComponent<engine::MeshRenderer>();
             if (renderer != nullptr) renderer->material = blackMaterial;
-            if (hit != nullptr && !hit->IsHit()) {
-                addPoints();
-                hit->SetHit();
-            }
+            freeFrozenPart(*body, hit, credit);
+            // A building that collapses brings down what this part held up.
+            if (BuildingCollapse* collapse = hit != nullptr ? hit->collapse() : nullptr)
+                collapse->partFreed(*hit, credit);
         }
         body->addExplosionForce(explosionForce, centre, explosionRadius, upwardsModifier,
                                 engine::ForceMode::Force);
@@ -123,14 +125,6 @@ void ExplosionCol::Explode() {
         shaker->amplitude = explosionForce / kForcePerShakeAmplitude;
     }
     world.destroy(gameObject());
-}
-
-void ExplosionCol::addPoints() {
-    if (ScoreControl* level = scoreControl.get()) {
-        level->AddScore(kPointsPerPart);
-    } else if (ScoreControlOther* sandbox = scoreControlOther.get()) {
-        sandbox->AddScore(kPointsPerPart);
-    }
 }
 
 void ExplosionCol::remapRefs(const engine::RefRemapper& remap) {

@@ -10,7 +10,9 @@
 // (50 points to the level's ScoreControl or, without one, the sandbox's
 // ScoreControlOther), pushes every body met with an explosion force, plays the effect's
 // sound, shakes the camera for 3 seconds with amplitude explosionForce / 100 and
-// removes the bomb. An unarmed bomb never explodes.
+// removes the bomb. An unarmed bomb never explodes. A part that belongs to a
+// collapsing building (BuildingCollapse) tells it that it was freed, with this blast's
+// credit.
 
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
@@ -56,7 +58,6 @@ class ExplosionCol : public engine::Cloneable<ExplosionCol> {
 
   private:
     void findScene();
-    void addPoints();
 
     bool sceneFound = false;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/log_text.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/first_person_walker.h"
@@ -14,7 +15,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/transform.h"
 #include "game/destruction/blast_effect.h"
+#include "game/destruction/building_collapse.h"
 #include "game/destruction/explosion_col.h"
 #include "game/destruction/level_bomb_cache.h"
 #include "game/destruction/object_hit.h"
@@ -205,7 +208,16 @@ engine::GameObject& buildBuilding(engine::Engine& engine, const LevelGroup& buil
     GameObject& root = engine.createObject(building.name.empty() ? "Building" : building.name);
     root.transform().setPosition(building.position);
     root.transform().setEulerAngles(building.rotation);
-    buildGroup(engine, building, root);
+    try {
+        buildGroup(engine, building, root);
+    } catch (const std::exception& e) {
+        // The root stays, empty, with ground, player and interface around it, so that
+        // the player can still leave the level.
+        const std::vector<engine::Transform*> children = root.transform().children();
+        for (engine::Transform* child : children) engine.destroy(child->gameObject());
+        engine.log().error("The building " + engine::logQuoted(root.name()) + " cannot be built (" +
+                           engine::logEscaped(e.what()) + "); the level has no parts.");
+    }
     return root;
 }
 
@@ -252,6 +264,7 @@ LevelWorld buildLevelWorld(engine::Engine& engine, const LevelData& level) {
     buildTrees(engine, s);
     buildPlayer(engine, s, world);
     world.building = buildBuilding(engine, level.building);
+    if (s.collapse) world.building->addComponent<BuildingCollapse>();
     for (std::size_t i = 0; i < s.bombs.size(); ++i)
         world.bombs.push_back(
             engine.system<LevelBombCache>().bomb(s.bombs[i], static_cast<int>(i)));

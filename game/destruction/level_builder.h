@@ -6,7 +6,8 @@
 // Every part becomes an object with a box renderer in its material's look, a box
 // collider, a kinematic (frozen) rigid body of the part's mass and an ObjectHit, below
 // plain grouping objects that mirror the file's groups; RigidbodyCounter on the root
-// therefore counts exactly the file's parts.
+// therefore counts exactly the file's parts. A level whose settings ask for collapse
+// gets a BuildingCollapse on the building's root.
 //
 // The player object stands on its feet: its origin is the capsule's centre, the
 // camera sits at eye height, and the bomb spawn point is a child of the player body,

@@ -8,6 +8,7 @@
 //   {
 //     "title": "The house",
 //     "unlocks": "Level1",                       // key stored as 1 on finishing; "" none
+//     "collapse": true,                          // unsupported parts fall; absent: false
 //     "player": {"position": [0, 0, -14], "yaw": 0},
 //     "spawnPoint": {"position": [0, 1, -11], "rotation": [0, 0, 0]},
 //     "sky": {"top": [r, g, b], "horizon": [r, g, b], "fogStart": 60, "fogEnd": 320},
@@ -35,15 +36,50 @@
 //
 // Loading never fails as a whole: every fault becomes one error line naming the file
 // and the entry ("Levels/Level1.json: building/children[2] \"Roof\": size must be
-// three positive numbers"), the faulty entry is skipped or its value replaced by the
-// default, and everything sound is kept.
+// three numbers from 0.01 to 100; the part is left out"), the faulty entry is skipped
+// or its value replaced by the default, and everything sound is kept. Outside values
+// in these lines are escaped and cut (engine/core/log_text.h); after 100 lines the
+// rest are only counted.
+//
+// Limits (levelLimits below), each checked before anything is made for the entry:
+// - the text goes through the engine's depth-limited JSON reader; a number beyond the
+//   range of doubles (1e400) is read as null, so that its entry is named and refused;
+// - at most 100,000 parts and groups, copies of "repeat" included (a repeat is
+//   refused, one copy kept, when its copies would pass the budget), 20,000 copies per
+//   repeat, 64 nested groups, 64 bomb kinds, 10,000 trees, names of 256 bytes;
+// - positions (and the farthest copy of a repeat) within 100 km, part and bomb sizes
+//   0.01 to 100 m, masses 0.001 to 100,000, blast radii 0.1 to 200 m, forces 0 to
+//   10^7, impact thresholds 0 to 10^4, every other number within the range of
+//   floats. A part or group with a faulty size, place, turn or mass is left out; a
+//   faulty bomb value falls back to the standard kind of its shop place;
+// - "unlocks" must be the unlock key of a level of the scene list ("Level1" to
+//   "LevelN", N = `levelCount`), or empty.
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
+
+namespace levelLimits {
+inline constexpr std::size_t maxParts = 100000;  // parts and groups of one level
+inline constexpr long long maxRepeat = 20000;    // copies of one repeat
+inline constexpr int maxGroupDepth = 64;
+inline constexpr std::size_t maxBombKinds = 64;
+inline constexpr std::size_t maxTrees = 10000;
+inline constexpr std::size_t maxNameBytes = 256;
+inline constexpr double maxDistance = 100000;  // metres from the origin of a group
+inline constexpr double minSize = 0.01, maxSize = 100;
+inline constexpr double minMass = 0.001, maxMass = 100000;
+inline constexpr double minRadius = 0.1, maxRadius = 200;
+inline constexpr double maxForce = 1e7;
+inline constexpr double maxThreshold = 1e4;
+}  // namespace levelLimits
+
+// The levels of the game's scene list, "Level1" to "Level3".
+inline constexpr int kLevelCount = 3;
 
 enum class PartMaterial { Brick, Concrete, Wood, Glass, Roof, Stone, Metal, Plaster };
 
@@ -89,6 +125,9 @@ struct BombKind {
 struct LevelSettings {
     std::string title;
     std::string unlocks;  // preference key stored as 1 when the level is finished
+    // Parts left without support by a blast come down (BuildingCollapse); otherwise
+    // only blasts free parts.
+    bool collapse = false;
     engine::Vec3 playerPosition{0, 0, -12};
     float playerYaw = 0;  // degrees about y; 0 looks along +z
     engine::Vec3 spawnPosition{0, 1, -9};
@@ -120,10 +159,15 @@ struct LevelLoad {
 // and 1000, growing in force and radius.
 std::vector<BombKind> defaultBombKinds();
 
-// Reads a level from parsed JSON; `source` names the file in error lines.
-LevelLoad readLevelData(const nlohmann::json& document, std::string_view source);
-// Reads a level from JSON text (a syntax error is one error line; the defaults stay).
-LevelLoad parseLevelData(std::string_view text, std::string_view source);
+// Reads a level from parsed JSON; `source` names the file in error lines, `levelCount`
+// is the number of levels of the scene list ("unlocks" names one of them). Never
+// throws.
+LevelLoad readLevelData(const nlohmann::json& document, std::string_view source,
+                        int levelCount = kLevelCount);
+// Reads a level from JSON text (an unreadable text is one error line; the defaults
+// stay). Never throws.
+LevelLoad parseLevelData(std::string_view text, std::string_view source,
+                         int levelCount = kLevelCount);
 
 // The number of parts below the group, nested groups included.
 int countParts(const LevelGroup& group);

@@ -121,23 +121,23 @@ void bindButtons(const LevelLogic& logic, const LevelHud& hud, const LevelWorld&
 LevelLoad loadLevelFile(engine::Engine& engine, int level) {
     std::string path = "Levels/Level" + std::to_string(level);
     std::string name = path + ".json";
-    auto file = engine.resources().locate(path);
-    if (!file) {
-        LevelLoad load = parseLevelData("{}", name);
-        load.errors.assign(1, name +
-                                  ": no such level file in the resources; the level has no "
-                                  "parts");
+    // "unlocks" names a level of the scene list: "Level1" up to the last of them.
+    int levelCount = 0;
+    while (engine.scenes().buildIndexOf("Level" + std::to_string(levelCount + 1)) >= 0)
+        ++levelCount;
+    auto failed = [&](const std::string& why) {
+        LevelLoad load = parseLevelData("{}", name, levelCount);
+        load.errors.assign(1, name + ": " + why + "; the level has no parts");
         return load;
-    }
+    };
+    if (!engine.resources().locate(path)) return failed("no such level file in the resources");
     std::string text;
     try {
         text = engine.resources().loadText(path, ".json");
     } catch (const std::exception& e) {
-        LevelLoad load = parseLevelData("{}", name);
-        load.errors.assign(1, name + ": " + e.what() + "; the level has no parts");
-        return load;
+        return failed(e.what());
     }
-    return parseLevelData(text, name);
+    return parseLevelData(text, name, levelCount);
 }
 
 void buildLevelScene(engine::Engine& engine, int level) {

@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/ref_remapper.h"
+#include "game/destruction/building_collapse.h"
 
 ObjectHit* ObjectHit::of(const engine::GameObject& object) {
     // Components are marked destroyed without leaving their object's list only while
@@ -46,7 +47,13 @@ engine::MeshRenderer* ObjectHit::renderer() {
     return cached(renderer_);
 }
 
+void ObjectHit::joinCollapse(BuildingCollapse& collapse, int node) {
+    collapse_ = engine::Ref<BuildingCollapse>(&collapse);
+    supportNode_ = node;
+}
+
 void ObjectHit::remapRefs(const engine::RefRemapper& remap) {
     remap(body_);
     remap(renderer_);
+    remap(collapse_);
 }

@@ -6,6 +6,9 @@
 // renderer when it comes to life and remembers them, and the mark itself is found
 // without a dynamic cast (ObjectHit is final, so an exact type match is the same
 // test).
+//
+// A part of a building that collapses (building_collapse.h) also knows that building
+// and its place in the building's support graph.
 
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
@@ -15,6 +18,8 @@ namespace engine {
 class MeshRenderer;
 class Rigidbody;
 }  // namespace engine
+
+class BuildingCollapse;
 
 class ObjectHit final : public engine::Cloneable<ObjectHit> {
   public:
@@ -30,6 +35,11 @@ class ObjectHit final : public engine::Cloneable<ObjectHit> {
     engine::Rigidbody* body();
     engine::MeshRenderer* renderer();
 
+    // The collapse of the building this part belongs to, if any, and its node there.
+    BuildingCollapse* collapse() const { return collapse_.get(); }
+    int supportNode() const { return supportNode_; }
+    void joinCollapse(BuildingCollapse& collapse, int node);
+
     void remapRefs(const engine::RefRemapper& remap) override;
 
   protected:
@@ -42,4 +52,6 @@ class ObjectHit final : public engine::Cloneable<ObjectHit> {
     bool isHit = false;
     engine::Ref<engine::Rigidbody> body_;
     engine::Ref<engine::MeshRenderer> renderer_;
+    engine::Ref<BuildingCollapse> collapse_;
+    int supportNode_ = -1;
 };

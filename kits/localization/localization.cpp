@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/log_text.h"
 #include "engine/scene/engine.h"
 #include "kits/localization/localized_text.h"
 
@@ -41,9 +42,9 @@ std::string Localization::translation(std::string_view phrase) {
     if (auto english = table_.find(phrase, "en")) return *english;
     if (warned_.insert(std::string(phrase)).second) {
         engine_->log().warning(std::string(table_.contains(phrase)
-                                               ? "Localization: no text for phrase \""
-                                               : "Localization: unknown phrase \"") +
-                               std::string(phrase) + "\"");
+                                               ? "Localization: no text for phrase "
+                                               : "Localization: unknown phrase ") +
+                               engine::logQuoted(phrase));
     }
     return std::string(phrase);
 }
@@ -51,8 +52,8 @@ std::string Localization::translation(std::string_view phrase) {
 bool Localization::setCurrentLanguage(std::string_view languageName) {
     auto code = languageCode(languageName);
     if (!code) {
-        engine_->log().warning("Localization: unknown language \"" + std::string(languageName) +
-                               "\"; the language stays " + language_);
+        engine_->log().warning("Localization: unknown language " + engine::logQuoted(languageName) +
+                               "; the language stays " + language_);
         return false;
     }
     language_ = std::string(languageName);

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/log_text.h"
 #include "engine/resources/resources.h"
 
 namespace kits::localization {
@@ -41,26 +42,27 @@ std::optional<std::string> languageCode(std::string_view languageName) {
 }
 
 void PhraseTable::add(const nlohmann::json& phrases, std::string_view source) {
-    std::string where(source);
+    const std::string where = engine::logEscaped(source);
     if (!phrases.is_object()) {
         problems_.push_back(where + ": expected an object of phrases");
         return;
     }
     for (const auto& [name, texts] : phrases.items()) {
         if (!texts.is_object()) {
-            problems_.push_back(where + ": phrase \"" + name + "\" is not an object of texts");
+            problems_.push_back(where + ": phrase " + engine::logQuoted(name) +
+                                " is not an object of texts");
             continue;
         }
         if (phrases_.count(name) != 0) {
-            problems_.push_back(where + ": phrase \"" + name +
-                                "\" is already defined; kept the first");
+            problems_.push_back(where + ": phrase " + engine::logQuoted(name) +
+                                " is already defined; kept the first");
             continue;
         }
         std::map<std::string, std::string> byCode;
         for (const auto& [code, text] : texts.items()) {
             if (!text.is_string()) {
-                problems_.push_back(where + ": phrase \"" + name + "\" has a non-text \"" + code +
-                                    "\"");
+                problems_.push_back(where + ": phrase " + engine::logQuoted(name) +
+                                    " has a non-text " + engine::logQuoted(code));
                 continue;
             }
             byCode.emplace(code, text.get<std::string>());
@@ -75,7 +77,7 @@ PhraseTable PhraseTable::load(const engine::Resources& resources) {
         try {
             table.add(resources.loadJson(path), path);
         } catch (const std::exception& e) {
-            table.problems_.push_back(path + ": " + e.what());
+            table.problems_.push_back(engine::logEscaped(path) + ": " + e.what());
         }
     }
     return table;

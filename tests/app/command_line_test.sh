@@ -105,7 +105,10 @@ check "the directory is free after the first was killed, and kept its preference
 # Phone mode: the SDK sees an Android phone; the level keeps the cursor free and
 # visible and takes fingers; desktop runs see a computer and lock the cursor once the
 # tutorial is closed.
-printf 'frames 2\nexpect scene Level1\nexpect cursor free visible\ntouch down 0 270 700\ntouch down 1 100 800\nframes 1\ntouch move 1 140 760\nframes 1\ntouch up 0\ntouch up 1\nframes 1\ntap TutorialButton\nframes 1\nexpect cursor free visible\nexpect timescale 1\n' >"$work/phone.script"
+# A finger holding the joystick while another presses the bombs button (top right of
+# the 540x960 screen, shown a second after the start) opens the inventory, which stops
+# the game; pressing it again closes it.
+printf 'frames 2\nexpect scene Level1\nexpect cursor free visible\ntap TutorialButton\nseconds 1.1\nexpect cursor free visible\nexpect timescale 1\ntouch down 1 100 800\nframes 1\ntouch move 1 140 760\nframes 1\ntouch down 0 463 38\nframes 1\ntouch up 0\nframes 1\nexpect active InventoryPanel true\nexpect timescale 0\ntouch down 0 463 38\nframes 1\ntouch up 0\ntouch up 1\nframes 1\nexpect active InventoryPanel false\nexpect timescale 1\n' >"$work/phone.script"
 "$exe" --headless --phone --scene Level1 --script "$work/phone.script" --data-dir "$work/phone" >"$work/out" 2>&1
 check "phone run" 0 $?
 contains "phone mode reports an Android phone" "$work/out" "Device is Mobile_Android"

@@ -137,6 +137,29 @@ contains "bridge control bytes are escaped" "$work/bridge.log" 'a\x01b\x1b[2J\xf
 contains "object names are escaped" "$work/bridge.log" "no active object named 'No\x02body'"
 contains "preference keys are escaped" "$work/bridge.log" 'The preference "k\x07\nforged"'
 
+# A data folder too long for the temporary names of its saves is refused at start,
+# before anything is made, instead of failing every save later.
+long="$work/$(printf 'd%.0s' $(seq 200))"
+for _ in $(seq 20); do long="$long/$(printf 'd%.0s' $(seq 200))"; done
+run 60 --headless --frames 1 --data-dir "$long"
+check "a data folder too long for its saves" 2 $?
+contains "the too long folder is named" "$work/out" "bytes long; the files saved in it need a path of at most"
+[ -e "$work/ddd" ] && { echo "FAIL: the too long folder was made"; failures=$((failures + 1)); }
+
+# With neither HOME nor XDG_DATA_HOME there is no folder for the data: the run asks
+# for one instead of writing into the current folder.
+(absolute="$(realpath "$exe")" && cd "$work" && env -u HOME -u XDG_DATA_HOME timeout 60 "$absolute" --headless --frames 1 >"$work/out" 2>&1)
+check "no HOME and no XDG_DATA_HOME" 2 $?
+contains "the run asks for --data-dir" "$work/out" "give one with --data-dir DIR"
+[ -e "$work/boomtown-data" ] && { echo "FAIL: wrote into the current folder"; failures=$((failures + 1)); }
+
+# A log file that cannot be written warns once, on the terminal, and the run goes on.
+if [ -w /dev/full ]; then
+    run 60 --headless --frames 30 --data-dir "$work/full" --log /dev/full
+    check "a log file on a full disk" 0 $?
+    count "one warning about the log file" "$work/out" "The log file /dev/full cannot be written" 1
+fi
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures hostile-input checks failed"
     exit 1

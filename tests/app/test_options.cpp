@@ -92,6 +92,11 @@ TEST(Options, DataDirectoryFollowsXdg) {
         EXPECT_EQ(boomtown::defaultDataDirectory(),
                   std::filesystem::path("/home/player/.local/share/boomtown"));
     }
+    {
+        const ScopedEnvironment noXdg("XDG_DATA_HOME", std::nullopt);
+        const ScopedEnvironment noHome("HOME", std::nullopt);
+        EXPECT_FALSE(boomtown::defaultDataDirectory()) << "never the current folder";
+    }
     // The tests after this one see the process's own environment.
     EXPECT_EQ(environment("HOME"), homeBefore);
     EXPECT_EQ(environment("XDG_DATA_HOME"), xdgBefore);

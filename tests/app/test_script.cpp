@@ -4,11 +4,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 
 #include "apps/app/run_limits.h"
 #include "apps/app/script_runner.h"
+#include "apps/app/script_verbs.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/engine.h"
+#include "game/destruction/items_control.h"
+#include "game/destruction/level_builder.h"
+#include "game/destruction/object_hit.h"
+#include "game/destruction/score_control.h"
 #include "tests/app/script_test_support.h"
 #include "tests/support/log_line_checks.h"
 
@@ -49,6 +57,7 @@ struct ScriptedRun {
     ScriptedRun() {
         engine.createObject("Visible");
         engine.createObject("Hidden").setActive(false);
+        engine.createObject("Water tank").transform().setPosition({1, 2, 3});
         probe = &engine.createObject("Probe").addComponent<Probe>();
     }
     ScriptRunner::State run(const std::string& text, std::string* failure = nullptr) {
@@ -140,6 +149,14 @@ TEST(ScriptRunner, ExpectationsPassAndFailWithMessages) {
              Case{"tap Start\n", ScriptRunner::State::Finished, ""},
              Case{"tap Missing\n", ScriptRunner::State::Failed, "no such button"},
              Case{"quit\nexpect log never said\n", ScriptRunner::State::Quit, ""},
+             Case{"expect position Water tank x > 0.5\nexpect position Water tank y < 2.5\n"
+                  "expect position Water tank z > -4\n",
+                  ScriptRunner::State::Finished, ""},
+             Case{"expect position Water tank z < 3\n", ScriptRunner::State::Failed,
+                  "expected \"Water tank\" at z < 3, found z = 3"},
+             Case{"expect position Hidden y < 1\n", ScriptRunner::State::Failed,
+                  "no such active object"},
+             Case{"blast 0 1 0 1\n", ScriptRunner::State::Failed, "this scene has no bomb shop"},
          }) {
         ScriptedRun r;
         std::string failure;
@@ -149,6 +166,35 @@ TEST(ScriptRunner, ExpectationsPassAndFailWithMessages) {
             EXPECT_NE(failure.find("test.script:"), std::string::npos);
         }
     }
+}
+
+TEST(ScriptRunner, BlastSetsOffAKindOfTheScenesShopWhereTheScriptSays) {
+    ScriptedRun r;
+    auto& score = r.engine.createObject("ScoreControl").addComponent<ScoreControl>();
+    score.AllBuild = 10;
+    auto& shop = r.engine.createObject("Shop").addComponent<ItemsControl>();
+    shop.allBomb = {buildBombTemplate(r.engine, BombKind{}, 0),
+                    buildBombTemplate(r.engine, BombKind{}, 1)};
+    LevelGroup building;
+    LevelPart part;
+    part.position = {10, 0.5f, 0};
+    building.parts = {part};
+    engine::GameObject& root = buildBuilding(r.engine, building);
+    auto* body =
+        root.transform().children().front()->gameObject().getComponent<engine::Rigidbody>();
+
+    std::string failure;
+    EXPECT_EQ(r.run("frames 1\nblast 0 0.5 0 2\nframes 1\n", &failure),
+              ScriptRunner::State::Finished)
+        << failure;
+    EXPECT_TRUE(body->isKinematic()) << "out of the blast's reach";
+    EXPECT_EQ(r.run("blast 9 0.5 0 1\nframes 1\n", &failure), ScriptRunner::State::Finished)
+        << failure;
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_EQ(score.scoreInt, 50);
+    EXPECT_EQ(r.run("blast 9 0.5 0 3\n", &failure), ScriptRunner::State::Failed);
+    EXPECT_NE(failure.find("blast: no bomb kind 3 in this scene (it has 2)"), std::string::npos)
+        << failure;
 }
 
 TEST(ScriptRunner, FailuresShowOutsideValuesEscapedAndCut) {
@@ -185,11 +231,29 @@ TEST(ScriptRunner, FocusPauseAndPreferenceDeletion) {
 }
 
 TEST(ScriptParser, ErrorsNameTheFileAndLine) {
-    for (const char* bad :
-         {"frames\n", "frames x\n", "seconds -1\n", "key sideways A\n", "press Hyper\n",
-          "mouse at 1\n", "mouse down thumb\n", "click middle 1 2\n", "focus maybe\n",
-          "pref set k int 1.5\n", "pref set k colour red\n", "expect active X maybe\n",
-          "expect nothing\n", "quit now\n", "launch rockets\n"}) {
+    for (const char* bad : {"frames\n",
+                            "frames x\n",
+                            "seconds -1\n",
+                            "key sideways A\n",
+                            "press Hyper\n",
+                            "mouse at 1\n",
+                            "mouse down thumb\n",
+                            "click middle 1 2\n",
+                            "focus maybe\n",
+                            "pref set k int 1.5\n",
+                            "pref set k colour red\n",
+                            "expect active X maybe\n",
+                            "expect nothing\n",
+                            "quit now\n",
+                            "launch rockets\n",
+                            "blast 1 2 3\n",
+                            "blast 1 2 3 0\n",
+                            "blast 1 2 x 1\n",
+                            "blast 1 2 1e39 1\n",
+                            "expect position Visible w < 1\n",
+                            "expect position Visible y = 1\n",
+                            "expect position y < 1\n",
+                            "expect position Visible y < high\n"}) {
         auto parsed = parseScript(std::string("# header\n") + bad, "bad.script");
         EXPECT_FALSE(parsed.script) << bad;
         EXPECT_EQ(parsed.error.rfind("bad.script:2: ", 0), 0u) << parsed.error;
@@ -214,6 +278,10 @@ TEST(ScriptParser, NumbersOutOfRangeAndNulBytesAreErrors) {
         "mouse at 1e39 0",
         "click left 0 1e39",
         "scroll 1e39",
+        "seconds 0x10",
+        "mouse at 0x10 0",
+        "pref set k float 0x1p3",
+        "touch down 0x1 10 10",
         std::string("pref set k\0ey int 1", 19),
         std::string("send Obj Meth\0od", 16),
         std::string("frames 1 # \0", 12),
@@ -227,6 +295,21 @@ TEST(ScriptParser, NumbersOutOfRangeAndNulBytesAreErrors) {
                              "pref set k int -2147483648", "scroll -3.4e38"}) {
         EXPECT_TRUE(parseScript(std::string(good) + "\n", "good.script").script) << good;
     }
+}
+
+TEST(ScriptParser, ALeadingByteOrderMarkIsSkipped) {
+    auto parsed = parseScript(
+        "\xEF\xBB\xBF"
+        "frames 3\nframes 4\n",
+        "bom.script");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ASSERT_EQ(parsed.script->commands.size(), 2u);
+    EXPECT_EQ(parsed.script->commands[0].count, 3);
+    // Anywhere else it is a stray word.
+    EXPECT_FALSE(parseScript("frames 3\n\xEF\xBB\xBF"
+                             "frames 4\n",
+                             "bom.script")
+                     .script);
 }
 
 TEST(ScriptParser, EveryWhitespaceCharacterSeparatesWordsAndBlankLinesAreSkipped) {
@@ -275,6 +358,55 @@ TEST(ScriptFile, OnlyRegularFilesOfBoundedSizeAreRead) {
     ASSERT_TRUE(loaded.script) << loaded.error;
     EXPECT_EQ(loaded.script->commands.size(), 1u);
     std::filesystem::remove_all(folder);
+}
+
+TEST(ScriptVerbs, TheReadmeListsExactlyTheVerbsThereAre) {
+    // The README's command list: the indented lines after "separates words):", each
+    // holding usages two or more spaces apart.
+    std::ifstream readme(std::filesystem::path(BOOMTOWN_SOURCE_ROOT) / "README.md");
+    std::string line;
+    while (std::getline(readme, line) && line.find("separates words):") == std::string::npos) {
+    }
+    std::set<std::string> listed;
+    std::getline(readme, line);  // the blank line before the list
+    static const std::regex gap(" {2,}");
+    while (std::getline(readme, line) && line.rfind("    ", 0) == 0) {
+        const std::string usages = line.substr(4);
+        for (std::sregex_token_iterator it(usages.begin(), usages.end(), gap, -1), end; it != end;
+             ++it) {
+            if (it->length() > 0) listed.insert(*it);
+        }
+    }
+    std::set<std::string> verbs;
+    for (const boomtown::ScriptVerb& verb : boomtown::scriptVerbs())
+        verbs.insert(std::string(verb.usage));
+    EXPECT_EQ(listed, verbs);
+}
+
+TEST(ScriptVerbs, EachVerbParsesItsOwnUsageAndAWrongFormNamesItsFamily) {
+    // A line that starts like a verb but takes another form is refused with the forms
+    // of the verbs that share its first word.
+    auto parsed = parseScript("mouse sideways 1 2\n", "bad.script");
+    ASSERT_FALSE(parsed.script);
+    EXPECT_EQ(parsed.error,
+              "bad.script:1: expected: mouse at X Y | mouse move DX DY | mouse down|up "
+              "left|right|middle");
+    // Every verb's leading words reach that verb, whichever alternative is written.
+    for (const boomtown::ScriptVerb& verb : boomtown::scriptVerbs()) {
+        std::string first = std::string(verb.form);
+        for (std::size_t bar; (bar = first.find('|')) != std::string::npos;) {
+            const std::size_t next = first.find(' ', bar);
+            first.erase(bar, next == std::string::npos ? std::string::npos : next - bar);
+        }
+        auto line = parseScript(first + "\n", "verb.script");
+        if (line.script) {
+            ASSERT_EQ(line.script->commands.size(), 1u);
+            EXPECT_EQ(line.script->commands[0].verb, &verb) << first;
+        } else {
+            // Refused for its missing arguments, not as an unknown command.
+            EXPECT_EQ(line.error.find("unknown command"), std::string::npos) << line.error;
+        }
+    }
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ std::optional<fs::path> findOnPath(const std::string& program) {
 }
 
 // Runs the command (no shell) in a process group of its own; kills the group if it
-// takes longer than `limit`. Returns the exit code, or -1.
+// takes longer than `limit` (a cap against a hung run only: the demo counts frames,
+// and how long they take depends on how many cores the machine lends it). Returns
+// the exit code, or -1.
 int run(const std::vector<std::string>& command, std::chrono::seconds limit) {
     std::vector<char*> argv;
     for (const auto& a : command) argv.push_back(const_cast<char*>(a.c_str()));
@@ -157,7 +159,7 @@ DemoRun runDemo(const std::string& shadows, const std::string& screen, bool full
         run({xvfb->string(), "-a", "-s", "-screen 0 " + screen + "x24", DISPLAY_DEMO_PATH,
              "--frames", "120", "--shadows", shadows, "--out", out.string(), "--fullscreen",
              fullScreen ? "1" : "0", "--gles", openGlEs ? "1" : "0"},
-            std::chrono::seconds(50));
+            std::chrono::minutes(5));
     std::ifstream in(out / "report.json");
     if (in) result.report = json::parse(in, nullptr, false);
     result.before = Picture::load(out / "before.png");

@@ -90,6 +90,13 @@ TEST_F(DataDirectoryLockTest, SomethingElseInPlaceOfTheLockFileIsRefusedWithoutW
         {"folder", [](const fs::path& p) { fs::create_directories(p); }, "cannot open"},
         {"symbolic link", [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
          "cannot open"},
+        // A hard link to another file: writing the process id would overwrite that file.
+        {"hard link",
+         [](const fs::path& p) {
+             std::ofstream(p.parent_path() / "precious.txt") << "precious";
+             fs::create_hard_link(p.parent_path() / "precious.txt", p);
+         },
+         "has other names (hard links)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,6 +109,29 @@ TEST_F(DataDirectoryLockTest, SomethingElseInPlaceOfTheLockFileIsRefusedWithoutW
             << taken.error;
         EXPECT_NE(taken.error.find(c.error), std::string::npos) << taken.error;
     }
+    std::ifstream precious(dir_ / "precious.txt");
+    std::string text;
+    std::getline(precious, text);
+    EXPECT_EQ(text, "precious") << "the other name's file is untouched";
+}
+
+TEST_F(DataDirectoryLockTest, DeletingOrReplacingTheLockFileOfARunningRunLetsNoSecondRunIn) {
+    auto first = DataDirectoryLock::acquire(dir_);
+    ASSERT_TRUE(first.lock) << first.error;
+    EXPECT_TRUE(first.lock->heldAt(dir_));
+    for (const char* how : {"deleted", "replaced"}) {
+        SCOPED_TRACE(how);
+        fs::remove(lockFile());
+        if (std::string(how) == "replaced") std::ofstream(lockFile()) << "1\n";
+        EXPECT_FALSE(first.lock->heldAt(dir_));
+        auto second = DataDirectoryLock::acquire(dir_);
+        EXPECT_FALSE(second.lock);
+        EXPECT_NE(second.error.find("is in use"), std::string::npos) << second.error;
+    }
+    first.lock.reset();
+    auto third = DataDirectoryLock::acquire(dir_);
+    EXPECT_TRUE(third.lock) << third.error;
+    EXPECT_TRUE(third.lock->heldAt(dir_));
 }
 
 }  // namespace

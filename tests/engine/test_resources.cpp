@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -68,6 +69,51 @@ TEST(Resources, ListsEveryJsonAssetUnderAFolderAndEarlierRootsWin) {
               (std::vector<std::string>{"QuorviSDK/BootstrapSettings", "QuorviSDK/Broken",
                                         "QuorviSDK/Extra", "QuorviSDK/Styles/Shadow"}));
     EXPECT_EQ(resources.loadJson("QuorviSDK/BootstrapSettings")["AndroidAdsProvider"], "Appodeal");
+}
+
+TEST(Resources, AnEntryThatIsNotARegularFileIsAnErrorNamingItAndNoLaterFolderIsRead) {
+    TempResources t;
+    fs::path second = t.root / "second";
+    fs::create_directories(second / "Levels");
+    std::ofstream(second / "Levels" / "Level1.json") << "{}";
+    std::ofstream(second / "Levels" / "Level2.json") << "{}";
+    fs::create_directories(t.root / "Levels" / "Level1.json");
+    ASSERT_EQ(::mkfifo((t.root / "Levels" / "Level2.json").c_str(), 0644), 0);
+    engine::Resources resources({t.root, second});
+    for (const char* path : {"Levels/Level1", "Levels/Level2"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(resources.locate(path)->parent_path(), t.root / "Levels");
+        try {
+            resources.loadText(path, ".json");
+            FAIL() << "read the next folder's file";
+        } catch (const engine::ResourceError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find((t.root / "Levels").string()), std::string::npos) << what;
+            EXPECT_NE(what.find(std::string(path) == "Levels/Level1" ? "is a folder"
+                                                                     : "is not a regular file"),
+                      std::string::npos)
+                << what;
+        }
+    }
+}
+
+TEST(Resources, ACopiedExecutableFindsItsOwnResourcesAndNeverTheSourceTree) {
+    TempResources t;
+    const fs::path prefix = t.root / "prefix";
+    const fs::path exe = prefix / "bin" / "boomtown";
+    fs::create_directories(exe.parent_path());
+    EXPECT_TRUE(engine::Resources::defaultRoots(exe).empty()) << "outside the build tree";
+
+    fs::create_directories(prefix / "share" / "boomtown" / "resources");
+    EXPECT_EQ(engine::Resources::defaultRoots(exe),
+              std::vector<fs::path>{prefix / "share" / "boomtown" / "resources"});
+    fs::create_directories(prefix / "bin" / "resources");
+    EXPECT_EQ(engine::Resources::defaultRoots(exe),
+              std::vector<fs::path>{prefix / "bin" / "resources"});
+
+    // This test's own executable lies in the build tree: the source tree is its fallback.
+    EXPECT_EQ(engine::Resources::defaultRoots("/proc/self/exe"),
+              std::vector<fs::path>{engine::Resources::sourceTreeRoot()});
 }
 
 }  // namespace

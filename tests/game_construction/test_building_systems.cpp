@@ -239,14 +239,20 @@ TEST_F(BuildingSystemsTest, AnUnusableLayoutStartsAnEmptyTownAndTheNextPlacement
     EXPECT_EQ(savedFile()["buildings"][0]["prefabName"], "House1");
 }
 
-TEST_F(BuildingSystemsTest, UnknownTemplatesAreSkippedAndAPlateNamingNoPlateTemplatePlacesNone) {
-    BuildingDataList town;
-    town.buildings = {{"House2", {1, 0, 1}, {1, 0, 0, 0}},
-                      {"Castle", {2, 0, 2}, {1, 0, 0, 0}},
-                      {"house1", {3, 0, 3}, {1, 0, 0, 0}},
-                      {"Fence3", {4, 0, 4}, {1, 0, 0, 0}}};
-    town.planeData = BuildingData{"Plane9", {0, 0, 0}, {1, 0, 0, 0}};
-    { std::ofstream("buildings.json") << formatBuildings(town); }
+TEST_F(BuildingSystemsTest, RecordsWithoutATemplateAreKeptInTheirPlaceAndWrittenBackUnchanged) {
+    // A town of a newer version: a castle with a member of its own, a plate unknown here.
+    const std::string castle = R"({"prefabName":"Castle","position":{"x":2,"y":0,"z":2.5},)"
+                               R"("rotation":{"x":0,"y":0,"z":0,"w":1},"towers":[1,2,3]})";
+    const std::string plate = R"({"rotation":{"x":0,"y":0,"z":0,"w":1},"prefabName":"Plane9",)"
+                              R"("position":{"x":0,"y":0,"z":0}})";
+    const std::string record =
+        R"(,"position":{"x":1,"y":0,"z":1},"rotation":{"x":0,"y":0,"z":0,"w":1}})";
+    {
+        std::ofstream("buildings.json")
+            << R"({"buildings":[{"prefabName":"House2")" << record << "," << castle
+            << R"(,{"prefabName":"house1")" << record << R"(,{"prefabName":"Fence3")" << record
+            << R"(],"planeData":)" << plate << "}";
+    }
     lines.clear();
     loadSandbox();
     std::vector<std::string> names;
@@ -255,9 +261,59 @@ TEST_F(BuildingSystemsTest, UnknownTemplatesAreSkippedAndAPlateNamingNoPlateTemp
     EXPECT_EQ(building().plane(), nullptr);
     EXPECT_FALSE(building().plainInStand());
     EXPECT_TRUE(shown("PlayerSpawnButton")) << "a saved layout was found";
+    int warnings = 0;
     for (const std::string& line : lines) {
-        EXPECT_EQ(line.find("Castle"), std::string::npos) << "skipped without a message: " << line;
+        if (line.find("its record is kept in the file as it is") == std::string::npos) continue;
+        ++warnings;
+        EXPECT_TRUE(line.find("\"Castle\"") != std::string::npos ||
+                    line.find("\"house1\"") != std::string::npos ||
+                    line.find("\"Plane9\"") != std::string::npos)
+            << line;
     }
+    EXPECT_EQ(warnings, 3);
+
+    // Every save writes them back, in their places, as the file held them.
+    building().SaveBuildings(BuildingSystems::kFileName);
+    nlohmann::json saved = savedFile();
+    ASSERT_EQ(saved["buildings"].size(), 4u);
+    EXPECT_EQ(saved["buildings"][1], nlohmann::json::parse(castle));
+    EXPECT_EQ(saved["buildings"][2]["prefabName"], "house1");
+    EXPECT_EQ(saved["buildings"][3]["prefabName"], "Fence3");
+    EXPECT_EQ(saved["planeData"], nlohmann::json::parse(plate));
+    {
+        std::ifstream in("buildings.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_NE(text.str().find("\"rotation\": {\n            \"x\": 0"), std::string::npos)
+            << "the plate's own key order and the file's indentation";
+    }
+
+    // A spawned plate replaces the kept plate; placed objects follow the kept records.
+    building().PlaneSpawn(0);
+    placeHouse(0, Vec3(3, 0, 3));
+    saved = savedFile();
+    ASSERT_EQ(saved["buildings"].size(), 5u);
+    EXPECT_EQ(saved["buildings"][4]["prefabName"], "House1");
+    EXPECT_EQ(saved["buildings"][1], nlohmann::json::parse(castle));
+    EXPECT_EQ(saved["planeData"]["prefabName"], "Plane1");
+
+    // A reset still clears the whole file.
+    press(engine::Key::C);
+    saved = savedFile();
+    EXPECT_TRUE(saved["buildings"].empty());
+    EXPECT_TRUE(saved["planeData"].is_null());
+}
+
+TEST_F(BuildingSystemsTest, AKeptPlateRecordStaysWhileNoPlateIsSpawned) {
+    {
+        std::ofstream("buildings.json") << R"({"buildings": [], "planeData": {"prefabName": "Moon",
+        "position": {"x": 0, "y": 0, "z": 0}, "rotation": {"x": 0, "y": 0, "z": 0, "w": 1}}})";
+    }
+    loadSandbox();
+    building().HouseSpawn(0);
+    building().CancelPreviewObject();
+    building().SaveBuildings(BuildingSystems::kFileName);
+    EXPECT_EQ(savedFile()["planeData"]["prefabName"], "Moon");
 }
 
 TEST_F(BuildingSystemsTest, AnUnusableFileThatCannotBeKeptAsideIsNeverSavedOver) {

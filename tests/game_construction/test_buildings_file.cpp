@@ -247,9 +247,79 @@ TEST_F(BuildingsFileTest, AHugeFileLoadsWhenItIsALayoutAndIsKeptAsideWhenItIsNot
     EXPECT_TRUE(loaded.list.buildings.empty());
 
     // 10 MB of digits that never close: not JSON.
-    writeText(file, "[" + std::string(10 * 1024 * 1024, '1'));
+    std::string digits(10 * 1024 * 1024 + 1, '1');
+    digits[0] = '[';
+    writeText(file, digits);
     EXPECT_EQ(loadBuildingsFile(file, logs.log).status, BuildingsLoad::Status::SetAside);
     EXPECT_FALSE(fs::exists(file));
+}
+
+// A town of `records` trees, one line each.
+std::string townOf(std::size_t records) {
+    std::ostringstream text;
+    text << R"({"buildings": [)";
+    for (std::size_t i = 0; i < records; ++i) {
+        text << (i == 0 ? "" : ",\n")
+             << R"({"prefabName": "Tree1", "position": {"x": 1, "y": 0, "z": 2},)"
+                R"( "rotation": {"x": 0, "y": 0, "z": 0, "w": 1}})";
+    }
+    text << R"(], "planeData": null})";
+    return text.str();
+}
+
+TEST_F(BuildingsFileTest, ATownOfMoreRecordsThanTheLimitIsKeptAsideNamingTheLimit) {
+    writeText(file, townOf(maxBuildingRecords));
+    EXPECT_EQ(loadBuildingsFile(file, logs.log).list.buildings.size(), maxBuildingRecords);
+
+    const std::string tooMany = townOf(maxBuildingRecords + 1);
+    writeText(file, tooMany);
+    const BuildingsLoad loaded = loadBuildingsFile(file, logs.log);
+    EXPECT_EQ(loaded.status, BuildingsLoad::Status::SetAside);
+    EXPECT_TRUE(loaded.list.buildings.empty());
+    ASSERT_FALSE(logs.lines.empty());
+    EXPECT_NE(logs.lines.back().text.find("20001 records, more than the 20000 a town may hold"),
+              std::string::npos)
+        << logs.lines.back().text;
+    const auto files = filesIn(folder.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(readText(files[0]), tooMany) << "kept aside whole";
+}
+
+TEST_F(BuildingsFileTest, AFileLargerThanTheLimitIsKeptAsideWithoutBeingReadWhole) {
+    std::ostringstream text;
+    text << R"({"buildings": [], "padding": ")" << std::string(maxBuildingsFileBytes + 1, 'x')
+         << "\"}";
+    writeText(file, text.str());
+    EXPECT_EQ(loadBuildingsFile(file, logs.log).status, BuildingsLoad::Status::SetAside);
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].text.find("larger than"), std::string::npos) << logs.lines[0].text;
+}
+
+TEST_F(BuildingsFileTest, AFileThatMayNotBeReadStaysInPlaceAndSaysWhy) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may read any file";
+    const std::string town = formatBuildings(sampleTown());
+    writeText(file, town);
+    fs::permissions(file, fs::perms::none);
+    const BuildingsLoad loaded = loadBuildingsFile(file, logs.log);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(loaded.status, BuildingsLoad::Status::Blocked);
+    EXPECT_EQ(readText(file), town);
+    EXPECT_EQ(filesIn(folder.path()).size(), 1u) << "not moved aside";
+    ASSERT_EQ(logs.count(engine::LogSeverity::Error), 1);
+    EXPECT_NE(logs.lines[0].text.find("Permission denied"), std::string::npos)
+        << logs.lines[0].text;
+}
+
+TEST(BuildingsText, ASkippedRecordsNameIsEscapedAndCut) {
+    std::ostringstream text;
+    text << R"({"buildings": [{"prefabName": "a\n[info] forged)" << std::string(5000, 'x')
+         << R"(", "position": {"x": 1e39, "y": 0, "z": 0},
+        "rotation": {"x": 0, "y": 0, "z": 0, "w": 1}}]})";
+    const BuildingsParse parsed = parseBuildings(text.str());
+    ASSERT_EQ(parsed.skipped.size(), 1u);
+    EXPECT_EQ(parsed.skipped[0].find('\n'), std::string::npos);
+    EXPECT_NE(parsed.skipped[0].find("a\\n[info] forged"), std::string::npos);
+    EXPECT_LT(parsed.skipped[0].size(), 200u);
 }
 
 TEST_F(BuildingsFileTest, AFolderNamedLikeTheFileIsMovedAsideWithItsContent) {

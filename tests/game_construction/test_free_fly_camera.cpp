@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ui.h"
+#include "game/construction/acceleration_button.h"
 #include "game/construction/free_fly_camera.h"
 #include "kits/fps/joystick.h"
 #include "kits/fps/look_pad.h"
+#include "kits/fps/touch_button.h"
 #include "tests/game_destruction/game_fixture.h"
 
 namespace construction_test {
@@ -131,6 +133,32 @@ TEST_F(FreeFlyCameraTest, OnPhonesSpeedingUpFliesForwardsAtTwentySteeredByTheJoy
     EXPECT_NEAR(camera().position().x - strafeStart.x, -10.0f, 0.2f);
     EXPECT_NEAR(camera().position().z - strafeStart.z, 0.0f, 0.01f);
     engine.input().releaseFinger(1);
+}
+
+TEST_F(FreeFlyCameraTest, OnPhonesAFingerOnTheSpeedUpButtonSpeedsUpUntilItIsLifted) {
+    fly->isMobile = true;
+    auto& speed = object("SpeedUp", &canvas());
+    speed.addComponent<engine::UiRect>(engine::UiRect::at({1, 1}, {-100, -100}, {120, 120}));
+    speed.addComponent<engine::Image>();
+    auto& accelerate = object("Acceleration").addComponent<AccelerationButton>();
+    accelerate.button = speed.addComponent<kits::fps::TouchButton>();
+    accelerate.camera = *fly;
+    frames(1);
+    auto rect = *engine.system<engine::UiSystem>().screenRect(speed);
+    const engine::Vec2 centre(rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f);
+
+    engine.input().setFinger(3, centre);
+    frames(1);
+    EXPECT_TRUE(fly->IsAccelerating()) << "the finger went down";
+    frames(10);
+    EXPECT_TRUE(fly->IsAccelerating()) << "held";
+    engine.input().releaseFinger(3);
+    frames(1);
+    EXPECT_FALSE(fly->IsAccelerating()) << "the finger went up";
+    const Vec3 from = camera().position();
+    runGameSeconds(1.0);
+    EXPECT_FALSE(fly->IsAccelerating()) << "letting go does not start it again";
+    EXPECT_NEAR(glm::length(camera().position() - from), 0.0f, 0.01f) << "no joystick: still";
 }
 
 TEST_F(FreeFlyCameraTest, OnPhonesTheCameraTurnsOnlyWhileTheLookPadIsPressed) {

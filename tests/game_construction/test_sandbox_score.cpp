@@ -209,5 +209,35 @@ TEST_F(SandboxScoreTest, ThePriceListFollowsTheScoreEverySecondOfGameTime) {
     EXPECT_EQ(states(), (std::vector<bool>{true, true, true}));
 }
 
+TEST_F(SandboxScoreTest, AnItemOpensAtExactlyItsPriceAndNotOnePointShort) {
+    ScoreControlOther& score = makeScore();
+    engine::GameObject& holder = object("PriceList");
+    holder.setActive(false);
+    auto& list = holder.addComponent<ItemsPriceAndUnlock>();
+    std::vector<engine::Button*> buttons;
+    for (int price : {249, 250, 251}) {
+        auto& b = object("Item" + std::to_string(price), &canvas()).addComponent<engine::Button>();
+        buttons.push_back(&b);
+        list.allItems.push_back({price, b, text("Price" + std::to_string(price))});
+    }
+    holder.setActive(true);
+    auto states = [&] {
+        return std::vector<bool>{buttons[0]->interactable, buttons[1]->interactable,
+                                 buttons[2]->interactable};
+    };
+    // Each score against the prices 249, 250 and 251.
+    const std::vector<std::pair<int, std::vector<bool>>> cases = {
+        {250, {true, true, false}},
+        {249, {true, false, false}},
+        {251, {true, true, true}},
+        {248, {false, false, false}},
+    };
+    for (const auto& [points, expected] : cases) {
+        score.scoreInt = points;
+        runGameSeconds(1.05);
+        EXPECT_EQ(states(), expected) << points << " points";
+    }
+}
+
 }  // namespace
 }  // namespace construction_test

@@ -38,13 +38,16 @@ TEST(ShippedLevels, LoadCleanlyGrowInSizeAndSellTheFiveBombs) {
         const int prices[] = {0, 100, 250, 500, 1000};
         for (int i = 0; i < 5; ++i) EXPECT_EQ(load.level.settings.bombs[i].price, prices[i]);
         EXPECT_FALSE(load.level.settings.title.empty());
+        EXPECT_TRUE(load.level.settings.collapse) << "Level" << n;
     }
+    EXPECT_FALSE(parseLevelData("{\"building\": {}}", "x").level.settings.collapse)
+        << "absent, only blasts free parts";
     EXPECT_GE(previous, 1000) << "the largest building has at least 1,000 parts";
 }
 
 TEST(LevelFormat, NestedGroupsRepeatsAndDefaults) {
     LevelLoad load = parseLevelData(R"({
-        "unlocks": "Level7",
+        "unlocks": "Level2",
         "player": {"position": [1, 0, -5], "yaw": 90},
         "building": {"name": "Root", "position": [0, 0, 10], "children": [
             {"name": "Slab", "material": "concrete", "size": [2, 0.5, 1]},
@@ -77,16 +80,29 @@ TEST(LevelFormat, NestedGroupsRepeatsAndDefaults) {
     ASSERT_EQ(root.groups.size(), 3u);
     EXPECT_EQ(root.groups[0].groups[0].parts[0].mass, 7.0f);
     EXPECT_EQ(root.groups[2].position, engine::Vec3(0, 0, 4));
-    EXPECT_EQ(load.level.settings.unlocks, "Level7");
+    EXPECT_EQ(load.level.settings.unlocks, "Level2");
     EXPECT_EQ(load.level.settings.playerYaw, 90.0f);
     EXPECT_EQ(load.level.settings.bombs.size(), 5u) << "no bombs given: the standard five";
 }
 
+std::string repeated(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// `depth` groups, each named with `nameBytes` bytes, around one part.
+std::string nestedGroups(int depth, std::size_t nameBytes) {
+    const std::string name(nameBytes, 'n');
+    return repeated(R"({"name": ")" + name + R"(", "children": [)", depth) +
+           R"({"size": [1, 1, 1]})" + repeated("]}", depth);
+}
+
 struct FaultCase {
-    const char* name;
-    const char* building;  // the building's children, or a whole document when it starts with '!'
-    const char* error;     // part of the one expected error line
-    int partsKept;
+    std::string name;
+    std::string building;  // the building's children, or a whole document when it starts with '!'
+    std::string error;     // part of the one expected error line
+    int partsKept;         // "Good", a sound part after the faulty entry, included
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) {
@@ -97,29 +113,36 @@ class LevelFaults : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(LevelFaults, OneClearLineAndTheSoundRestKept) {
     const FaultCase& c = GetParam();
-    std::string text = c.building[0] == '!'
-                           ? std::string(c.building + 1)
-                           : std::string(R"({"building": {"children": [)") + c.building +
-                                 R"(, {"name": "Good", "size": [1, 1, 1]}]}})";
+    std::string text = c.building[0] == '!' ? c.building.substr(1)
+                                            : R"({"building": {"children": [)" + c.building +
+                                                  R"(, {"name": "Good", "size": [1, 1, 1]}]}})";
     LevelLoad load = parseLevelData(text, "Levels/Broken.json");
     ASSERT_EQ(load.errors.size(), 1u) << (load.errors.empty() ? "" : load.errors[1]);
-    EXPECT_EQ(load.errors[0].rfind("Levels/Broken.json: ", 0), 0u) << load.errors[0];
-    EXPECT_NE(load.errors[0].find(c.error), std::string::npos) << load.errors[0];
+    const std::string& line = load.errors[0];
+    EXPECT_EQ(line.rfind("Levels/Broken.json: ", 0), 0u) << line;
+    EXPECT_NE(line.find(c.error), std::string::npos) << line;
+    // One line, bounded, printable: whatever the file held.
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+    EXPECT_LT(line.size(), 1200u) << line.substr(0, 200);
     EXPECT_EQ(countParts(load.level.building), c.partsKept);
-    EXPECT_EQ(load.level.settings.bombs.size(), 5u);
+    EXPECT_LE(load.level.settings.bombs.size(), levelLimits::maxBombKinds);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LevelFaults,
     testing::Values(
         FaultCase{"MissingSize", R"({"name": "Wall"})",
-                  "building/children[0] \"Wall\": size must be three positive numbers", 1},
+                  "building/children[0] \"Wall\": size must be three numbers from 0.01 to 100; "
+                  "the part is left out",
+                  1},
         FaultCase{"NegativeSize", R"({"name": "Wall", "size": [1, -2, 1]})", "size must be", 1},
         FaultCase{"UnknownMaterial", R"({"name": "Wall", "size": [1, 1, 1], "material": "cheese"})",
                   "unknown material \"cheese\"; concrete is used", 2},
         FaultCase{"PositionNotNumbers", R"({"size": [1, 1, 1], "position": [1, "a", 2]})",
-                  "position must be three numbers", 2},
-        FaultCase{"ZeroMass", R"({"size": [1, 1, 1], "mass": 0})", "mass must be a positive", 2},
+                  "position must be three numbers from -100000 to 100000; the part is left out", 1},
+        FaultCase{"ZeroMass", R"({"size": [1, 1, 1], "mass": 0})",
+                  "mass must be a number from 0.001 to 100000; the part is left out", 1},
         FaultCase{"NotAnObject", R"(42)", "children[0]: must be an object", 1},
         FaultCase{"ChildrenNotAList", R"({"name": "G", "children": 3})", "children must be a list",
                   1},
@@ -140,15 +163,112 @@ INSTANTIATE_TEST_SUITE_P(
                   "the first bomb is the free one", 0},
         FaultCase{"BadTree", "!{\"trees\": [[1, 2, 1], [3, 4]], \"building\": {}}",
                   "trees[1]: must be [x, z, size]", 0},
+        FaultCase{"CollapseNotABoolean", "!{\"collapse\": \"yes\", \"building\": {}}",
+                  "collapse must be true or false", 0},
         FaultCase{"BadSpawnPoint", "!{\"spawnPoint\": [1, 2], \"building\": {}}",
-                  "spawnPoint must be an object", 0}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+                  "spawnPoint must be an object", 0},
+        // Hostile files: each once crashed, hung, took gigabytes or passed silently.
+        FaultCase{"MaterialNestedDeeperThanTheReaderAllows",
+                  R"({"size": [1, 1, 1], "material": )" + repeated("[", 100000) +
+                      repeated("]", 100000) + "}",
+                  "not valid JSON (nested deeper than 256 levels)", 0},
+        FaultCase{"MaterialThatIsNotAText", R"({"size": [1, 1, 1], "material": [[["brick"]]]})",
+                  "material must be a text; concrete is used", 2},
+        FaultCase{"YawBeyondTheRangeOfNumbers",
+                  R"(!{"player": {"yaw": 1e400}, "building": {"children": [{"size": [1, 1, 1]}]}})",
+                  "player: yaw must be a number within the 32-bit float range", 1},
+        FaultCase{"PositionBeyondOneHundredKilometres",
+                  R"({"name": "Far", "size": [1, 1, 1], "position": [1e300, 0, 0]})",
+                  "\"Far\": position must be three numbers from -100000 to 100000", 1},
+        FaultCase{"SizeBeyondTheFloatRange", R"({"size": [1e39, 1, 1]})",
+                  "size must be three numbers from 0.01 to 100", 1},
+        FaultCase{"GroupPositionBeyondTheFloatRange",
+                  R"({"name": "G", "position": [0, 1e39, 0], "children": [{"size": [1, 1, 1]}]})",
+                  "\"G\": position must be three numbers from -100000 to 100000; the group is "
+                  "left out",
+                  1},
+        FaultCase{"RepeatReachingPastOneHundredKilometres",
+                  R"({"size": [1, 1, 1], "repeat": {"count": [3, 1, 1], "step": [60000, 0, 0]}})",
+                  "repeat reaches 120000 m, farther than 100000 m; one copy is kept", 2},
+        FaultCase{"TinyFirstBomb", R"(!{"bombs": [{"price": 0, "size": 1e-30}], "building": {}})",
+                  "bombs[0]: size must be a number from 0.01 to 100", 0},
+        FaultCase{"HugeFirstBomb", R"(!{"bombs": [{"price": 0, "size": 1e30}], "building": {}})",
+                  "bombs[0]: size must be a number from 0.01 to 100", 0},
+        FaultCase{"BlastRadiusTooLarge",
+                  R"(!{"bombs": [{"price": 0, "radius": 1000}], "building": {}})",
+                  "radius must be a number from 0.1 to 200", 0},
+        FaultCase{"ForceTooLarge", R"(!{"bombs": [{"price": 0, "force": 1e8}], "building": {}})",
+                  "force must be a number from 0 to 10000000", 0},
+        FaultCase{"ThresholdNegative",
+                  R"(!{"bombs": [{"price": 0, "threshold": -1}], "building": {}})",
+                  "threshold must be a number from 0 to 10000", 0},
+        FaultCase{"NestedRepeatsPastTheBudget",
+                  R"({"repeat": {"count": [100, 1, 1], "step": [1, 0, 0]}, "children": [
+                      {"repeat": {"count": [100, 1, 1], "step": [1, 0, 0]}, "children": [
+                          {"size": [1, 1, 1], "repeat": {"count": [100, 1, 1], "step": [1, 0, 0]}}
+                      ]}]})",
+                  "copies would take the level past 100000 parts and groups", 10001},
+        FaultCase{"TwentyThousandTimesTwentyThousand",
+                  R"({"repeat": {"count": [20000, 1, 1], "step": [0, 0, 0]}, "children": [
+                      {"size": [1, 1, 1], "repeat": {"count": [20000, 1, 1], "step": [0, 0, 0]}}
+                  ]})",
+                  "past 100000 parts and groups, the most a level may hold; one copy is kept",
+                  20001},
+        FaultCase{"TenThousandBombKinds",
+                  "!{\"bombs\": [{\"price\": 0}" + repeated(", {\"price\": 1}", 9999) +
+                      "], \"building\": {}}",
+                  "bombs: more than 64 bomb kinds; the first 64 are sold", 0},
+        FaultCase{
+            "MoreThanTenThousandTrees",
+            "!{\"trees\": [[0, 0, 1]" + repeated(", [0, 0, 1]", 10000) + "], \"building\": {}}",
+            "trees: more than 10000 trees; the first 10000 are planted", 0},
+        FaultCase{"NameOfAMegabyte",
+                  R"({"name": ")" + std::string(1 << 20, 'x') + R"(", "size": [1, 1, 1]})",
+                  "name is longer than 256 bytes", 2},
+        FaultCase{"DeepGroupsWithLongNames", nestedGroups(64, 200) + R"(, {"size": [0, 1, 1]})",
+                  "size must be three numbers", 2},
+        FaultCase{"ForgedLogLineInAMaterial",
+                  R"({"size": [1, 1, 1], "material": "x\n[info] forged\u001b[31m\u0007"})",
+                  R"(unknown material "x\n[info] forged\x1b[31m\x07"; concrete is used)", 2},
+        FaultCase{"ForgedLogLineInAName", R"({"name": "a\n[info] b", "size": [1, 1]})",
+                  R"(children[0] "a\n[info] b": size must be)", 1},
+        FaultCase{"UnlocksAnyPreference", R"(!{"unlocks": "score", "building": {}})",
+                  "unlocks: \"score\" is not the unlock key of a level (\"Level1\" to "
+                  "\"Level3\"); finishing unlocks nothing",
+                  0},
+        FaultCase{"UnlocksALevelThatDoesNotExist", R"(!{"unlocks": "Level4", "building": {}})",
+                  "is not the unlock key of a level", 0},
+        FaultCase{"UnlocksALevelWrittenOtherwise", R"(!{"unlocks": "Level01", "building": {}})",
+                  "is not the unlock key of a level", 0}),
+    [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+TEST(LevelFaults, TheRefusedValuesLeaveTheDefaultsAndNothingUnlocks) {
+    LevelLoad load = parseLevelData(
+        R"({"unlocks": "score", "player": {"yaw": 1e400, "position": [1e39, 0, 0]},
+            "bombs": [{"price": 0, "size": 1e-30}], "building": {}})",
+        "b.json");
+    EXPECT_EQ(load.errors.size(), 4u);
+    EXPECT_EQ(load.level.settings.unlocks, "");
+    EXPECT_EQ(load.level.settings.playerYaw, LevelSettings{}.playerYaw);
+    EXPECT_EQ(load.level.settings.playerPosition, LevelSettings{}.playerPosition);
+    ASSERT_EQ(load.level.settings.bombs.size(), 1u);
+    EXPECT_EQ(load.level.settings.bombs[0].size, defaultBombKinds()[0].size);
+}
+
+TEST(LevelFaults, AFileOfFaultsListsAHundredAndCountsTheRest) {
+    std::string children = R"({"size": [0, 1, 1]})" + repeated(R"(, {"size": [0, 1, 1]})", 499);
+    LevelLoad load =
+        parseLevelData(R"({"building": {"children": [)" + children + "]}}", "many.json");
+    ASSERT_EQ(load.errors.size(), 101u);
+    EXPECT_EQ(load.errors.back(), "many.json: 400 more faults are not listed");
+}
 
 TEST(LevelFaults, ABadBombValueFallsBackToThatKindsStandardValue) {
     LevelLoad load = parseLevelData(
         R"({"bombs": [{"price": 0}, {"price": 100, "radius": -1}], "building": {}})", "b.json");
     ASSERT_EQ(load.errors.size(), 1u);
-    EXPECT_NE(load.errors[0].find("bombs[1]: radius must be a positive number"), std::string::npos);
+    EXPECT_NE(load.errors[0].find("bombs[1]: radius must be a number from 0.1 to 200"),
+              std::string::npos);
     ASSERT_EQ(load.level.settings.bombs.size(), 2u);
     EXPECT_EQ(load.level.settings.bombs[1].radius, defaultBombKinds()[1].radius);
     EXPECT_EQ(load.level.settings.bombs[1].price, 100);

@@ -46,8 +46,15 @@ class LevelScene : public ::testing::Test {
         engine_->screen().height = screen_.y;
         engine_->log().addSink(
             [this](const engine::LogLine& line) { lines_.push_back(line.text); });
-        engine_->scenes().add("Level", [level](engine::Engine& e) { buildLevelScene(e, level); });
-        ASSERT_TRUE(engine_->scenes().loadScene("Level"));
+        // The levels of the game's scene list, so that "unlocks" names a level of it.
+        for (int n = 1; n <= kLevelCount; ++n) {
+            engine_->scenes().add("Level" + std::to_string(n),
+                                  [n](engine::Engine& e) { buildLevelScene(e, n); });
+        }
+        if (level > kLevelCount)
+            engine_->scenes().add("Level" + std::to_string(level),
+                                  [level](engine::Engine& e) { buildLevelScene(e, level); });
+        ASSERT_TRUE(engine_->scenes().loadScene("Level" + std::to_string(level)));
         frames(3);
     }
 
@@ -197,7 +204,7 @@ TEST_F(LevelScene, RestartingKeepsTheBombKindsAndTheyStillWork) {
     start(1);
     auto* items = engine().findObjectOfType<ItemsControl>();
     engine::GameObject* before = items->allBomb[4].get();
-    engine().scenes().loadScene("Level");
+    engine().scenes().loadScene("Level1");
     frames(3);
     items = engine().findObjectOfType<ItemsControl>();
     EXPECT_EQ(items->allBomb[4].get(), before) << "the same template, not built again";
@@ -329,7 +336,9 @@ struct TempResources {
         fs::create_directories(root / "Levels");
     }
     ~TempResources() { fs::remove_all(root); }
-    void write(const std::string& text) { std::ofstream(root / "Levels" / "Level1.json") << text; }
+    void write(const std::string& text, const std::string& file = "Level1.json") {
+        std::ofstream(root / "Levels" / file) << text;
+    }
     fs::path root;
 };
 
@@ -344,6 +353,19 @@ TEST_F(LevelScene, AFileThatIsNotJsonStillGivesGroundPlayerAndInterface) {
     EXPECT_EQ(engine().findObjectOfType<ItemsControl>()->allBomb.size(), 5u);
 }
 
+TEST_F(LevelScene, ANumberBeyondTheRangeOfNumbersIsNamedAndTheLevelStillBuilt) {
+    TempResources resources;
+    resources.write(R"({"player": {"yaw": 1e400}, "unlocks": "score",
+        "building": {"children": [{"name": "Good", "size": [1, 1, 1], "position": [0, 0.5, 5]}]}})");
+    start(1, resources.root);
+    EXPECT_TRUE(loggedContaining(
+        "Levels/Level1.json: player: yaw must be a number within the 32-bit float range"));
+    for (const char* name : {kLevelGround, kLevelPlayer, "Canvas", "PauseButton", "MenuButton"})
+        EXPECT_NE(find(name), nullptr) << name;
+    EXPECT_EQ(engine().findObjectOfType<ScoreControl>()->AllBuild, 1);
+    EXPECT_EQ(engine().findObjectOfType<ScoreControl>()->unlockKey, "") << "\"score\" refused";
+}
+
 TEST_F(LevelScene, AFaultyPartIsLeftOutAndTheRestBuilt) {
     TempResources resources;
     resources.write(R"({"building": {"children": [
@@ -353,9 +375,37 @@ TEST_F(LevelScene, AFaultyPartIsLeftOutAndTheRestBuilt) {
     ]}})");
     start(1, resources.root);
     EXPECT_TRUE(loggedContaining(
-        "Levels/Level1.json: building/children[1] \"Flat\": size must be three positive numbers"));
+        "Levels/Level1.json: building/children[1] \"Flat\": size must be three numbers from 0.01 "
+        "to 100"));
     EXPECT_EQ(engine().findObjectOfType<ScoreControl>()->AllBuild, 2);
     EXPECT_NE(find("Inner"), nullptr);
+}
+
+TEST_F(LevelScene, ALevelWithItsOwnBombKindsGetsThemAfterALevelThatSoldOthers) {
+    TempResources resources;
+    // The second level sells two kinds of its own in the first two shop places.
+    resources.write(R"({"bombs": [{"price": 0, "radius": 3, "force": 50, "size": 0.4},
+                                  {"price": 10, "radius": 4, "force": 60, "size": 0.45}],
+                        "building": {"children": [{"size": [1, 1, 1]}]}})",
+                    "Level2.json");
+    start(1, resources.root);
+    auto* items = engine().findObjectOfType<ItemsControl>();
+    ASSERT_EQ(items->allBomb.size(), 5u);
+    const float firstLevelRadius = items->allBomb[0]->getComponent<ExplosionCol>()->explosionRadius;
+
+    engine().scenes().loadScene("Level2");
+    frames(3);
+    items = engine().findObjectOfType<ItemsControl>();
+    ASSERT_EQ(items->allBomb.size(), 2u);
+    EXPECT_EQ(items->allBomb[0]->getComponent<ExplosionCol>()->explosionRadius, 3.0f);
+    EXPECT_EQ(items->allBomb[1]->getComponent<ExplosionCol>()->explosionForce, 60.0f);
+    EXPECT_EQ(items->allBomb[0]->transform().localScale(), engine::Vec3(0.4f));
+
+    // And back: the first level's own kinds again.
+    engine().scenes().loadScene("Level1");
+    frames(3);
+    items = engine().findObjectOfType<ItemsControl>();
+    EXPECT_EQ(items->allBomb[0]->getComponent<ExplosionCol>()->explosionRadius, firstLevelRadius);
 }
 
 TEST_F(LevelScene, AMissingFileIsNamedAndTheSceneStillBuilt) {

@@ -10,8 +10,8 @@ pauses the game and refuses unknown values, methods and objects, and after a rel
 preference is kept. Last, the stand-in host page's buttons reach the game in its frame.
 
 Prints the start-up time (from the module's start to the first level frame, download
-excluded) and the compressed size of what a player downloads. A failure names its step and
-prints the last console lines. Exit code: 0 passed, 1 failed.
+excluded) and the compressed size of what a player downloads, which fails above 6 MB. A
+failure names its step and prints the last console lines. Exit code: 0 passed, 1 failed.
 """
 
 import argparse
@@ -453,7 +453,11 @@ def main():
     for name, raw, packed in compressed_sizes(args.build_dir):
         total += packed
         print("[web test] %-24s %10d bytes, %10d gzip -9" % (name, raw, packed))
-    print("[web test] download, gzip -9: %.2f MB (goal: under 10 MB)" % (total / 1e6))
+    print("[web test] download, gzip -9: %.2f MB (limit: 6 MB)" % (total / 1e6))
+    # The size depends only on the build, not on the machine: a larger download fails.
+    if total > 6e6:
+        print("[web test] FAILED: the download is %.2f MB gzip -9, above 6 MB" % (total / 1e6))
+        return 1
     return 0
 
 
