@@ -19,12 +19,14 @@
 namespace boomtown {
 
 AppBackends makeBackends(engine::EngineOptions& options,
-                         const std::optional<std::filesystem::path>&) {
+                         const std::optional<std::filesystem::path>&, bool fitWorkArea) {
     AppBackends result;
     if (!options.headless) {
 #ifdef BOOMTOWN_HAS_DESKTOP
         try {
-            result.backends = engine::desktop::makeDesktopBackends(options);
+            engine::desktop::DesktopOptions desktop;
+            desktop.fitWorkArea = fitWorkArea;
+            result.backends = engine::desktop::makeDesktopBackends(options, desktop);
         } catch (const std::exception& e) {
             result.error = std::string("no window could be opened (") + e.what() +
                            "); to run without a window, start with --headless.";

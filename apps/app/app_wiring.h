@@ -19,8 +19,11 @@ struct AppBackends {
     std::string error;
 };
 
+// `fitWorkArea`: a window larger than the monitor's work area is scaled down to fit it,
+// keeping its aspect (phone mode's default portrait window).
 AppBackends makeBackends(engine::EngineOptions& options,
-                         const std::optional<std::filesystem::path>& screenshot);
+                         const std::optional<std::filesystem::path>& screenshot,
+                         bool fitWorkArea = false);
 void registerScenes(engine::Engine& engine);
 // Phone mode (--phone): outside the editor the engine reports Android and a mobile
 // platform; the mouse acts as finger 0 (touch emulation).

@@ -68,6 +68,14 @@ int runBoomtown(const std::vector<std::string>& arguments) {
     if (options.logFile) logFile = fs::absolute(*options.logFile);
     std::optional<fs::path> screenshot;
     if (options.screenshot) screenshot = fs::absolute(*options.screenshot);
+    std::optional<fs::path> resources;
+    if (options.resources) {
+        resources = fs::absolute(*options.resources);
+        if (!fs::is_directory(*resources, ec)) {
+            std::cerr << "boomtown: --resources: no such folder " << *resources << "\n";
+            return 2;
+        }
+    }
     fs::current_path(dataDir, ec);
     if (ec) {
         std::cerr << "boomtown: cannot work in " << dataDir << ": " << ec.message() << "\n";
@@ -81,8 +89,13 @@ int runBoomtown(const std::vector<std::string>& arguments) {
     engineOptions.width = options.width;
     engineOptions.height = options.height;
     engineOptions.logFile = logFile;
+    if (resources) {
+        engineOptions.resourceRoots = engine::Resources::defaultRoots("/proc/self/exe");
+        engineOptions.resourceRoots.insert(engineOptions.resourceRoots.begin(), *resources);
+    }
 
-    AppBackends backends = makeBackends(engineOptions, screenshot);
+    AppBackends backends =
+        makeBackends(engineOptions, screenshot, options.phone && !options.sizeGiven);
     if (!backends.error.empty()) {
         std::cerr << "boomtown: " << backends.error << "\n";
         return 2;

@@ -36,6 +36,8 @@ std::string usage() {
            "  --phone            run as on an Android phone: the device is mobile, the mouse\n"
            "                     acts as one finger and the cursor stays visible\n"
            "  --screenshot FILE  write a PNG of the last frame to FILE\n"
+           "  --resources DIR    look for resources in DIR first: a file there replaces\n"
+           "                     the shipped one (e.g. AdNetwork/TestNetwork.json)\n"
            "  --help             show this text\n";
 }
 
@@ -77,6 +79,9 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
         } else if (arg == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file");
             options.screenshot = v;
+        } else if (arg == "--resources") {
+            if (!value(v) || v.empty()) return fail("--resources needs a folder");
+            options.resources = v;
         } else if (arg == "--scene") {
             if (!value(v) || v.empty()) return fail("--scene needs a scene name");
             options.scene = v;

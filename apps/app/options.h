@@ -17,6 +17,9 @@ struct Options {
     std::optional<std::filesystem::path> logFile;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> screenshot;
+    // A resources folder searched before the usual ones: a file there replaces the
+    // shipped one of the same resource path (e.g. AdNetwork/TestNetwork.json).
+    std::optional<std::filesystem::path> resources;
     bool editor = false;
     std::optional<std::string> scene;
     int width = 1280;

@@ -20,6 +20,12 @@ Backends makeDesktopBackends(EngineOptions& options, const DesktopOptions& deskt
     auto context = std::make_shared<DesktopContext>();
     context->options = desktop;
     context->window = std::make_unique<GlfwWindow>(desktop, options.width, options.height);
+    // The window may have been made smaller than asked (DesktopOptions::fitWorkArea).
+    const PixelSize made = context->window->windowSize();
+    if (made.width > 0 && made.height > 0) {
+        options.width = made.width;
+        options.height = made.height;
+    }
     context->imgui = std::make_unique<ImGuiLayer>(desktop);
     options.headless = false;
 

@@ -28,6 +28,9 @@ struct DesktopOptions {
     // Emulate touches with the mouse (phone mode); also on when the application says
     // it runs on a mobile platform.
     bool touchEmulation = false;
+    // Shrink the window, keeping its aspect, when it would not fit the primary
+    // monitor's work area (the screen less its panels): phone mode's tall default.
+    bool fitWorkArea = false;
     // The interface font when a style or text names none.
     std::filesystem::path defaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     // Fonts merged into every interface font for the characters it lacks (see

@@ -3,6 +3,7 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/backends/gl_api.h"
@@ -40,6 +41,28 @@ void setRawMotion(GLFWwindow* window, bool on) {
 #endif
 }
 
+// Scales width x height down (keeping the aspect) to the primary monitor's work area,
+// less room for the window's title bar; a size that fits, or no monitor, is kept.
+void fitToWorkArea(int& width, int& height) {
+#ifdef __EMSCRIPTEN__
+    (void)width;  // the page sizes the canvas
+    (void)height;
+#else
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    if (monitor == nullptr) return;
+    int x = 0, y = 0, areaWidth = 0, areaHeight = 0;
+    glfwGetMonitorWorkarea(monitor, &x, &y, &areaWidth, &areaHeight);
+    constexpr int kTitleBar = 48;
+    areaHeight -= kTitleBar;
+    if (areaWidth <= 0 || areaHeight <= 0) return;
+    const double scale = std::min(
+        {1.0, static_cast<double>(areaWidth) / width, static_cast<double>(areaHeight) / height});
+    if (scale >= 1.0) return;
+    width = std::max(64, static_cast<int>(width * scale));
+    height = std::max(64, static_cast<int>(height * scale));
+#endif
+}
+
 }  // namespace
 
 GlfwWindow::GlfwWindow(const DesktopOptions& options, int width, int height) {
@@ -60,6 +83,7 @@ GlfwWindow::GlfwWindow(const DesktopOptions& options, int width, int height) {
     glfwWindowHint(GLFW_RESIZABLE, options.resizable ? GLFW_TRUE : GLFW_FALSE);
     width = width > 0 ? width : 1280;
     height = height > 0 ? height : 720;
+    if (options.fitWorkArea) fitToWorkArea(width, height);
     window_ = glfwCreateWindow(width, height, options.title.c_str(), nullptr, nullptr);
     if (window_ == nullptr) {
         std::string reason = glfwReason();

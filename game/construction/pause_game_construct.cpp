@@ -3,9 +3,12 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/ref_remapper.h"
 #include "game/construction/free_fly_camera.h"
-#include "game/flow/cursor_state.h"
-#include "game/flow/device_kind.h"
+#include "game/flow/game_stop.h"
 #include "game/flow/interstitial_gate.h"
+
+void PauseGameConstruct::awake() {
+    GameStop::of(engine()).addPauseKey(*this);
+}
 
 void PauseGameConstruct::update() {
     if (engine().input().getKeyDown(engine::Key::Escape)) PauseControl();
@@ -14,15 +17,10 @@ void PauseGameConstruct::update() {
 void PauseGameConstruct::PauseControl() {
     isPause = !isPause;
     if (panelPause) panelPause->setActive(isPause);
-    if (isPause) {
-        ShowFreeCursor(engine().cursor());
-        if (cameraLook) cameraLook->setEnabled(false);
-        engine().time().setTimeScale(0);
-    } else {
-        if (cameraLook) cameraLook->setEnabled(true);
-        engine().time().setTimeScale(1);
-        if (!IsMobileDevice()) HideLockedCursor(engine().cursor());
-    }
+    // The free-fly camera turns with the raw mouse, so it is switched off by hand; the
+    // time scale, the cursor and the player's look follow the Pause reason.
+    if (cameraLook) cameraLook->setEnabled(!isPause);
+    GameStop::of(engine()).set(StopReason::Pause, isPause);
     RequestGatedInterstitial(engine());
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // PauseGameConstruct: Escape (or the pause button) pauses or resumes the sandbox. A
-// pause shows the pause panel, frees and shows the cursor, switches the free-fly
-// camera off and stops time; resuming reverses it (on desktop the cursor is hidden
-// and locked again). Both ask for an interstitial advert through the gate.
+// pause shows the pause panel, switches the free-fly camera off and holds the Pause
+// reason of the scene's GameStop (time stopped, cursor free and shown); resuming
+// reverses it (on desktop the cursor is hidden and locked again unless another reason
+// needs it). Both ask for an interstitial advert through the gate. GameStop switches
+// this component off while the bomb shop is open.
 
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
@@ -21,6 +23,7 @@ class PauseGameConstruct : public engine::Cloneable<PauseGameConstruct> {
     void remapRefs(const engine::RefRemapper& remap) override;
 
   protected:
+    void awake() override;
     void update() override;
 
   private:

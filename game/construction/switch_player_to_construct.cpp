@@ -10,8 +10,7 @@
 #include "game/construction/scene_pointer.h"
 #include "game/construction/single_instance.h"
 #include "game/destruction/items_control.h"
-#include "game/flow/cursor_state.h"
-#include "game/flow/device_kind.h"
+#include "game/flow/game_stop.h"
 
 namespace {
 
@@ -29,6 +28,10 @@ void SwitchPlayerToConstruct::awake() {
     if (!engine().system<SingleInstance<SwitchPlayerToConstruct>>().claim(*this)) {
         engine().destroy(gameObject());
     }
+}
+
+void SwitchPlayerToConstruct::start() {
+    if (!IsConstruct) GameStop::of(engine()).open(StopReason::Construction);
 }
 
 void SwitchPlayerToConstruct::update() {
@@ -73,18 +76,14 @@ void SwitchPlayerToConstruct::SetPlayer() {
     setActive(cameraConstruct, false);
     isSpawned = false;
     IsConstruct = true;
-    if (IsMobileDevice()) {
-        ShowFreeCursor(engine().cursor());
-    } else {
-        HideLockedCursor(engine().cursor());
-    }
+    GameStop::of(engine()).close(StopReason::Construction);
     if (buildingSystems) buildingSystems->CancelPreviewObject();
 }
 
 void SwitchPlayerToConstruct::SetConstruct() {
     if (ItemsControl* shop = itemsControl.get(); shop != nullptr && shop->IsOpen())
         shop->InventoryControl();
-    ShowFreeCursor(engine().cursor());
+    GameStop::of(engine()).open(StopReason::Construction);
     setActive(infoPlayer, false);
     setActive(constructObj, true);
     if (!allConstruct.empty()) setActive(allConstruct.front(), true);

@@ -53,6 +53,7 @@ class SwitchPlayerToConstruct : public engine::Cloneable<SwitchPlayerToConstruct
 
   protected:
     void awake() override;
+    void start() override;
     void update() override;
 
   private:

@@ -18,6 +18,7 @@
 #include "game/destruction/part_release.h"
 #include "game/destruction/score_control.h"
 #include "game/destruction/score_control_other.h"
+#include "game/destruction/score_pops.h"
 #include "kits/effects/camera_shaker.h"
 
 namespace {
@@ -93,7 +94,11 @@ void ExplosionCol::Explode() {
 
     // The points of every part freed here are stored and shown once, after the loop.
     const engine::Ref<ScoreControl> batch = scoreControl;
-    const BlastCredit credit{scoreControl, scoreControlOther};
+    if (!popsFound) {
+        popsFound = true;
+        scorePops = ScorePops::find(world);
+    }
+    const BlastCredit credit{scoreControl, scoreControlOther, scorePops};
     if (ScoreControl* level = batch.get()) level->beginBatch();
     auto& physics = world.system<engine::PhysicsWorld>();
     for (engine::Collider* collider : physics.overlapSphere(centre, explosionRadius)) {
@@ -134,4 +139,5 @@ void ExplosionCol::remapRefs(const engine::RefRemapper& remap) {
     remap(bombSound);
     remap(scoreControl);
     remap(scoreControlOther);
+    remap(scorePops);
 }

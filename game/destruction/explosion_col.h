@@ -10,7 +10,8 @@
 // (50 points to the level's ScoreControl or, without one, the sandbox's
 // ScoreControlOther), pushes every body met with an explosion force, plays the effect's
 // sound, shakes the camera for 3 seconds with amplitude explosionForce / 100 and
-// removes the bomb. An unarmed bomb never explodes. A part that belongs to a
+// removes the bomb. Each scored part shows a "+50" where it was (ScorePops, when the
+// scene has one). An unarmed bomb never explodes. A part that belongs to a
 // collapsing building (BuildingCollapse) tells it that it was freed, with this blast's
 // credit.
 
@@ -27,6 +28,7 @@ class CameraShaker;
 }
 class ScoreControl;
 class ScoreControlOther;
+class ScorePops;
 
 class ExplosionCol : public engine::Cloneable<ExplosionCol> {
   public:
@@ -66,4 +68,7 @@ class ExplosionCol : public engine::Cloneable<ExplosionCol> {
     engine::ObjectRef bombSound;
     engine::Ref<ScoreControl> scoreControl;
     engine::Ref<ScoreControlOther> scoreControlOther;
+    // The scene's "+50" pops, looked up at the first blast.
+    bool popsFound = false;
+    engine::Ref<ScorePops> scorePops;
 };

@@ -10,8 +10,7 @@
 #include "game/construction/pause_game_construct.h"
 #include "game/destruction/score_control.h"
 #include "game/destruction/score_control_other.h"
-#include "game/flow/cursor_state.h"
-#include "game/flow/device_kind.h"
+#include "game/flow/game_stop.h"
 #include "game/flow/pause_game.h"
 #include "kits/fps/camera_look.h"
 #include "kits/localization/localization.h"
@@ -47,6 +46,11 @@ void ItemsControl::start() {
     if (!scoreControl && !scoreControlOther)
         engine().log().error("Neither ScoreControl nor ScoreControlOther found.");
 
+    // Nothing is chosen yet: GET IT has nothing to give until a kind is selected.
+    if (!selectedBomb) {
+        if (engine::Button* button = spawnButton.get()) button->interactable = false;
+    }
+
     const std::string priceWord = phrase(kPriceWordPhrase);
     if (!priceText.empty()) setText(priceText[0], "0 " + priceWord);
     for (std::size_t i = 1; i < bombCosts.size() && i < priceText.size(); ++i)
@@ -54,7 +58,7 @@ void ItemsControl::start() {
 }
 
 void ItemsControl::update() {
-    if (engine().input().getKeyDown(engine::Key::I)) InventoryControl();
+    if (BindingDown(engine().input(), inventoryKey)) InventoryControl();
 }
 
 bool ItemsControl::affordable(int index) const {
@@ -75,29 +79,17 @@ bool ItemsControl::IsOpen() const {
 
 void ItemsControl::InventoryControl() {
     engine::GameObject* panel = InventoryUI.get();
-    kits::fps::CameraLook* look = cameraLook.get();
     if (panel != nullptr && panel->activeSelf()) {
         closePanel();
         return;
     }
-    enablePause(false);
     if (panel != nullptr) panel->setActive(true);
-    ShowFreeCursor(engine().cursor());
-    engine().time().setTimeScale(0);
-    if (look != nullptr) look->setEnabled(false);
-}
-
-void ItemsControl::enablePause(bool enabled) {
-    if (PauseGame* pause = pauseGame.get()) pause->setEnabled(enabled);
-    if (PauseGameConstruct* pause = pauseGameConstruct.get()) pause->setEnabled(enabled);
+    GameStop::of(engine()).open(StopReason::Shop);
 }
 
 void ItemsControl::closePanel() {
-    enablePause(true);
     show(InventoryUI, false);
-    if (!IsMobileDevice()) engine().cursor().lockState = engine::CursorLockMode::Locked;
-    engine().time().setTimeScale(1);
-    if (kits::fps::CameraLook* look = cameraLook.get()) look->setEnabled(true);
+    GameStop::of(engine()).close(StopReason::Shop);
 }
 
 void ItemsControl::SelectBomb(int index) {
@@ -171,8 +163,9 @@ void ItemsControl::ShowReward(const std::string& rewardTag) {
 void ItemsControl::Rewarded() {
     if (currentRewardTag != kRewardTag) return;
     if (!selectedBomb) return;
+    // The panel stays open, so the cursor stays free for it (and for the advert that
+    // may still be on screen when the reward arrives).
     spawnSelected();
-    if (!IsMobileDevice()) HideLockedCursor(engine().cursor());
 }
 
 void ItemsControl::OnNotReady() {

@@ -4,10 +4,13 @@
 // selected kind is affordable, and, for kinds 1 and 2 when they are not affordable, a
 // button that grants the bomb for watching a rewarded advert ("reward_1").
 //
-// Opening the inventory (the I key or the inventory button) stops the game: pause key
-// off, cursor shown and free, time scale 0, look off. Spawning (or closing) resumes it.
-// A spawned bomb appears unarmed at spawnPoint; kind 0 is free, the others are paid
-// from the scene's ScoreControl or, without one, its ScoreControlOther.
+// Opening the inventory (the I key or the inventory button) holds the Shop reason of the
+// scene's GameStop: pause key off, cursor shown and free, time scale 0, look off.
+// Spawning (or closing) lets it go. A reward leaves the panel open and the cursor free.
+// GET IT (spawnButton) is not clickable while no kind is chosen: from the start, and
+// again once the chosen bomb has been given. A spawned bomb appears unarmed at spawnPoint; kind 0
+// is free, the others are paid from the scene's ScoreControl or, without one, its
+// ScoreControlOther.
 
 #include <cstdint>
 #include <string>
@@ -16,6 +19,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
+#include "game/destruction/key_binding.h"
 
 namespace engine {
 class Button;
@@ -58,7 +62,10 @@ class ItemsControl : public engine::Cloneable<ItemsControl> {
     // Escape does nothing in the sandbox's shop either.
     engine::Ref<PauseGameConstruct> pauseGameConstruct;
 
-    // Opens or closes the panel (the inventory button; the I key).
+    // The key that opens and closes the panel.
+    KeyBinding inventoryKey = engine::Key::I;
+
+    // Opens or closes the panel (the inventory button; the inventory key).
     void InventoryControl();
     // Selects a kind (the five bomb buttons, with 0 to 4).
     void SelectBomb(int index);
@@ -90,7 +97,6 @@ class ItemsControl : public engine::Cloneable<ItemsControl> {
     void spawnSelected();
     void clearSelection();
     void closePanel();
-    void enablePause(bool enabled);
     std::string phrase(const char* name) const;
 
     int selectedBombIndex = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/clip_synthesis.h"
 #include "engine/core/log_text.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
+#include "game/destruction/armed_look.h"
 #include "game/destruction/blast_effect.h"
 #include "game/destruction/building_collapse.h"
 #include "game/destruction/explosion_col.h"
@@ -251,8 +253,18 @@ engine::GameObject& buildBombTemplate(engine::Engine& engine, const BombKind& ki
     GameObject& cap = engine.createObject("Fuse", &bomb);
     cap.transform().setLocalPosition(Vec3(0, 0.5f, 0));
     cap.transform().setLocalScale(Vec3(0.25f, 0.15f, 0.25f));
-    cap.addComponent<engine::MeshRenderer>(
+    auto& fuse = cap.addComponent<engine::MeshRenderer>(
         engine::MeshKind::Cylinder, Material::colored("Fuse", Color{0.75f, 0.62f, 0.3f, 1}, 0.6f));
+
+    // Armed, the fuse blinks and the bomb ticks.
+    auto& tick = bomb.addComponent<engine::AudioSource>();
+    tick.clip = engine::synthesizeClick();
+    tick.volume = 0.5f;
+    tick.pitch = 1.8f;
+    auto& armed = bomb.addComponent<ArmedLook>();
+    armed.bomb = blast;
+    armed.fuse = fuse;
+    armed.tick = tick;
     return bomb;
 }
 

@@ -2,9 +2,14 @@
 
 #include <string>
 
+#include "engine/audio/audio_source.h"
+#include "engine/audio/clip_synthesis.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/ui.h"
+#include "game/destruction/score_pops.h"
+#include "game/flow/click_sound.h"
+#include "game/flow/device_rect.h"
 #include "game/flow/interface_builder.h"
 #include "kits/effects/animator.h"
 #include "kits/effects/animator_controller.h"
@@ -51,10 +56,67 @@ void buildTopBar(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
     hud.inventoryButton =
         ui.button("InventoryButton", buttons, UiRect::at({1, 0}, {-24, 24}, {260, 104}), kOrange,
                   "LevelBombsButton", 40);
-    hud.pauseButton = ui.button("PauseButton", buttons, UiRect::at({1, 0}, {-304, 24}, {104, 104}),
+    // On desktop the pause button's label also names its key ("II (Esc)"); on a phone
+    // it is the small square it was.
+    hud.pauseButton = ui.button("PauseButton", buttons, UiRect::at({1, 0}, {-304, 24}, {210, 104}),
                                 kGrey, "", 44, "II");
-    hud.helpButton = ui.button("HelpButton", buttons, UiRect::at({1, 0}, {-428, 24}, {104, 104}),
+    auto& pausePlace = hud.pauseButton->gameObject().addComponent<DeviceRect>();
+    pausePlace.anchor = {1, 0};
+    pausePlace.position = {-304, 24};
+    pausePlace.size = {104, 104};
+    hud.helpButton = ui.button("HelpButton", buttons, UiRect::at({1, 0}, {-534, 24}, {104, 104}),
                                kGrey, "", 48, "?");
+    auto& helpPlace = hud.helpButton->gameObject().addComponent<DeviceRect>();
+    helpPlace.anchor = {1, 0};
+    helpPlace.position = {-428, 24};
+    helpPlace.size = {104, 104};
+}
+
+// The throw's strength meter, above the arm hint: a line of text over a bar whose fill
+// follows the throw's speed, with the bomb's threshold marked. Shown while carrying.
+void buildThrowMeter(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
+    constexpr float kWidth = 560;
+    GameObject& meter =
+        ui.panel("ThrowMeter", canvas, UiRect::at({0.5f, 0.5f}, {0, 150}, {660, 96}), kBar);
+    meter.getComponent<engine::Image>()->raycastTarget = false;
+    engine::Text& label = ui.text("ThrowLabel", meter, UiRect::at({0.5f, 0}, {0, 6}, {640, 46}), "",
+                                  32, TextAnchor::MiddleCenter, kLabel);
+    GameObject& track = ui.panel("Track", meter, UiRect::at({0.5f, 1}, {0, -14}, {kWidth, 26}),
+                                 Color{0.2f, 0.22f, 0.27f, 1});
+    GameObject& fill = ui.panel("Fill", track, UiRect::at({0, 0}, {0, 0}, {0, 26}, {0, 0}), kWhite);
+    GameObject& mark = ui.panel("Mark", track, UiRect::at({0, 0.5f}, {0, 0}, {6, 44}, {0.5f, 0.5f}),
+                                Color{1, 0.85f, 0.4f, 1});
+    for (GameObject* part : {&track, &fill, &mark})
+        part->getComponent<engine::Image>()->raycastTarget = false;
+    meter.setActive(false);
+
+    // The target frame: four corner brackets and the distance, placed over the hit
+    // point by the throw preview (top-left anchored, in reference pixels).
+    GameObject& frame =
+        ui.panel("ThrowTarget", canvas, UiRect::at({0, 0}, {0, 0}, {84, 84}, {0.5f, 0.5f}),
+                 Color{0, 0, 0, 0});
+    constexpr float kArm = 26, kThick = 6;
+    const Vec2 corners[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (const Vec2 corner : corners) {
+        for (const bool across : {true, false}) {
+            GameObject& bar = ui.panel(
+                "Bracket", frame,
+                UiRect::at(corner, {0, 0}, across ? Vec2(kArm, kThick) : Vec2(kThick, kArm)),
+                kWhite);
+            bar.getComponent<engine::Image>()->raycastTarget = false;
+            hud.throwTargetParts.emplace_back(*bar.getComponent<engine::Image>());
+        }
+    }
+    hud.throwTargetDistance = ui.text("Distance", frame, UiRect::at({0.5f, 1}, {0, 44}, {220, 40}),
+                                      "", 30, TextAnchor::MiddleCenter, kWhite);
+    frame.setActive(false);
+    hud.throwTarget = *frame.getComponent<engine::UiRect>();
+    hud.throwMeter = meter;
+    hud.throwLabel = label;
+    hud.throwFill = *fill.getComponent<engine::UiRect>();
+    hud.throwFillImage = *fill.getComponent<engine::Image>();
+    hud.throwMark = *mark.getComponent<engine::UiRect>();
+    hud.throwMeterWidth = kWidth;
 }
 
 void buildPlayLayer(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
@@ -81,6 +143,11 @@ void buildPlayLayer(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
     GameObject& cuff = ui.panel("Cuff", hand, UiRect::at({0, 1}, {30, 0}, {192, 50}), kCuff);
     cuff.getComponent<engine::Image>()->raycastTarget = false;
     auto& raise = hand.addComponent<kits::effects::Animator>(handRaise());
+    // On a phone the thumb buttons sit bottom right: the hand shows above the stick.
+    auto& handPlace = hand.addComponent<DeviceRect>();
+    handPlace.anchor = {0, 1};
+    handPlace.position = {70, -430};
+    handPlace.size = {240, 300};
     hand.setActive(false);
     hud.hand = hand;
     hud.handAnim = raise;
@@ -97,6 +164,8 @@ void buildPlayLayer(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
     hud.mobileUI.push_back(phone.gameObject());
     hint.setActive(false);
     hud.armHint = hint;
+
+    buildThrowMeter(ui, canvas, hud);
 }
 
 void buildPhoneLayer(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
@@ -220,7 +289,7 @@ void buildPause(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
 }
 
 void buildFinish(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
-    GameObject& box = centredPanel(ui, "FinishPanel", canvas, {760, 720}, "LevelCompleteTitle");
+    GameObject& box = centredPanel(ui, "FinishPanel", canvas, {760, 850}, "LevelCompleteTitle");
     hud.finishPanel = box.transform().parent()->gameObject();
     // The points end left of the middle and their word starts right of it, with room
     // between them for the points' pop.
@@ -233,25 +302,50 @@ void buildFinish(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
             TextAnchor::MiddleLeft, kLabel);
     hud.score2 = score2;
     hud.score2Anim = pop;
+    // Shown by the level scene when the level this one unlocks exists.
+    hud.nextLevelButton =
+        ui.button("NextLevelButton", box, UiRect::at({0.5f, 0}, {0, 270}, {560, 110}), kBlue,
+                  "LevelNextButton", 44);
+    hud.nextLevelButton->gameObject().setActive(false);
     hud.continueButton =
-        ui.button("ContinueButton", box, UiRect::at({0.5f, 0}, {0, 270}, {560, 110}), kGreen,
+        ui.button("ContinueButton", box, UiRect::at({0.5f, 0}, {0, 400}, {560, 110}), kGreen,
                   "LevelContinueButton", 44);
     hud.finishRestartButton =
-        ui.button("RestartButton", box, UiRect::at({0.5f, 0}, {0, 410}, {560, 110}), kOrange,
+        ui.button("RestartButton", box, UiRect::at({0.5f, 0}, {0, 530}, {560, 110}), kOrange,
                   "LevelRestartButton", 44);
-    hud.finishMenuButton = ui.button("MenuButton", box, UiRect::at({0.5f, 0}, {0, 550}, {560, 110}),
+    hud.finishMenuButton = ui.button("MenuButton", box, UiRect::at({0.5f, 0}, {0, 660}, {560, 110}),
                                      kGrey, "LevelMenuButton", 44);
     hud.finishPanel->setActive(false);
 }
 
+// The loading panel of the way to the next level, as the menu's: a shade over
+// everything, a caption, the loading line and the next button (hidden until the wait
+// is over).
+void buildNextLevelLoading(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
+    GameObject& panel =
+        ui.panel("LevelLoadPanel", canvas, UiRect::fill(), Color{0.03f, 0.04f, 0.08f, 0.94f});
+    ui.text("LoadTitle", panel, UiRect::at({0.5f, 0.5f}, {0, -170}, {1400, 110}), "LevelNextButton",
+            76, TextAnchor::MiddleCenter, Color{1, 0.6f, 0.2f, 1});
+    engine::Text& text = ui.text("LoadText", panel, UiRect::at({0.5f, 0.5f}, {0, -40}, {1000, 70}),
+                                 "MenuLoading", 44, TextAnchor::MiddleCenter, kLabel);
+    engine::Button& next =
+        ui.button("NextButton", panel, UiRect::at({0.5f, 0.5f}, {0, 120}, {420, 110}), kOrange,
+                  "MenuPlay", 48);
+    next.gameObject().setActive(false);
+    panel.setActive(false);
+    hud.loadPanel = panel;
+    hud.loadText = text.gameObject();
+    hud.loadNextButton = next;
+}
+
 void buildTutorial(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
-    GameObject& box = centredPanel(ui, "TutorialPanel", canvas, {1000, 760}, "LevelTutorialTitle");
+    GameObject& box = centredPanel(ui, "TutorialPanel", canvas, {1060, 780}, "LevelTutorialTitle");
     hud.tutorialPanel = box.transform().parent()->gameObject();
     engine::Text& desktop =
-        ui.text("TutorialDesktop", box, UiRect::at({0.5f, 0}, {0, 130}, {900, 460}),
-                "LevelTutorialDesktop", 36, TextAnchor::UpperLeft);
-    engine::Text& phone = ui.text("TutorialPhone", box, UiRect::at({0.5f, 0}, {0, 130}, {900, 460}),
-                                  "LevelTutorialPhone", 36, TextAnchor::UpperLeft);
+        ui.text("TutorialDesktop", box, UiRect::at({0.5f, 0}, {0, 120}, {980, 500}),
+                "LevelTutorialDesktop", 34, TextAnchor::UpperLeft);
+    engine::Text& phone = ui.text("TutorialPhone", box, UiRect::at({0.5f, 0}, {0, 120}, {980, 500}),
+                                  "LevelTutorialPhone", 34, TextAnchor::UpperLeft);
     // Controller shows the variant of the device; both start hidden.
     desktop.gameObject().setActive(false);
     phone.gameObject().setActive(false);
@@ -279,5 +373,13 @@ LevelHud buildLevelHud(engine::Engine& engine) {
     buildPause(ui, canvas, hud);
     buildFinish(ui, canvas, hud);
     buildTutorial(ui, canvas, hud);
+    buildNextLevelLoading(ui, canvas, hud);
+    // The "+50" over every part a blast frees (drawn over the rest of the interface).
+    canvas.addComponent<ScorePops>().canvas = *canvas.getComponent<engine::Canvas>();
+    // Every button clicks audibly.
+    auto& click = canvas.addComponent<engine::AudioSource>();
+    click.clip = engine::synthesizeClick();
+    click.volume = 0.6f;
+    canvas.addComponent<ClickSound>().source = click;
     return hud;
 }

@@ -5,15 +5,18 @@
 //   the top bar       "Score" (points, with its "add" pop), "InventoryButton",
 //                     "PauseButton", a help button that reopens the tutorial
 //   in play           "Hand" (raised while grab mode is on), "ArmHint" (an unarmed
-//                     bomb in sight), a crosshair on desktop
+//                     bomb in sight), "ThrowMeter" (while carrying), a crosshair on
+//                     desktop
 //   the phone layer   a joystick, a look pad over the rest of the screen and the grab,
 //                     select and "UseButton" thumb buttons (shown on phones only)
 //   panels            "InventoryPanel" with "Bomb1".."Bomb5" (each with a "SelectedFrame"
 //                     shown while its kind is chosen), "Price1".."Price5",
 //                     "BombInfo", "SpawnButton", "RewardButton" and a close button;
 //                     "PausePanel" with resume, "RestartButton" and "MenuButton";
-//                     "FinishPanel" with "Score2", "ContinueButton", "RestartButton"
-//                     and "MenuButton"; "TutorialPanel" with "TutorialButton"
+//                     "FinishPanel" with "Score2", "NextLevelButton" (when there is
+//                     a next level), "ContinueButton", "RestartButton" and
+//                     "MenuButton"; "TutorialPanel" with "TutorialButton";
+//                     "LevelLoadPanel" (the way to the next level) with "NextButton"
 //
 // Only the top bar, the tutorial and the in-play layer start shown. Every text comes
 // from the localization kit's phrases, so it follows the current language. Buttons
@@ -29,6 +32,7 @@ class Button;
 class Engine;
 class Image;
 class Text;
+class UiRect;
 }  // namespace engine
 namespace kits::effects {
 class Animator;
@@ -54,6 +58,17 @@ struct LevelHud {
     engine::ObjectRef hand;
     engine::Ref<kits::effects::Animator> handAnim;
     engine::ObjectRef armHint;
+    // The throw's strength meter ("ThrowMeter"), hidden until a bomb is carried.
+    engine::ObjectRef throwMeter;
+    engine::Ref<engine::Text> throwLabel;
+    engine::Ref<engine::UiRect> throwFill;
+    engine::Ref<engine::Image> throwFillImage;
+    engine::Ref<engine::UiRect> throwMark;
+    float throwMeterWidth = 0;
+    // The frame drawn over the throw's hit point, its tinted parts and its distance.
+    engine::Ref<engine::UiRect> throwTarget;
+    std::vector<engine::Ref<engine::Image>> throwTargetParts;
+    engine::Ref<engine::Text> throwTargetDistance;
 
     engine::ObjectRef inventoryPanel;
     std::vector<engine::Ref<engine::Button>> bombButtons;
@@ -73,9 +88,15 @@ struct LevelHud {
     engine::ObjectRef finishPanel;
     engine::Ref<engine::Text> score2;
     engine::Ref<kits::effects::Animator> score2Anim;
+    engine::Ref<engine::Button> nextLevelButton;  // hidden unless a next level exists
     engine::Ref<engine::Button> continueButton;
     engine::Ref<engine::Button> finishRestartButton;
     engine::Ref<engine::Button> finishMenuButton;
+
+    // The loading panel of the way to the next level ("LevelLoadPanel").
+    engine::ObjectRef loadPanel;
+    engine::ObjectRef loadText;
+    engine::Ref<engine::Button> loadNextButton;
 
     engine::ObjectRef tutorialPanel;
     engine::Ref<engine::Button> tutorialButton;

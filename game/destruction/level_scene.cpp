@@ -1,6 +1,8 @@
 #include "game/destruction/level_scene.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synthesis.h"
@@ -8,6 +10,7 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/ui.h"
 #include "game/destruction/items_control.h"
+#include "game/destruction/key_hint.h"
 #include "game/destruction/level_builder.h"
 #include "game/destruction/level_data.h"
 #include "game/destruction/level_hud.h"
@@ -19,6 +22,7 @@
 #include "game/flow/controller.h"
 #include "game/flow/cursor_control.h"
 #include "game/flow/device_type.h"
+#include "game/flow/fake_load_level.h"
 #include "game/flow/load_level.h"
 #include "game/flow/panel_tutorial.h"
 #include "game/flow/pause_game.h"
@@ -41,8 +45,8 @@ struct LevelLogic {
 };
 
 // Creates the level's controllers and wires them to the world and the interface.
-LevelLogic buildLogic(engine::Engine& engine, const LevelData& level, const LevelWorld& world,
-                      const LevelHud& hud) {
+LevelLogic buildLogic(engine::Engine& engine, int levelNumber, const LevelData& level,
+                      const LevelWorld& world, const LevelHud& hud) {
     LevelLogic logic;
     const PlayerInput controls = connectPlayerInput(world, hud);
 
@@ -98,6 +102,24 @@ LevelLogic buildLogic(engine::Engine& engine, const LevelData& level, const Leve
     variants.mobileGame = hud.tutorialPhone;
 
     hud.topButtons->addComponent<ToggleButtons>();
+
+    // The finish panel's way to the level this one unlocks, as the menu's level
+    // buttons go: the loading panel, its interstitial, then its next button.
+    const std::string nextScene = "Level" + std::to_string(levelNumber + 1);
+    const int nextIndex = engine.scenes().buildIndexOf(nextScene);
+    if (!level.settings.unlocks.empty() && nextIndex >= 0) {
+        auto& next = engine.createObject("NextLevelLoader").addComponent<FakeLoadLevel>();
+        next.isMenu = false;
+        next.allUI = {hud.finishPanel, hud.topButtons};
+        next.panelLoad = hud.loadPanel;
+        next.textLoad = hud.loadText;
+        next.buttonNext = hud.loadNextButton->gameObject();
+        hud.nextLevelButton->gameObject().setActive(true);
+        hud.nextLevelButton->onClick.bind(engine::Ref<FakeLoadLevel>(next),
+                                          &FakeLoadLevel::StartLoad, nextIndex);
+        hud.loadNextButton->onClick.bind(engine::Ref<FakeLoadLevel>(next),
+                                         [](FakeLoadLevel& l) { l.StartLevel(); });
+    }
     return logic;
 }
 
@@ -111,6 +133,23 @@ void bindButtons(const LevelLogic& logic, const LevelHud& hud, const LevelWorld&
     for (const auto& menu : {hud.pauseMenuButton, hud.finishMenuButton})
         menu->onClick.bind(logic.loader, &LoadLevel::ExitGame);
     hud.continueButton->onClick.bind(logic.score, &ScoreControl::Continue);
+
+    // The desktop labels name the keys of their controls, read from the bindings.
+    const auto addKey = [](const engine::Ref<engine::Button>& button,
+                           std::function<KeyBinding()> binding) {
+        for (engine::Text* label : button->gameObject().getComponentsInChildren<engine::Text>()) {
+            auto& hint = label->gameObject().addComponent<KeyHint>();
+            hint.label = *label;
+            hint.binding = std::move(binding);
+            break;
+        }
+    };
+    addKey(hud.inventoryButton, [items = logic.items] {
+        return items ? items->inventoryKey : KeyBinding(engine::Key::I);
+    });
+    addKey(hud.pauseButton, [pause = logic.pause] {
+        return pause ? pause->pauseKey : KeyBinding(engine::Key::Escape);
+    });
 
     hud.tutorialButton->onClick.bind(logic.tutorial, &PanelTutorial::TutorialControl);
     hud.helpButton->onClick.bind(logic.tutorial, &PanelTutorial::TutorialControl);
@@ -145,6 +184,6 @@ void buildLevelScene(engine::Engine& engine, int level) {
     for (const std::string& line : load.errors) engine.log().error(line);
     LevelWorld world = buildLevelWorld(engine, load.level);
     LevelHud hud = buildLevelHud(engine);
-    LevelLogic logic = buildLogic(engine, load.level, world, hud);
+    LevelLogic logic = buildLogic(engine, level, load.level, world, hud);
     bindButtons(logic, hud, world);
 }

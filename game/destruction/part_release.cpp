@@ -5,6 +5,7 @@
 #include "game/destruction/object_hit.h"
 #include "game/destruction/score_control.h"
 #include "game/destruction/score_control_other.h"
+#include "game/destruction/score_pops.h"
 
 void BlastCredit::addPoints() const {
     if (ScoreControl* score = level.get()) {
@@ -20,6 +21,8 @@ bool freeFrozenPart(engine::Rigidbody& body, ObjectHit* hit, const BlastCredit& 
     if (hit != nullptr && !hit->IsHit()) {
         credit.addPoints();
         hit->SetHit();
+        if (ScorePops* pops = credit.pops.get())
+            pops->Pop(body.position(), ExplosionCol::kPointsPerPart);
     }
     return true;
 }

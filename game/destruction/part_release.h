@@ -7,8 +7,9 @@
 // The part's body becomes dynamic and, the first time a part carrying an ObjectHit is
 // freed, the blast's score controller gets its 50 points through AddScore (which also
 // counts one hit): the level's ScoreControl or, without one, the sandbox's
-// ScoreControlOther. A collapse keeps the credit of the blast that set it off, so the
-// parts it brings down score as that blast's.
+// ScoreControlOther; and the scene's ScorePops, when there is one, shows a "+50" where
+// the part is. A collapse keeps the credit of the blast that set it off, so the parts it
+// brings down score (and pop) as that blast's.
 
 #include "engine/scene/ref.h"
 
@@ -18,10 +19,12 @@ class Rigidbody;
 class ObjectHit;
 class ScoreControl;
 class ScoreControlOther;
+class ScorePops;
 
 struct BlastCredit {
     engine::Ref<ScoreControl> level;
     engine::Ref<ScoreControlOther> sandbox;
+    engine::Ref<ScorePops> pops;
 
     // Adds the points of one part (50) to the level's controller, else the sandbox's.
     void addPoints() const;

@@ -11,6 +11,7 @@
 #include "game/destruction/level_hud.h"
 #include "game/destruction/ray_cast_active.h"
 #include "game/destruction/raycast_controller.h"
+#include "game/destruction/throw_preview.h"
 #include "game/flow/interface_builder.h"
 #include "kits/fps/camera_look.h"
 #include "kits/fps/first_person_input.h"
@@ -60,6 +61,19 @@ PlayerHands addPlayerHands(const LevelWorld& world, const LevelHud& hud) {
     grab.anim = hud.handAnim;
     grab.activateButton = hud.grabButton;
     grab.selectButton = hud.selectButton;
+
+    auto& preview = player.addComponent<ThrowPreview>();
+    preview.grab = grab;
+    preview.meter = hud.throwMeter;
+    preview.meterLabel = hud.throwLabel;
+    preview.meterFill = hud.throwFill;
+    preview.meterFillImage = hud.throwFillImage;
+    preview.meterMark = hud.throwMark;
+    preview.meterWidth = hud.throwMeterWidth;
+    preview.canvas = *hud.canvas->getComponent<engine::Canvas>();
+    preview.target = hud.throwTarget;
+    preview.targetParts = hud.throwTargetParts;
+    preview.targetDistance = hud.throwTargetDistance;
 
     auto& arm = player.addComponent<RayCastActive>();
     arm.textActive = hud.armHint;

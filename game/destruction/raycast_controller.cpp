@@ -72,6 +72,11 @@ bool RaycastController::lookForBomb() {
     const engine::GameObject& target = hit->collider->gameObject();
     if (!target.compareTag(kInteractTag) || target.layer() != engine::layers::fromName(kBombLayer))
         return false;
+    // The carried bomb sits on the ray while grab mode is on: it must not freeze the
+    // carry (the mouse movement made then would be lost and the throw become a drop).
+    if (const engine::Rigidbody* carried = SelectedRigidbody();
+        carried != nullptr && hit->rigidbody() == carried)
+        return false;
 
     const bool request = isMobile ? (selectButton && selectButton->clicked())
                                   : BindingDown(engine().input(), selectKey);
@@ -126,6 +131,28 @@ void RaycastController::carry(engine::Rigidbody& body) {
 
     if (const engine::Camera* camera = engine::Camera::main(engine()))
         throwDirection = camera->transform().forward();
+}
+
+engine::Vec3 RaycastController::ThrowImpulse() const {
+    if (isMobile) {
+        if (throwPower <= kThrowThreshold) return engine::Vec3(0);
+        return throwDirection * throwPower * mobileThrowMultiplier;
+    }
+    const float movement = glm::length(mouseDelta);
+    if (movement <= kThrowThreshold) return engine::Vec3(0);
+    return throwDirection * movement * throwMultiplier;
+}
+
+float RaycastController::ThrowSpeed() const {
+    const engine::Rigidbody* body = SelectedRigidbody();
+    if (body == nullptr || body->mass() <= 0) return 0;
+    return glm::length(ThrowImpulse()) / body->mass();
+}
+
+float RaycastController::MaxThrowSpeed() const {
+    const engine::Rigidbody* body = SelectedRigidbody();
+    if (!isMobile || body == nullptr || body->mass() <= 0) return 0;
+    return maxThrowPower * mobileThrowMultiplier / body->mass();
 }
 
 void RaycastController::letGo(engine::Rigidbody& body) {

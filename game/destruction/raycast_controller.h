@@ -9,6 +9,14 @@
 // select button, at most maxThrowPower) or, for a small movement, drops it with
 // gravity on. The body stays kinematic while carried.
 //
+// Letting go of the grab key never drops a carried bomb; only letting go of select does.
+// The carried bomb itself, which is always on the grab ray, does not end the frame at
+// the ray as another bomb in sight does: the carry (and the movement that makes the
+// throw's strength) goes on while both keys are held.
+//
+// ThrowSpeed is the speed the bomb would leave with if let go now (the impulse over
+// its mass), 0 when it would be dropped; the throw preview shows it.
+//
 // A carried bomb that is destroyed (it exploded in the hand) leaves the controller
 // holding nothing.
 
@@ -63,6 +71,12 @@ class RaycastController : public engine::Cloneable<RaycastController> {
     engine::Vec3 MouseDelta() const { return mouseDelta; }
     float ThrowPower() const { return throwPower; }
     engine::Vec3 ThrowDirection() const { return throwDirection; }
+    // The impulse a release now would give (zero when it would drop the bomb), and the
+    // speed it would leave with (that impulse over the body's mass).
+    engine::Vec3 ThrowImpulse() const;
+    float ThrowSpeed() const;
+    // The fastest throw there can be: the phone's clamp; 0 on desktop (no bound).
+    float MaxThrowSpeed() const;
 
     void remapRefs(const engine::RefRemapper& remap) override;
 

@@ -8,7 +8,7 @@
 #include "engine/scene/ref_remapper.h"
 #include "engine/ui/text.h"
 #include "game/flow/cursor_control.h"
-#include "game/flow/device_kind.h"
+#include "game/flow/game_stop.h"
 #include "kits/effects/animator.h"
 #include "kits/fps/camera_look.h"
 
@@ -73,10 +73,8 @@ void ScoreControl::FinishGame() {
 
 engine::Routine ScoreControl::finishSequence() {
     co_await engine::WaitSeconds{kFinishDelaySeconds};
-    engine().time().setTimeScale(0);
     if (engine::GameObject* panel = finish.get()) panel->setActive(true);
-    engine().cursor().lockState = engine::CursorLockMode::None;
-    if (kits::fps::CameraLook* look = camera.get()) look->setEnabled(false);
+    GameStop::of(engine()).open(StopReason::Finish);
     if (CursorControl* cursor = cursorControl.get()) cursor->isFinishGame = true;
     auto& prefs = engine().prefs();
     prefs.setInt(kVkKey, 1);
@@ -84,10 +82,8 @@ engine::Routine ScoreControl::finishSequence() {
 }
 
 void ScoreControl::Continue() {
-    if (!IsMobileDevice()) engine().cursor().lockState = engine::CursorLockMode::Locked;
-    engine().time().setTimeScale(1);
     if (engine::GameObject* panel = finish.get()) panel->setActive(false);
-    if (kits::fps::CameraLook* look = camera.get()) look->setEnabled(true);
+    GameStop::of(engine()).close(StopReason::Finish);
 }
 
 void ScoreControl::storeScore() {

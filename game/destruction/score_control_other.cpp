@@ -8,8 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/construction/building_systems.h"
 #include "game/construction/single_instance.h"
-#include "game/flow/cursor_state.h"
-#include "game/flow/device_kind.h"
+#include "game/flow/game_stop.h"
 #include "kits/effects/animator.h"
 #include "sdk/bootstrap/quorvi_sdk.h"
 
@@ -74,9 +73,10 @@ void ScoreControlOther::OpenClosePanel() {
     if (!panelAddScore) return;
     if (panelAddScore->activeSelf()) {
         panelAddScore->setActive(false);
+        GameStop::of(engine()).close(StopReason::TopUp);
     } else {
         panelAddScore->setActive(true);
-        ShowFreeCursor(engine().cursor());
+        GameStop::of(engine()).open(StopReason::TopUp);
     }
 }
 
@@ -107,7 +107,7 @@ void ScoreControlOther::OnRewarded() {
     }
     AddScore(kRewardScore);
     engine().log().info("Rewarded ad watched successfully. 500 score added.");
-    if (!IsMobileDevice()) HideLockedCursor(engine().cursor());
+    // The panel stays open, and the cursor free for it and for the advert.
 }
 
 void ScoreControlOther::OnNotReady() {

@@ -2,12 +2,12 @@
 // CursorControl: stops and resumes the game for the scene's panels, and remembers that
 // the level is finished.
 //
-// StopGame: pause key off, audio paused, cursor shown and free, time scale 0, look off.
-// PlayGame: audio on again; unless the bomb inventory is shown (it keeps the game
-// stopped): time scale 1, look on, the pause key on again unless the level is finished,
-// and one second of game time later a cursor check that hides and locks the cursor on
-// desktop if the level is not finished and something has switched the pause key off
-// again in the meantime.
+// StopGame holds the Stopped reason of the scene's GameStop: pause key off, audio
+// paused, cursor shown and free, time scale 0, look off. PlayGame lets it go: audio on
+// again, and time, look and pause key back unless another reason (the bomb inventory)
+// keeps the game stopped; after a finished level the pause key stays off. One second
+// of game time later a cursor check applies the reasons again, so the cursor is what
+// they and the device ask for at that moment.
 
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"

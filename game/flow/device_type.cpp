@@ -3,8 +3,8 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/ref_remapper.h"
 #include "game/destruction/raycast_controller.h"
-#include "game/flow/cursor_state.h"
 #include "game/flow/device_kind.h"
+#include "game/flow/game_stop.h"
 #include "kits/fps/first_person_input.h"
 
 namespace {
@@ -23,11 +23,14 @@ void DeviceType::start() {
     } else {
         adaptToDesktop();
     }
+    // The cursor as the device and the scene's reasons ask for it: on desktop hidden
+    // and locked for mouse look, but free and shown while a panel (the tutorial) must
+    // be clicked; on a phone always free and shown.
+    GameStop::of(engine()).apply();
 }
 
 void DeviceType::adaptToPhone() {
     engine().quality().shadows = engine::ShadowQuality::Disable;
-    ShowFreeCursor(engine().cursor());
     if (RaycastController* ray = rayBool.get()) ray->isMobile = true;
     if (kits::fps::FirstPersonInput* input = inputPlayer.get()) input->mobileInput = true;
     showAll(mobileUI, true);
@@ -36,13 +39,10 @@ void DeviceType::adaptToPhone() {
 
 void DeviceType::adaptToDesktop() {
     engine().quality().shadows = engine::ShadowQuality::All;
-    HideLockedCursor(engine().cursor());
     if (kits::fps::FirstPersonInput* input = inputPlayer.get()) input->mobileInput = false;
     showAll(mobileUI, false);
     for (const auto& ref : PCui) {
         if (engine::GameObject* object = ref.get()) object->setActive(true);
-        engine().cursor().visible = false;
-        engine().cursor().lockState = engine::CursorLockMode::None;
     }
 }
 

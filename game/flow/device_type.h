@@ -5,9 +5,10 @@
 // first-person input on the on-screen controls, the phone interface shown and the
 // desktop interface hidden.
 // Desktop: all shadows, the first-person input on keyboard and mouse, the phone
-// interface hidden, the desktop interface shown; the cursor ends hidden, and free
-// as soon as there is one desktop interface object (the first close of the tutorial
-// or resume from pause locks it).
+// interface hidden, the desktop interface shown.
+// Then the cursor is what the scene's GameStop derives: on desktop hidden and locked,
+// but shown and free while a panel that must be clicked (the tutorial) is open; on a
+// phone shown and free.
 //
 // (The SDK's enumeration of the same name lives in its own namespace.)
 

@@ -4,18 +4,21 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/ref_remapper.h"
+#include "game/flow/game_stop.h"
 #include "game/flow/interstitial_gate.h"
 #include "game/flow/open_address.h"
 
 void FakeLoadLevel::start() {
-    // The menu is used with a free cursor even when a level left it locked.
-    engine().time().setTimeScale(1);
-    engine().cursor().visible = true;
-    engine().cursor().lockState = engine::CursorLockMode::None;
+    // The menu is used with a free cursor even when a level left it locked, and with
+    // time running (unless the SDK's pause, an advert of the way out, still holds).
+    if (isMenu) GameStop::of(engine()).open(StopReason::Menu);
 }
 
 void FakeLoadLevel::StartLoad(int a) {
     numberScene = a;
+    // Whatever stopped the scene (a level's finish panel) lets go: the wait runs in game
+    // time, and the loading panel's button must be clickable.
+    GameStop::of(engine()).leave();
     for (const auto& ui : allUI) {
         if (ui) ui->setActive(false);
     }

@@ -6,6 +6,10 @@
 // it calls StartLevel, which loads the chosen level.
 //
 // `progressBar` (optional) fills from 0 to 1 over the wait.
+//
+// A level's finish panel uses one too, for its "Next level" button (`isMenu` false):
+// StartLoad first lets go of every stop reason of the scene (the finish panel's
+// stopped time would hold the wait for ever) and keeps the cursor free for the panel.
 
 #include <string>
 #include <vector>
@@ -22,6 +26,8 @@ class FakeLoadLevel : public engine::Cloneable<FakeLoadLevel> {
     engine::Ref<engine::GameObject> buttonNext;
     engine::Ref<engine::GameObject> textLoad;
     float timeLoad = 5;
+    // In the menu: the menu's buttons need the pointer from the start.
+    bool isMenu = true;
     engine::Ref<engine::Slider> progressBar;
 
     void StartLoad(int a);

@@ -55,6 +55,10 @@ engine::Button& InterfaceBuilder::button(const std::string& name, GameObject& pa
                                          const std::string& fixed) {
     GameObject& o = panel(name, parent, rect, color);
     auto& b = o.addComponent<engine::Button>();
+    // A little darker at rest, full colour under the pointer, clearly darker pressed.
+    b.colors.normalColor = engine::Color{0.86f, 0.86f, 0.86f, 1};
+    b.colors.highlightedColor = engine::Color{1, 1, 1, 1};
+    b.colors.pressedColor = engine::Color{0.6f, 0.6f, 0.6f, 1};
     text("Label", o, UiRect::fill(Vec2(8), Vec2(8)), phrase, size, engine::TextAnchor::MiddleCenter,
          ui_palette::kWhite, fixed);
     return b;

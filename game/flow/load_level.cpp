@@ -5,6 +5,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/engine.h"
 #include "engine/time/routine.h"
+#include "game/flow/game_stop.h"
 #include "game/flow/interstitial_gate.h"
 
 namespace {
@@ -24,13 +25,13 @@ engine::Routine menuAfterRealTime(engine::Engine& engine) {
 }  // namespace
 
 void LoadLevel::Restart() {
-    engine().time().setTimeScale(1);
+    GameStop::of(engine()).leave();
     RequestGatedInterstitial(engine());
     startRoutine(reloadAfterGameTime(engine(), engine().scenes().activeSceneName()));
 }
 
 void LoadLevel::ExitGame() {
-    engine().time().setTimeScale(1);
+    GameStop::of(engine()).leave();
     RequestGatedInterstitial(engine());
     startRoutine(menuAfterRealTime(engine()));
 }

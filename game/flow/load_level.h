@@ -5,10 +5,10 @@
 // stretches it); ExitGame waits real time, so it reaches "Menu" even while an advert
 // holds the time scale at 0.
 //
-// Both first set the time scale back to 1: the panels that offer them stop the game
-// (time scale 0), and an advert restores the time scale it found when it began. Left
-// at 0, a restart from a stopped panel would wait for ever, and the advert of an exit
-// would stop the menu once it closed, so that no level could be started any more.
+// Both first let go of every stop reason of the scene (GameStop::leave): the panels
+// that offer them stop the game (time scale 0); left at 0, a restart from a stopped
+// panel would wait for ever. While the SDK's pause holds, its own resume sets time
+// running again.
 
 #include "engine/scene/component.h"
 

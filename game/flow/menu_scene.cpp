@@ -3,12 +3,16 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/audio_source.h"
+#include "engine/audio/clip_synthesis.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/ui.h"
 #include "game/flow/audio_control.h"
+#include "game/flow/click_sound.h"
 #include "game/flow/fake_level_loader.h"
 #include "game/flow/fake_load_level.h"
 #include "game/flow/interface_builder.h"
@@ -61,7 +65,10 @@ MenuButton addButton(engine::Engine& engine, GameObject& parent, const std::stri
     object.addComponent<UiRect>(rect);
     object.addComponent<engine::Image>(color);
     auto& button = object.addComponent<engine::Button>();
-    button.colors.highlightedColor = Color{1.12f, 1.12f, 1.12f, 1};
+    // A little darker at rest, full colour under the pointer, clearly darker pressed.
+    button.colors.normalColor = Color{0.86f, 0.86f, 0.86f, 1};
+    button.colors.highlightedColor = Color{1, 1, 1, 1};
+    button.colors.pressedColor = Color{0.6f, 0.6f, 0.6f, 1};
     button.colors.disabledColor = Color{0.55f, 0.58f, 0.66f, 0.85f};
     auto& caption = addLabel(engine, object, name + "Caption", phrase, fontSize,
                              TextAnchor::MiddleCenter, UiRect::fill());
@@ -305,4 +312,23 @@ void buildMenuScene(engine::Engine& engine) {
     sandboxLoader.loadingText = *sandboxPanel.text->getComponent<engine::Text>();
     sandboxLoader.nextButton = *sandboxPanel.next.button;
     sandboxLoader.progressBar = *sandboxPanel.bar;
+
+    // The player's points (the wallet every scene shares), top right.
+    const InterfaceBuilder::Points points =
+        InterfaceBuilder(engine).pointsBox(menu, "MenuPoints", Color{0.85f, 0.88f, 0.95f, 1});
+    points.text.text = std::to_string(engine.prefs().getInt("score", 0));
+    if (auto* box =
+            points.text.gameObject().transform().parent()->gameObject().getComponent<UiRect>()) {
+        const UiRect place = UiRect::at({1, 0}, {-48, 48}, {380, 104});
+        box->anchorMin = place.anchorMin;
+        box->anchorMax = place.anchorMax;
+        box->pivot = place.pivot;
+        box->anchoredPosition = place.anchoredPosition;
+    }
+
+    // Every button clicks audibly.
+    auto& click = canvas.addComponent<engine::AudioSource>();
+    click.clip = engine::synthesizeClick();
+    click.volume = 0.6f;
+    canvas.addComponent<ClickSound>().source = click;
 }

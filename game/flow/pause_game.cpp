@@ -2,34 +2,27 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/ref_remapper.h"
-#include "game/flow/cursor_state.h"
-#include "game/flow/device_kind.h"
+#include "game/flow/game_stop.h"
 #include "game/flow/interstitial_gate.h"
 #include "kits/fps/camera_look.h"
 
+void PauseGame::awake() {
+    GameStop::of(engine()).addPauseKey(*this);
+}
+
 void PauseGame::update() {
-    if (engine().input().getKeyDown(engine::Key::Escape)) PauseControl();
+    if (BindingDown(engine().input(), pauseKey)) PauseControl();
 }
 
 void PauseGame::PauseControl() {
     isPause = !isPause;
     if (engine::GameObject* panel = panelPause.get()) panel->setActive(isPause);
-    kits::fps::CameraLook* look = cameraLook.get();
-    if (isPause) {
-        ShowFreeCursor(engine().cursor());
-        if (look != nullptr) look->setEnabled(false);
-        engine().time().setTimeScale(0);
-    } else {
-        if (look != nullptr) look->setEnabled(true);
-        engine().time().setTimeScale(1);
-        if (!IsMobileDevice()) HideLockedCursor(engine().cursor());
-    }
+    GameStop::of(engine()).set(StopReason::Pause, isPause);
     RequestGatedInterstitial(engine());
 }
 
 void PauseGame::LoadLevel(const std::string& level) {
-    ShowFreeCursor(engine().cursor());
-    engine().time().setTimeScale(1);
+    GameStop::of(engine()).leave();
     engine().scenes().loadScene(level);
 }
 

@@ -4,14 +4,16 @@
 // switches the look off and stops time; resuming reverses it, and on desktop hides and
 // locks the cursor again. Every toggle requests an interstitial through the gate.
 //
-// The bomb inventory and CursorControl::StopGame disable this component, which
-// disables the Escape key.
+// The pause state is the Pause reason of the scene's GameStop, which derives the
+// time scale, the look and the cursor from it. GameStop also switches this component
+// off (and so the Escape key) while the bomb inventory is open or after StopGame.
 
 #include <string>
 
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
+#include "game/destruction/key_binding.h"
 
 namespace kits::fps {
 class CameraLook;
@@ -21,6 +23,8 @@ class PauseGame : public engine::Cloneable<PauseGame> {
   public:
     engine::ObjectRef panelPause;
     engine::Ref<kits::fps::CameraLook> cameraLook;
+    // The key that toggles the pause.
+    KeyBinding pauseKey = engine::Key::Escape;
 
     // Toggles the pause.
     void PauseControl();
@@ -32,6 +36,7 @@ class PauseGame : public engine::Cloneable<PauseGame> {
     void remapRefs(const engine::RefRemapper& remap) override;
 
   protected:
+    void awake() override;
     void update() override;
 
   private:

@@ -46,6 +46,12 @@ CoreInterfaces::IDependencyContainer& QuorviSDK::PublicRegistry() {
     return sdk->dependencyContainer;
 }
 
+bool QuorviSDK::IsPauseActive() {
+    QuorviSDK* const sdk = instance.load(std::memory_order_acquire);
+    if (sdk == nullptr) throw std::logic_error("QuorviSDK must be initialized before use.");
+    return sdk->pauseWatch.active;
+}
+
 void QuorviSDK::Initialize(std::unique_ptr<Interfaces::IBootstrapFactory> bootstrapFactory,
                            const CoreInterfaces::IPlatformMapping& platformMapping) {
     if (!bootstrapFactory) {
@@ -72,6 +78,9 @@ QuorviSDK::QuorviSDK(std::unique_ptr<Interfaces::IBootstrapFactory> factory,
       eventAggregator(bootstrapFactory->CreateEventAggregator()) {
     Interfaces::IBootstrapFactory& f = *bootstrapFactory;
     CoreInterfaces::IDependencyContainer& registry = dependencyContainer;
+    // Subscribed before the pause policy exists, so that no announcement is missed.
+    // The facade lives for the run, so the subscription is never removed.
+    eventAggregator.Subscribe<CoreModules::PauseMasterEvent>(pauseWatch);
 
     f.CreateEventDispatcher();
     f.CreateJSCallbacks();

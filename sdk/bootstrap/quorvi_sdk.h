@@ -10,6 +10,12 @@
 // interface was never registered throws the registry's "No registration for type {0}
 // found.".
 //
+// IsPauseActive (read-only, beside the five properties): true while the SDK's pause
+// policy holds a pause (an advert on screen, the countdown before one, the window
+// without focus, the hosting page hidden or pausing the game). It follows the
+// policy's PauseMasterEvent records; the policy owns the time scale and the audio
+// listener while it holds, so the game writes neither then.
+//
 // The header names only the five facade interfaces: the registry, the factory and
 // the platform profile are declared, not included.
 
@@ -24,7 +30,9 @@
 #include "sdk/bootstrap/interfaces/idevice.h"
 #include "sdk/bootstrap/interfaces/ilanguage.h"
 #include "sdk/bootstrap/interfaces/iplatform.h"
+#include "sdk/core/events/pause_master_event.h"
 #include "sdk/core/inamed.h"
+#include "sdk/core/isubscriber.h"
 
 namespace vendrik::QuorviGames::CoreInterfaces {
 class IDependencyContainer;
@@ -49,6 +57,7 @@ class QuorviSDK final : public CoreInterfaces::INamed {
     static Interfaces::IDevice& Device() { return ResolveModule<Interfaces::IDevice>(); }
     static Interfaces::ILanguage& Language() { return ResolveModule<Interfaces::ILanguage>(); }
     static Interfaces::IPlatform& Platform() { return ResolveModule<Interfaces::IPlatform>(); }
+    static bool IsPauseActive();
 
     // Builds the one facade object from the factory's modules (start-up only). Throws
     // std::invalid_argument for a missing factory and std::logic_error "QuorviSDK
@@ -71,6 +80,12 @@ class QuorviSDK final : public CoreInterfaces::INamed {
 
     void Log(std::string message);
 
+    // Keeps the pause policy's last announced state.
+    struct PauseWatch final : CoreInterfaces::ISubscriber<CoreModules::PauseMasterEvent> {
+        bool active = false;
+        void OnEvent(CoreModules::PauseMasterEvent record) override { active = record.pauseValue; }
+    };
+
     // Written once, under instanceLock, when Initialize has finished building; read
     // without a lock by every property.
     static std::atomic<QuorviSDK*> instance;
@@ -79,6 +94,7 @@ class QuorviSDK final : public CoreInterfaces::INamed {
     std::unique_ptr<Interfaces::IBootstrapFactory> bootstrapFactory;
     CoreInterfaces::IDependencyContainer& dependencyContainer;
     CoreInterfaces::IEventAggregator& eventAggregator;
+    PauseWatch pauseWatch;
 };
 
 }  // namespace vendrik::QuorviGames

@@ -102,9 +102,14 @@ printf 'expect pref score 777\nframes 1\n' >"$work/third.script"
 "$exe" --headless --script "$work/third.script" --data-dir "$work/shared" >"$work/out" 2>&1
 check "the directory is free after the first was killed, and kept its preferences" 0 $?
 
+# A resources folder that does not exist is refused before anything runs.
+"$exe" --headless --frames 1 --resources "$work/no-such-folder" --data-dir "$work/res" >"$work/out" 2>&1
+check "a missing resources folder" 2 $?
+contains "the refusal names the folder" "$work/out" "--resources: no such folder"
+
 # Phone mode: the SDK sees an Android phone; the level keeps the cursor free and
-# visible and takes fingers; desktop runs see a computer and lock the cursor once the
-# tutorial is closed.
+# visible and takes fingers; desktop runs see a computer, start with the cursor free and
+# visible under the tutorial panel and lock it once the tutorial is closed.
 # A finger holding the joystick while another presses the bombs button (top right of
 # the 540x960 screen, shown a second after the start) opens the inventory, which stops
 # the game; pressing it again closes it.
@@ -113,7 +118,7 @@ printf 'frames 2\nexpect scene Level1\nexpect cursor free visible\ntap TutorialB
 check "phone run" 0 $?
 contains "phone mode reports an Android phone" "$work/out" "Device is Mobile_Android"
 contains "phone mode is mobile" "$work/out" "Device mobile is True"
-printf 'frames 2\nexpect cursor free hidden\ntap TutorialButton\nframes 1\nexpect cursor locked hidden\n' >"$work/desktop.script"
+printf 'frames 2\nexpect cursor free visible\ntap TutorialButton\nframes 1\nexpect cursor locked hidden\n' >"$work/desktop.script"
 "$exe" --headless --scene Level1 --script "$work/desktop.script" --data-dir "$work/desktop" >"$work/out" 2>&1
 check "desktop run" 0 $?
 contains "desktop runs report a computer" "$work/out" "Device is Computer_Linux"

@@ -15,7 +15,7 @@ using boomtown::parseOptions;
 TEST(Options, ParsesEveryOption) {
     auto r = parseOptions({"--headless", "--frames", "12", "--script", "s.txt", "--log", "l.txt",
                            "--data-dir", "d", "--editor", "--scene", "SdkDemo", "--size", "800x600",
-                           "--screenshot", "p.png"});
+                           "--screenshot", "p.png", "--resources", "r"});
     ASSERT_TRUE(r.options) << r.error;
     const auto& o = *r.options;
     EXPECT_TRUE(o.headless);
@@ -28,6 +28,7 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 600);
     EXPECT_EQ(o.screenshot->string(), "p.png");
+    EXPECT_EQ(o.resources->string(), "r");
 }
 
 TEST(Options, RejectsBadOptions) {
@@ -41,6 +42,7 @@ TEST(Options, RejectsBadOptions) {
                                                            {"--size", "800"},
                                                            {"--size", "x600"},
                                                            {"--script"},
+                                                           {"--resources"},
                                                            {"headless"}}) {
         auto r = parseOptions(args);
         EXPECT_FALSE(r.options) << args[0];

@@ -98,19 +98,18 @@ TEST_F(SandboxScoreTest, TTogglesThePanelOnlyWhileTheConstructionInterfaceShows)
     EXPECT_FALSE(score.panelAddScore->activeSelf());
 }
 
-TEST_F(SandboxScoreTest, OpeningThePanelFreesTheCursorAndClosingLeavesItAsItWas) {
+TEST_F(SandboxScoreTest, OpeningThePanelFreesTheCursorAndClosingGivesItBackToTheView) {
     ScoreControlOther& score = makeScore();
     engine.cursor().visible = false;
     engine.cursor().lockState = engine::CursorLockMode::Locked;
     score.OpenClosePanel();
     EXPECT_TRUE(engine.cursor().visible);
     EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::None);
-    engine.cursor().visible = false;
-    engine.cursor().lockState = engine::CursorLockMode::Confined;
     score.OpenClosePanel();
     EXPECT_FALSE(score.panelAddScore->activeSelf());
+    // Nothing else here needs the pointer: a desktop gets mouse look back.
     EXPECT_FALSE(engine.cursor().visible);
-    EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::Confined);
+    EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::Locked);
 }
 
 TEST_F(SandboxScoreTest, ARewardForRewardTwoAddsFiveHundredOncePerSuccess) {
@@ -126,8 +125,8 @@ TEST_F(SandboxScoreTest, ARewardForRewardTwoAddsFiveHundredOncePerSuccess) {
     EXPECT_EQ(score.scoreInt, 800);
     EXPECT_EQ(engine.prefs().getInt("score"), 800);
     EXPECT_TRUE(logged("Rewarded ad watched successfully. 500 score added."));
-    EXPECT_FALSE(engine.cursor().visible) << "desktop: locked and hidden after the reward";
-    EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::Locked);
+    EXPECT_TRUE(engine.cursor().visible) << "the panel stays open, so the cursor stays free";
+    EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::None);
     score.ShowReward("reward_2");
     sdk().ads.onSuccess();
     EXPECT_EQ(score.scoreInt, 1300);

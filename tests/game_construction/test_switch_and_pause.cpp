@@ -265,12 +265,12 @@ TEST_F(PauseTest, OnVKontakteTheGateAsksOnlyOnceVkIsStored) {
     EXPECT_EQ(sdk().ads.interstitials, 1);
 }
 
-TEST_F(PauseTest, ResumingOnDesktopHidesAndLocksTheCursorAndOnPhonesDoesNot) {
+TEST_F(PauseTest, ResumingInTheConstructionViewKeepsTheCursorFreeForItsPanels) {
     auto& pause = *engine.findObjectOfType<PauseGameConstruct>();
     pause.PauseControl();
     pause.PauseControl();
-    EXPECT_FALSE(engine.cursor().visible);
-    EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::Locked);
+    EXPECT_TRUE(engine.cursor().visible);
+    EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::None);
     sdk().device.mobile = true;
     pause.PauseControl();
     pause.PauseControl();

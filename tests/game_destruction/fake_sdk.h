@@ -27,6 +27,7 @@
 #include "sdk/bootstrap/quorvi_sdk.h"
 #include "sdk/core/dependency_container.h"
 #include "sdk/core/event_aggregator.h"
+#include "sdk/core/events/pause_master_event.h"
 #include "sdk/core/ievent_dispatcher.h"
 #include "sdk/core/ilogger.h"
 #include "sdk/modules/pause/ipause_events.h"
@@ -98,6 +99,14 @@ class FakeSdkFactory final : public sdk::Interfaces::IBootstrapFactory {
     FakeAds ads;
     FakeDevice device;
     FakePlatform platform;
+
+    // What the SDK's pause policy announces after a change of its sources; the facade's
+    // IsPauseActive follows it. (The pause policy itself is not here: a test that
+    // needs the time scale written by it writes it as the policy would.)
+    void announcePause(bool active) {
+        bus.Publish(sdk::CoreModules::PauseMasterEvent(
+            active, std::make_shared<const sdk::CoreModules::PauseSources>()));
+    }
 
   private:
     struct : sdk::Interfaces::IPauseTemplate {
@@ -173,6 +182,7 @@ inline void ResetFakeSdk() {
     fake.ads = FakeAds{};
     fake.device.mobile = false;
     fake.platform.current = PlatformType::Android_Generic;
+    fake.announcePause(false);
 }
 
 }  // namespace game_test

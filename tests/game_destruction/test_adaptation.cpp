@@ -5,6 +5,7 @@
 #include "game/destruction/raycast_controller.h"
 #include "game/flow/controller.h"
 #include "game/flow/device_type.h"
+#include "game/flow/game_stop.h"
 #include "kits/fps/first_person_input.h"
 #include "tests/game_destruction/game_fixture.h"
 
@@ -38,13 +39,17 @@ class AdaptationTest : public GameFixture {
     std::vector<engine::GameObject*> desktopUi;
 };
 
-TEST_F(AdaptationTest, ADesktopSceneStartsWithAllShadowsAndAHiddenFreeCursor) {
+TEST_F(AdaptationTest, ADesktopSceneStartsWithAllShadowsAndTheCursorAsItsReasonsAskFor) {
     engine.quality().shadows = engine::ShadowQuality::Disable;
     adapter();
     input->mobileInput = true;
     frames(1);
     EXPECT_EQ(engine.quality().shadows, engine::ShadowQuality::All);
+    // No panel that must be clicked: mouse look, hidden and locked.
     EXPECT_FALSE(engine.cursor().visible);
+    EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::Locked);
+    GameStop::of(engine).open(StopReason::Tutorial);
+    EXPECT_TRUE(engine.cursor().visible) << "under the tutorial the cursor is shown and free";
     EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::None);
     EXPECT_FALSE(input->mobileInput);
     EXPECT_FALSE(grab->isMobile);

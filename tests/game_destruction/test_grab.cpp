@@ -105,19 +105,48 @@ TEST_F(GrabTest, AClickWithNoBombInSightDoesNothing) {
     EXPECT_EQ(grab->SelectedRigidbody(), nullptr);
 }
 
-TEST_F(GrabTest, ABombInSightWithoutANewClickIsNeitherMovedNorLetGo) {
+TEST_F(GrabTest, AnotherBombInSightWithoutANewClickLeavesTheCarriedOneNeitherMovedNorLetGo) {
     ExplosionCol& b = bombAhead(3);
     engine::Rigidbody& body = bodyOf(b.gameObject());
     frames(1);
     pickUpWithMouse();
-    mouse(MouseButton::Right, true);  // grab mode on: the ray meets the carried bomb
+    // A second bomb on the grab ray, nearer than the carried one.
+    ExplosionCol& other = bomb(engine, Vec3(0, 1, 1.5f), false);
+    bodyOf(other.gameObject()).setKinematic(true);
+    mouse(MouseButton::Right, true);
+    frames(1);
     const Vec3 before = body.position();
     frames(10);
     EXPECT_EQ(body.position(), before);
     EXPECT_EQ(grab->SelectedRigidbody(), &body);
     mouse(MouseButton::Left, false);
     frames(1);
-    EXPECT_EQ(grab->SelectedRigidbody(), &body) << "still in sight: not even let go";
+    EXPECT_EQ(grab->SelectedRigidbody(), &body) << "a bomb in sight: not even let go";
+}
+
+// The carried bomb is always on the grab ray while grab mode is on. It does not freeze
+// the carry: the movement made with both buttons held counts, and letting go of the
+// grab key first, then of select, throws the bomb rather than dropping it.
+TEST_F(GrabTest, LettingGoOfTheGrabKeyFirstStillThrowsWithTheMovementMadeWhileBothWereHeld) {
+    ExplosionCol& b = bombAhead(3);
+    engine::Rigidbody& body = bodyOf(b.gameObject());
+    body.setUseGravity(false);
+    frames(1);
+    pickUpWithMouse();
+    mouse(MouseButton::Right, true);  // grab mode on again while carrying
+    for (int i = 0; i < 3; ++i) {
+        engine.input().addMouseDelta(Vec2(5, -5));
+        frames(1);
+    }
+    EXPECT_NEAR(glm::length(grab->MouseDelta()), 0.2121f, kTolerance);
+    mouse(MouseButton::Right, false);
+    frames(1);
+    EXPECT_EQ(grab->SelectedRigidbody(), &body) << "the grab key alone never drops it";
+    mouse(MouseButton::Left, false);
+    frames(1);
+    EXPECT_EQ(grab->SelectedRigidbody(), nullptr);
+    EXPECT_FALSE(body.useGravity()) << "thrown, not dropped";
+    EXPECT_NEAR(glm::length(body.velocity()), 2.121f, 0.05f);
 }
 
 TEST_F(GrabTest, MouseMovementWhileCarryingThrowsAlongTheView) {

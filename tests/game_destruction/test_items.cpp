@@ -122,6 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Selection{4, 1000, true, false}),
     test_support::PrintedParamName());
 
+TEST_F(ShopTest, GetItIsNotClickableUntilAKindIsChosenAndAfterItWasGiven) {
+    ItemsControl& items = shop(0);
+    items.InventoryControl();
+    EXPECT_FALSE(spawn->interactable) << "nothing chosen: nothing to get";
+    items.SelectBomb(0);
+    EXPECT_TRUE(spawn->interactable);
+    items.SpawnSelectedBomb();
+    items.InventoryControl();
+    EXPECT_FALSE(spawn->interactable) << "the chosen bomb was given";
+}
+
 TEST_F(ShopTest, LabelsReadThePricesWithThePriceWordAndLabelZeroAlwaysReadsZero) {
     look = nullptr;
     ItemsControl& items = object("Early").addComponent<ItemsControl>();
@@ -305,8 +316,10 @@ TEST_F(ShopTest, ARewardedAdvertGrantsTheSelectedBombFreeAndKeepsThePanelOpen) {
     EXPECT_EQ(info->text, "");
     EXPECT_TRUE(inventory->activeSelf());
     EXPECT_EQ(engine.time().timeScale, 0.0f);
-    EXPECT_FALSE(engine.cursor().visible);
-    EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::Locked);
+    // The panel is still open (and the advert may still be on screen): the cursor
+    // stays free and visible so that both can be clicked.
+    EXPECT_TRUE(engine.cursor().visible);
+    EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::None);
 }
 
 TEST_F(ShopTest, AnotherRewardTagIsIgnored) {

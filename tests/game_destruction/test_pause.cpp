@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/ui/button.h"
+#include "game/destruction/items_control.h"
 #include "game/flow/cursor_control.h"
 #include "game/flow/panel_tutorial.h"
 #include "game/flow/pause_game.h"
@@ -163,14 +164,16 @@ TEST_F(CursorControlTest, StopAndPlay) {
     EXPECT_EQ(engine.time().timeScale, 1.0f);
     EXPECT_TRUE(playerLook().enabled());
     EXPECT_TRUE(pause().enabled());
-    runGameSeconds(1.5);
-    EXPECT_TRUE(engine.cursor().visible) << "the pause key is on again: the check leaves it";
+    EXPECT_FALSE(engine.cursor().visible) << "desktop: play resumes with mouse look";
+    EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::Locked);
 }
 
 TEST_F(CursorControlTest, WithTheInventoryOpenPlayGameOnlyUnpausesTheAudio) {
     CursorControl& c = control();
+    auto& shop = object("Shop").addComponent<ItemsControl>();
+    shop.InventoryUI = *inventory;
     c.StopGame();
-    inventory->setActive(true);
+    shop.InventoryControl();
     c.PlayGame();
     EXPECT_FALSE(engine::audioListener(engine).pause);
     EXPECT_EQ(engine.time().timeScale, 0.0f);
@@ -179,11 +182,12 @@ TEST_F(CursorControlTest, WithTheInventoryOpenPlayGameOnlyUnpausesTheAudio) {
     EXPECT_TRUE(engine.cursor().visible);
 }
 
-TEST_F(CursorControlTest, TheCursorCheckLocksOnDesktopWhenThePauseKeyWentOffAgain) {
+TEST_F(CursorControlTest, TheCursorCheckAppliesTheReasonsAgainOneSecondLater) {
     CursorControl& c = control();
     c.StopGame();
     c.PlayGame();
-    pause().setEnabled(false);  // something stopped the pause key within the second
+    engine.cursor().visible = true;  // something showed the cursor within the second
+    engine.cursor().lockState = engine::CursorLockMode::None;
     runGameSeconds(0.9);
     EXPECT_TRUE(engine.cursor().visible);
     runGameSeconds(0.2);
@@ -210,7 +214,7 @@ TEST_F(CursorControlTest, AfterTheFinishPlayGameKeepsThePauseKeyOffAndTheCursorF
     EXPECT_EQ(engine.time().timeScale, 1.0f);
     EXPECT_FALSE(pause().enabled());
     runGameSeconds(1.5);
-    EXPECT_TRUE(engine.cursor().visible);
+    EXPECT_FALSE(pause().enabled());
     pressEscape();
     EXPECT_FALSE(pause().IsPause());
 }
@@ -238,15 +242,20 @@ TEST_F(TutorialTest, TheFirstCallHidesThePanelAndLocksTheCursorOnDesktop) {
     EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::None);
 }
 
-TEST_F(TutorialTest, HidingOnAPhoneLeavesTheCursorAsItWas) {
+TEST_F(TutorialTest, HidingOnAPhoneLeavesTheCursorFreeAndVisible) {
     sdk().device.mobile = true;
     PanelTutorial& t = tutorial();
-    engine.cursor().visible = true;
-    engine.cursor().lockState = engine::CursorLockMode::Confined;
     t.TutorialControl();
     EXPECT_FALSE(tutorialPanel->activeSelf());
     EXPECT_TRUE(engine.cursor().visible);
-    EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::Confined);
+    EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::None);
+}
+
+TEST_F(TutorialTest, ADesktopSceneStartsWithTheCursorFreeUnderTheShownPanel) {
+    tutorial();
+    frames(1);
+    EXPECT_TRUE(engine.cursor().visible);
+    EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::None);
 }
 
 class ToggleButtonsTest : public GameFixture {};

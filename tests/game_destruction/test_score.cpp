@@ -158,7 +158,7 @@ TEST_F(ScoreTest, TheExactHitFinishesFiveGameSecondsLater) {
     EXPECT_TRUE(finishPanel->activeSelf());
     EXPECT_EQ(engine.time().timeScale, 0.0f);
     EXPECT_EQ(engine.cursor().lockState, engine::CursorLockMode::None);
-    EXPECT_FALSE(engine.cursor().visible) << "the finish does not change visibility";
+    EXPECT_TRUE(engine.cursor().visible) << "the finish panel's buttons must be clickable";
     EXPECT_FALSE(playerLook().enabled());
     EXPECT_TRUE(cursor->isFinishGame);
     EXPECT_EQ(engine.prefs().getInt("vk", 0), 1);
@@ -207,12 +207,12 @@ TEST_P(ContinueTest, ResumesPlayAndTheLevelCannotFinishAgain) {
     for (int i = 0; i < 3; ++i) control.AddScore(50);
     runGameSeconds(5.1);
     ASSERT_TRUE(finishPanel->activeSelf());
-    engine.cursor().visible = true;
+    EXPECT_TRUE(engine.cursor().visible);
 
     control.Continue();
     EXPECT_EQ(engine.cursor().lockState,
               phone ? engine::CursorLockMode::None : engine::CursorLockMode::Locked);
-    EXPECT_TRUE(engine.cursor().visible) << "Continue does not change visibility";
+    EXPECT_EQ(engine.cursor().visible, phone) << "desktop: mouse look, hidden and locked";
     EXPECT_EQ(engine.time().timeScale, 1.0f);
     EXPECT_FALSE(finishPanel->activeSelf());
     EXPECT_TRUE(playerLook().enabled());

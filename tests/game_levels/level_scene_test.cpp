@@ -264,9 +264,10 @@ TEST_F(LevelScene, TheSpawnButtonReadsGreyedOutWhileTheChosenBombIsUnaffordable)
     for (const Case& c : {Case{"Bomb2", true}, Case{"Bomb1", false}, Case{"Bomb5", true}}) {
         find(c.bomb)->getComponent<engine::Button>()->press();
         frames(1);
-        const engine::Color tint = spawn.getComponent<engine::Button>()->currentTint();
+        const engine::Button& button = *spawn.getComponent<engine::Button>();
+        const engine::Color tint = button.currentTint();
         EXPECT_FLOAT_EQ(tint.a, 1.0f) << c.bomb << ": nothing shows through the button";
-        EXPECT_EQ(tint.r < 1.0f, c.greyed) << c.bomb;
+        EXPECT_EQ(tint.r < button.colors.normalColor.r, c.greyed) << c.bomb;
         EXPECT_EQ(label.color.a < shownAlpha, c.greyed) << c.bomb;
     }
 }

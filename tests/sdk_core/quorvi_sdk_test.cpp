@@ -26,6 +26,7 @@
 #include "sdk/core/dependency_container.h"
 #include "sdk/core/event_aggregator.h"
 #include "sdk/core/events/logger_shared_event.h"
+#include "sdk/core/events/pause_master_event.h"
 #include "sdk/core/events/root_master_event.h"
 #include "sdk/core/ievent_dispatcher.h"
 #include "sdk/core/ilogger.h"
@@ -252,6 +253,7 @@ TEST(QuorviSDKFacade, LifeFromUninitialisedThroughStartUp) {
     EXPECT_EQ(ErrorOf([] { QuorviSDK::Device(); }), notInitialised);
     EXPECT_EQ(ErrorOf([] { QuorviSDK::Language(); }), notInitialised);
     EXPECT_THROW(QuorviSDK::Platform(), std::logic_error);
+    EXPECT_EQ(ErrorOf([] { QuorviSDK::IsPauseActive(); }), notInitialised);
 
     CoreModules::PlatformMapping::Fields fields;
     fields.PlatformType = PlatformType::Android_Generic;
@@ -290,6 +292,16 @@ TEST(QuorviSDKFacade, LifeFromUninitialisedThroughStartUp) {
     EXPECT_EQ(&QuorviSDK::Platform(), &factory.platform);
     EXPECT_EQ(QuorviSDK::Platform().Current(), PlatformType::Web_VKontakte);
     EXPECT_TRUE(QuorviSDK::Device().IsMobile());
+
+    // IsPauseActive follows the pause policy's announcements on the bus.
+    EXPECT_FALSE(QuorviSDK::IsPauseActive());
+    auto sources = std::make_shared<CoreModules::PauseSources>();
+    sources->insert(CoreInterfaces::EventSource::Rewarded);
+    factory.bus.Publish(CoreModules::PauseMasterEvent(true, sources));
+    EXPECT_TRUE(QuorviSDK::IsPauseActive());
+    sources->clear();
+    factory.bus.Publish(CoreModules::PauseMasterEvent(false, sources));
+    EXPECT_FALSE(QuorviSDK::IsPauseActive());
 
     // The public registry, the first registry the factory made, also holds the
     // modules the game cannot reach through a property.

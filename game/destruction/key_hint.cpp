@@ -1,0 +1,36 @@
+#include "game/destruction/key_hint.h"
+
+#include "engine/scene/ref_remapper.h"
+#include "engine/ui/text.h"
+#include "game/flow/device_kind.h"
+
+namespace {
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+void KeyHint::lateUpdate() {
+    if (!phoneChecked_) {
+        phoneChecked_ = true;
+        phone_ = IsMobileDevice();
+    }
+    engine::Text* text = label.get();
+    if (phone_ || text == nullptr || !binding) return;
+    const KeyBinding key = binding();
+    if (suffix_.empty() || key != shownKey_) {
+        // A new key: take the old one off before adding the new one.
+        if (!suffix_.empty() && endsWith(text->text, suffix_))
+            text->text.erase(text->text.size() - suffix_.size());
+        suffix_ = suffixFor(key);
+        shownKey_ = key;
+    }
+    if (!endsWith(text->text, suffix_)) text->text += suffix_;
+}
+
+void KeyHint::remapRefs(const engine::RefRemapper& remap) {
+    remap(label);
+}
