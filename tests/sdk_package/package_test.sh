@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# package_test.sh BUILD_DIR SOURCE_DIR CMAKE CXX
+# package_test.sh BUILD_DIR SOURCE_DIR CMAKE CXX [SANITIZERS]
 #
 # Installs QuorviSDK from BUILD_DIR (the component QuorviSDK) into a temporary prefix
 # and checks, as a game outside the repository would meet it:
@@ -8,16 +8,27 @@
 #      3.17), builds, and runs headless: the SDK's start-up lines in order, both
 #      adverts, the pause and its end, and the reward;
 #   3. an outside project that adds sdk/ with add_subdirectory builds and links.
+# SANITIZERS (as BOOMTOWN_SANITIZE: address,undefined) builds the outside projects with
+# the sanitizers the installed libraries were built with.
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 source="$(cd "$2" && pwd)"
 cmake="$3"
 cxx="$4"
+sanitize="${5:-}"
 jobs="${QUORVI_PACKAGE_JOBS:-4}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-launcher=()
-if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+outside=()
+if command -v ccache >/dev/null; then outside=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+if [ -n "$sanitize" ]; then
+  outside+=("-DCMAKE_CXX_FLAGS=-fsanitize=$sanitize -fno-omit-frame-pointer"
+            "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=$sanitize")
+fi
+# Runs a step quietly; its output is shown when it fails.
+quiet() {
+  "$@" >"$work/step.log" 2>&1 || { cat "$work/step.log"; fail "failed: $*"; }
+}
 fail() { echo "package test: $*" >&2; exit 1; }
 
 echo "== install"
@@ -47,8 +58,8 @@ echo "$count headers compile alone"
 
 echo "== console sample against the package"
 "$cmake" -S "$source/sdk/samples/console" -B "$work/console" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_PREFIX_PATH="$work/prefix" -DCMAKE_CXX_COMPILER="$cxx" "${launcher[@]}" >/dev/null
-"$cmake" --build "$work/console" -j "$jobs" >/dev/null
+  -DCMAKE_PREFIX_PATH="$work/prefix" -DCMAKE_CXX_COMPILER="$cxx" "${outside[@]}" >/dev/null
+quiet "$cmake" --build "$work/console" -j "$jobs"
 "$work/console/quorvi_console" >"$work/console.log" 2>&1 || {
   cat "$work/console.log"
   fail "the console sample failed"
@@ -112,8 +123,8 @@ int main() {
 }
 CPP
 "$cmake" -S "$work/outside" -B "$work/outside/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_COMPILER="$cxx" "${launcher[@]}" >/dev/null
-"$cmake" --build "$work/outside/build" -j "$jobs" >/dev/null
+  -DCMAKE_CXX_COMPILER="$cxx" "${outside[@]}" >/dev/null
+quiet "$cmake" --build "$work/outside/build" -j "$jobs"
 out=$("$work/outside/build/outside_game")
 [ "$out" = "3.17.13: QuorviSDK must be initialized before use." ] || fail "outside game printed: $out"
 echo "outside project: built with add_subdirectory(sdk), printed: $out"
