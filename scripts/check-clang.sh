@@ -59,7 +59,8 @@ with open("cmake/Warnings.cmake", encoding="utf-8") as f:
                       f.read(), re.S)
 if block is None:
     sys.exit("check-clang: no warning flags found in cmake/Warnings.cmake")
-warnings = [t for t in block.group(1).split() if t.startswith("-")]
+# Warnings are errors here, as in every build of the test command (BOOMTOWN_WERROR).
+warnings = [t for t in block.group(1).split() if t.startswith("-")] + ["-Werror"]
 
 def kept_flags(entry):
     args = entry.get("arguments") or shlex.split(entry["command"])

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   libglfw3-dev libbullet-dev libimgui-dev libglm-dev nlohmann-json3-dev libstb-dev
-  libopenal-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libopenal-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei fonts-lohit-deva xvfb xauth libgl1-mesa-dri
 )
 # --web: what the WebAssembly build needs (Debian's emscripten, and dpkg-dev for
@@ -13,10 +13,17 @@ packages=(
 # command needs, the web build and the headless browser that runs it included.
 case "${1:-}" in
   --web)
-    packages+=(emscripten dpkg-dev)
+    packages+=(emscripten dpkg-dev zip)
+    ;;
+  --icons)
+    # What packaging/icons/draw.sh and docs/screenshots/take.sh draw and shrink with.
+    packages+=(librsvg2-bin pngquant)
     ;;
   --tests)
     packages+=(clang libclang-rt-14-dev libc++-14-dev libc++abi-14-dev python3)
+    # The package test: dpkg-shlibdeps, the desktop entry and AppStream validators, and
+    # zip for the web package.
+    packages+=(dpkg-dev desktop-file-utils appstream zip unzip)
     packages+=(emscripten dpkg-dev chromium chromium-driver)
     ;;
 esac

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything (release) and runs every test: the unit and scripted tests with
-# ctest (window tests under Xvfb, the fuzz corpora replayed), the web version played in
+# Builds everything (release) and runs every test: the source format checked, the unit
+# and scripted tests with ctest (window tests under Xvfb, the fuzz corpora replayed), the
+# Debian package built, unpacked and played, the web version and its portal zip played in
 # headless Chromium, the clang 14 / libc++ compile check, then the whole suite again
 # under the address and undefined-behaviour sanitizers, then the advertising stress
 # test under ThreadSanitizer.
@@ -8,13 +9,22 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
 jobs="$(nproc)"
+scripts/check-format.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$jobs"
 ctest --preset release -j"$jobs" --timeout 600
 
+# The .deb as a player installs it (cpack -G DEB, dpkg-deb -x): desktop entry and
+# AppStream metadata validated, the installed game played headless through level 1 from
+# the unpacked root with the source tree out of reach (tests/package/deb_test.sh).
+tests/package/deb_test.sh build
+
 # The web version built with emscripten and played in headless Chromium (tests/web/);
 # skipped, saying why, where Chromium or ChromeDriver cannot be found.
 BOOMTOWN_WEB_JOBS="$jobs" tests/web/run.sh
+# The portal zip (scripts/web.sh --package) unzipped elsewhere, served from there and
+# played by the same browser test.
+BOOMTOWN_WEB_JOBS="$jobs" tests/web/package_test.sh
 
 # Every source also compiles with clang 14 and libc++ (the WebAssembly build's
 # compiler and standard library), using the release build's compile commands. What the

@@ -5,6 +5,9 @@
 #   scripts/web.sh --build-only    build only
 #   scripts/web.sh --serve-only    serve what was built
 #   scripts/web.sh --port 9000     another port (also BOOMTOWN_WEB_PORT)
+#   scripts/web.sh --package       build, then write build-web/boomtown-web-VERSION.zip for
+#                                  web game portals (index.html, index.js, index.wasm,
+#                                  index.data, LICENSE, NOTICES; relative paths only)
 #
 # Needs Debian's emscripten (scripts/install-deps.sh --web). The Bullet and Dear ImGui
 # sources are Debian's source packages, fetched once into .cache/web-deps/ (not in git)
@@ -21,18 +24,20 @@ cores="$(nproc 2>/dev/null || echo 2)"
 jobs="${BOOMTOWN_WEB_JOBS:-$(( cores < 6 ? cores : 6 ))}"
 do_build=1
 do_serve=1
+do_package=0
 
 while [ $# -gt 0 ]; do
   case "$1" in
     --build-only) do_serve=0 ;;
     --serve-only) do_build=0 ;;
+    --package) do_package=1; do_serve=0 ;;
     --port)
       [ $# -ge 2 ] || { echo "web.sh: --port needs a number" >&2; exit 2; }
       port="$2"
       shift
       ;;
-    -h|--help) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
-    *) echo "web.sh: unknown option '$1' (--build-only, --serve-only, --port N)" >&2; exit 2 ;;
+    -h|--help) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "web.sh: unknown option '$1' (--build-only, --serve-only, --package, --port N)" >&2; exit 2 ;;
   esac
   shift
 done
@@ -42,7 +47,7 @@ if ! [[ "$port" =~ ^[0-9]+$ ]] || [ "$port" -lt 1 ] || [ "$port" -gt 65535 ]; th
 fi
 
 stage=0
-stages=$(( do_build * 4 + do_serve ))
+stages=$(( do_build * 4 + do_serve + do_package ))
 step() {
   stage=$((stage + 1))
   echo "[$stage/$stages] $*"
@@ -161,7 +166,7 @@ build_web() {
   start=$(date +%s)
   step "Configure: emscripten build in build-web/"
   if ! emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DBOOMTOWN_WEB_DEPS="$deps" >"$log" 2>&1; then
+      -DBOOMTOWN_WERROR=ON -DBOOMTOWN_WEB_DEPS="$deps" >"$log" 2>&1; then
     tail -n 30 "$log" >&2
     echo "web.sh: configuring failed (log: build-web/web-build.log)" >&2
     exit 1
@@ -195,5 +200,31 @@ serve_web() {
   exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$build"
 }
 
+# The release files of the web build, the one list the package and its test use.
+web_release_files=(index.html index.js index.wasm index.data LICENSE NOTICES)
+
+# One zip for a web games portal: the page, its script, the wasm and the data, with the
+# licence and the notices of what they bundle, in one folder, addressed relatively.
+package_web() {
+  local version name staging zip f
+  version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+  [ -n "$version" ] || { echo "web.sh: no project version in build-web/CMakeCache.txt" >&2; exit 1; }
+  command -v zip >/dev/null || { echo "web.sh: zip is missing: scripts/install-deps.sh --web" >&2; exit 1; }
+  name="boomtown-web-$version"
+  zip="$build/$name.zip"
+  step "Package: ${zip#"$root"/}"
+  staging="$(mktemp -d)"
+  mkdir "$staging/$name"
+  for f in "${web_release_files[@]}"; do
+    [ -f "$build/$f" ] || { rm -rf "$staging"; echo "web.sh: build-web/$f is missing" >&2; exit 1; }
+    cp "$build/$f" "$staging/$name/"
+  done
+  rm -f "$zip"
+  (cd "$staging" && zip -q -X -9 -r "$zip" "$name")
+  rm -rf "$staging"
+  echo "      $(du -h "$zip" | cut -f1) with ${#web_release_files[@]} files in $name/"
+}
+
 if [ "$do_build" -eq 1 ]; then build_web; fi
+if [ "$do_package" -eq 1 ]; then package_web; fi
 if [ "$do_serve" -eq 1 ]; then serve_web; fi

@@ -6,6 +6,7 @@
 #include "engine/app/system_browser.h"
 #include "engine/ui/ui_system.h"
 #include "game/demo/demo_scene.h"
+#include "game/destruction/stress_level.h"
 #include "game/game_scenes.h"
 #include "game/samples/sdk_demo_scene.h"
 #include "kits/adnetwork/desktop/desktop_network.h"
@@ -44,6 +45,8 @@ void registerScenes(engine::Engine& engine) {
     registerGameScenes(engine);
     engine.scenes().add(std::string(demo::kSceneName), demo::buildDemoScene);
     engine.scenes().add("SdkDemo", buildSdkDemoScene);
+    // The generated city block of kStressDefaultParts parts (not in the menu).
+    engine.scenes().add(kStressSceneName, [](engine::Engine& e) { buildStressScene(e); });
 }
 
 void applyPhoneMode(engine::Engine& engine) {

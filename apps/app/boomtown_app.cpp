@@ -1,12 +1,17 @@
 #include "apps/app/boomtown_app.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 
 #include "apps/app/app_wiring.h"
 #include "apps/app/options.h"
+#include "apps/app/run_log.h"
 #include "apps/app/script_runner.h"
+#include "apps/app/version.h"
 #include "engine/app/data_directory_lock.h"
 #include "engine/scene/engine.h"
 
@@ -23,6 +28,10 @@ int runBoomtown(const std::vector<std::string>& arguments) {
     Options options = *parsed.options;
     if (options.help) {
         std::cout << usage();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "Boomtown " << gameVersion() << "\n";
         return 0;
     }
 
@@ -64,8 +73,27 @@ int runBoomtown(const std::vector<std::string>& arguments) {
         std::cerr << "boomtown: " << dataLock.error << "\n";
         return 2;
     }
+    // Runs of tests and tools (headless, --log) show every line, as does --verbose; a
+    // player's windowed run shows errors only and keeps every line in its run log.
     std::optional<fs::path> logFile;
-    if (options.logFile) logFile = fs::absolute(*options.logFile);
+    engine::LogFileStyle logStyle = engine::LogFileStyle::Plain;
+    const bool quiet = !options.verbose && !options.headless && !options.logFile;
+    if (options.logFile) {
+        logFile = fs::absolute(*options.logFile);
+    } else if (!options.headless) {
+        RunLog runLog = prepareRunLog(defaultStateDirectory(), std::time(nullptr), ::getpid());
+        if (runLog.path) {
+            logFile = runLog.path;
+            logStyle = engine::LogFileStyle::Timestamped;
+        } else {
+            std::cerr << "boomtown: no log file: " << runLog.error << "\n";
+        }
+    }
+    if (quiet) {
+        std::cerr << "Boomtown " << gameVersion();
+        if (logFile) std::cerr << "; the log is " << logFile->string();
+        std::cerr << "\n";
+    }
     std::optional<fs::path> screenshot;
     if (options.screenshot) screenshot = fs::absolute(*options.screenshot);
     std::optional<fs::path> resources;
@@ -93,6 +121,9 @@ int runBoomtown(const std::vector<std::string>& arguments) {
         engineOptions.resourceRoots = engine::Resources::defaultRoots("/proc/self/exe");
         engineOptions.resourceRoots.insert(engineOptions.resourceRoots.begin(), *resources);
     }
+    engineOptions.logFileStyle = logStyle;
+    engineOptions.echoThreshold = quiet ? engine::LogSeverity::Error : engine::LogSeverity::Info;
+    engineOptions.version = gameVersion();
 
     AppBackends backends =
         makeBackends(engineOptions, screenshot, options.phone && !options.sizeGiven);

@@ -26,7 +26,10 @@ std::string usage() {
            "                     frame duration of 1/60 s and a simulated clock\n"
            "  --frames N         stop after N frames\n"
            "  --script FILE      drive the run with the commands of FILE\n"
-           "  --log FILE         also write the engine log lines to FILE\n"
+           "  --log FILE         write the engine log lines to FILE (instead of the run log in\n"
+           "                     $XDG_STATE_HOME/boomtown or ~/.local/state/boomtown) and\n"
+           "                     show every line on the terminal\n"
+           "  --verbose          show every log line on the terminal (headless runs always do)\n"
            "  --data-dir DIR     keep preferences and the sandbox layout in DIR and work there\n"
            "                     (default: $XDG_DATA_HOME/boomtown or ~/.local/share/boomtown)\n"
            "  --editor           run as inside the editor (the engine's editor flag is true)\n"
@@ -38,6 +41,7 @@ std::string usage() {
            "  --screenshot FILE  write a PNG of the last frame to FILE\n"
            "  --resources DIR    look for resources in DIR first: a file there replaces\n"
            "                     the shipped one (e.g. AdNetwork/TestNetwork.json)\n"
+           "  --version          show the version\n"
            "  --help             show this text\n";
 }
 
@@ -60,6 +64,10 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
             options.editor = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--frames") {
             std::int64_t n = 0;
             if (!value(v) || !parseInt(v, n) || n < 0 || n > maxRunFrames) {

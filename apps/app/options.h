@@ -29,6 +29,10 @@ struct Options {
     // stays visible, and the screen defaults to a portrait 540x960.
     bool phone = false;
     bool help = false;
+    bool version = false;  // --version: print the version and stop
+    // --verbose: every log line on the terminal (a windowed run otherwise shows errors
+    // only and writes every line to its run log).
+    bool verbose = false;
 };
 
 struct ParseResult {

@@ -3,8 +3,10 @@
 // The page address may name the first scene, as --scene does: index.html?scene=Level1.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "apps/app/app_wiring.h"
+#include "apps/app/version.h"
 #include "engine/backends/browser_platform.h"
 #include "engine/backends/browser_run.h"
 #include "engine/core/log_text.h"
@@ -25,7 +27,9 @@ std::string firstScene(engine::Engine& engine) {
 }  // namespace
 
 int main() {
-    engine::browser::runInBrowser({}, [](engine::Engine& engine) {
+    engine::browser::BrowserRunOptions options;
+    options.version = boomtown::gameVersion();
+    engine::browser::runInBrowser(std::move(options), [](engine::Engine& engine) {
         boomtown::registerScenes(engine);
         boomtown::startServices(engine);
         engine.scenes().loadScene(firstScene(engine));

@@ -3,11 +3,15 @@
 //   build/bin/bench_engine
 //
 // BM_FrameDispatch/hooked/hookless: a frame of `hooked` objects whose component has an
-// update hook and `hookless` objects whose component has no frame hook. Counters:
-// ns_per_hooked, the frame's time per hooked component (goal: at most 3 ns);
-// ns_per_hookless, the frame's extra time per hook-less component, against the run
-// with the same hooked count and none hook-less (goal: about 0, a component without
-// a hook costs nothing per frame); allocs_per_frame in steady state (goal: none).
+// update hook and `hookless` objects whose component has no frame hook. In the same
+// run, in alternating blocks of ten frames, an engine with the hooked objects alone
+// and the plain loop of BM_HookCallFloor over as many hooks are timed too. Counters:
+// ns_per_hooked, the frame's time per hooked component (of the hooked-alone engine
+// when there are hook-less ones; goal: at most 3 ns); ratio_to_floor, that frame's
+// time over the plain loop's (goal: at most 1.5); ns_per_hookless, the frame's extra
+// time per hook-less component against the hooked-alone engine of the same run (goal:
+// about 0, a component without a hook costs nothing per frame; within noise it can
+// come out slightly below 0); allocs_per_frame in steady state (goal: none).
 // The 1,000 hooked components of the first run fit the core's own caches; the
 // 10,000 of the others do not, and their figure includes fetching each component
 // from the shared cache.
@@ -22,6 +26,12 @@
 // is what the engine adds to the call itself.
 // BM_SpawnAndDestroy reports the cost per copy of spawning and destroying copies of
 // a ten-object template.
+// BM_InterfaceFrame/elements/idle: a canvas of `elements` buttons (image and button
+// each) with an event system and the mouse over the screen, beside `idle` objects
+// that do nothing. ns_per_element: a frame's time (the pointer routed through the
+// interface's layout and ray cast) per element; draw_ns_per_element: the draw list
+// (what a window's renderer asks for each frame) per element. The idle objects must
+// change neither (goal: the same with 0 and 10,000 idle objects).
 
 #include <benchmark/benchmark.h>
 
@@ -34,6 +44,7 @@
 #include <vector>
 
 #include "engine/scene/engine.h"
+#include "engine/ui/ui.h"
 
 namespace {
 std::atomic<long long> gAllocations{0};
@@ -96,38 +107,6 @@ void populate(engine::Engine& engine, int hooked, int hookless) {
     for (int i = 0; i < hookless; ++i) engine.createObject("Idle").addComponent<Idle>();
 }
 
-void BM_FrameDispatch(benchmark::State& state) {
-    const auto hooked = static_cast<int>(state.range(0));
-    const auto hookless = static_cast<int>(state.range(1));
-    engine::Engine engine(quiet());
-    populate(engine, hooked, hookless);
-    FrameCost cost = measureFrames(engine, [&] {
-        for (auto _ : state) engine.step();
-        return static_cast<std::int64_t>(state.iterations());
-    });
-    // The same hooked count alone, for the hook-less components' share.
-    FrameCost alone;
-    if (hookless > 0) {
-        engine::Engine reference(quiet());
-        populate(reference, hooked, 0);
-        alone = measureFrames(reference, [&] {
-            const std::int64_t frames = std::max<std::int64_t>(state.iterations(), 100);
-            for (std::int64_t i = 0; i < frames; ++i) reference.step();
-            return frames;
-        });
-    }
-    if (hooked > 0) state.counters["ns_per_hooked"] = (hookless > 0 ? alone.ns : cost.ns) / hooked;
-    if (hookless > 0) state.counters["ns_per_hookless"] = (cost.ns - alone.ns) / hookless;
-    state.counters["allocs_per_frame"] = cost.allocations;
-}
-BENCHMARK(BM_FrameDispatch)
-    ->Args({1000, 0})
-    ->Args({10000, 0})
-    ->Args({10000, 10000})
-    ->Args({0, 10000})
-    ->ArgNames({"hooked", "hookless"})
-    ->Unit(benchmark::kMicrosecond);
-
 struct FloorHook {
     virtual ~FloorHook() = default;
     virtual void update() {}
@@ -141,6 +120,81 @@ struct FloorEntry {
     FloorHook* object;
     bool runs;
 };
+
+// The floor loop of `list` once (see BM_HookCallFloor).
+[[gnu::noinline]] void floorPass(const std::vector<FloorEntry>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].runs) continue;
+        list[i].object->update();
+    }
+    benchmark::ClobberMemory();
+}
+
+void BM_FrameDispatch(benchmark::State& state) {
+    const auto hooked = static_cast<int>(state.range(0));
+    const auto hookless = static_cast<int>(state.range(1));
+    engine::Engine engine(quiet());
+    populate(engine, hooked, hookless);
+    // In the same run, in alternating blocks of ten: the same hooked count alone (for
+    // the hook-less components' share) and the plain loop over as many hooks (the
+    // floor), so that all three figures see the same machine load.
+    engine::Engine reference(quiet());
+    populate(reference, hooked, 0);
+    std::vector<FloorSpinner> floorObjects(static_cast<std::size_t>(hooked));
+    std::vector<FloorEntry> floorList;
+    for (FloorSpinner& o : floorObjects) floorList.push_back({&o, true});
+    for (int i = 0; i < 3; ++i) {
+        engine.step();
+        reference.step();
+    }
+    using Clock = std::chrono::steady_clock;
+    double ownNs = 0, aloneNs = 0, floorNs = 0;
+    long long allocations = 0;
+    std::int64_t frames = 0;
+    int block = 0;
+    for (auto _ : state) {
+        const long long before = gAllocations.load();
+        auto t0 = Clock::now();
+        engine.step();
+        auto t1 = Clock::now();
+        allocations += gAllocations.load() - before;
+        ownNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        ++frames;
+        if (++block == 10) {
+            block = 0;
+            state.PauseTiming();
+            for (int i = 0; i < 10; ++i) {
+                auto r0 = Clock::now();
+                reference.step();
+                auto r1 = Clock::now();
+                floorPass(floorList);
+                auto r2 = Clock::now();
+                aloneNs += std::chrono::duration<double, std::nano>(r1 - r0).count();
+                floorNs += std::chrono::duration<double, std::nano>(r2 - r1).count();
+            }
+            state.ResumeTiming();
+        }
+    }
+    const auto blocks = static_cast<double>(frames / 10 * 10);
+    const double own = ownNs / static_cast<double>(frames);
+    const double alone = blocks > 0 ? aloneNs / blocks : own;
+    const double floor = blocks > 0 ? floorNs / blocks : 0;
+    if (hooked > 0) {
+        state.counters["ns_per_hooked"] = (hookless > 0 ? alone : own) / hooked;
+        if (floor > 0) state.counters["ratio_to_floor"] = (hookless > 0 ? alone : own) / floor;
+    }
+    if (hookless > 0)
+        state.counters["ns_per_hookless"] = (own - (hooked > 0 ? alone : 0)) / hookless;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(frames);
+}
+BENCHMARK(BM_FrameDispatch)
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({10000, 10000})
+    ->Args({0, 10000})
+    ->ArgNames({"hooked", "hookless"})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_HookCallFloor(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
@@ -177,6 +231,46 @@ void BM_FrameDispatchMixed(benchmark::State& state) {
     state.counters["ns_per_hooked"] = cost.ns / objects;
     state.counters["allocs_per_frame"] = cost.allocations;
 }
+void BM_InterfaceFrame(benchmark::State& state) {
+    const auto elements = static_cast<int>(state.range(0));
+    const auto idle = static_cast<int>(state.range(1));
+    engine::Engine engine(quiet());
+    auto& root = engine.createObject("Canvas");
+    root.addComponent<engine::Canvas>(engine::Vec2(1920, 1080), 0.5f);
+    engine.createObject("EventSystem").addComponent<engine::EventSystem>();
+    for (int i = 0; i < elements; ++i) {
+        auto& button = engine.createObject("Button", &root);
+        button.addComponent<engine::UiRect>(engine::UiRect::at(
+            {0.5f, 0.5f}, {static_cast<float>(i % 20) * 90 - 900, static_cast<float>(i / 20) * 40},
+            {80, 30}));
+        button.addComponent<engine::Image>(engine::Color{0.2f, 0.5f, 0.9f, 1});
+        button.addComponent<engine::Button>();
+    }
+    populate(engine, 0, idle);
+    engine.cursor().lockState = engine::CursorLockMode::None;
+    engine.input().setMousePosition({640, 360});
+    auto& ui = engine.system<engine::UiSystem>();
+    FrameCost cost = measureFrames(engine, [&] {
+        for (auto _ : state) engine.step();
+        return static_cast<std::int64_t>(state.iterations());
+    });
+    const int draws = 200;
+    auto start = std::chrono::steady_clock::now();
+    std::size_t items = 0;
+    for (int i = 0; i < draws; ++i) items += ui.drawList().size();
+    const double drawNs =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+        draws;
+    benchmark::DoNotOptimize(items);
+    state.counters["ns_per_element"] = cost.ns / elements;
+    state.counters["draw_ns_per_element"] = drawNs / elements;
+}
+BENCHMARK(BM_InterfaceFrame)
+    ->Args({100, 0})
+    ->Args({100, 10000})
+    ->ArgNames({"elements", "idle"})
+    ->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_FrameDispatchMixed)
     ->Arg(1000)
     ->Arg(10000)

@@ -16,12 +16,15 @@
 //     Counters: blast_us (Explode alone), step_us (the step with the new pairs),
 //     total_us (goal: under 1,000 µs), freed.
 // BM_BlastInLargestLevel/kind   the same in the long hall itself, low in its middle,
-//     with the free bomb (kind 0, radius 5) and the biggest (kind 4, radius 11).
+//     with the free bomb (kind 0, radius 5) and the biggest (kind 4, radius 11): the
+//     realistic blast, parts resting on each other. us_per_freed: total_us per freed
+//     part, the next step's new pairs included (goal for kind 4: under 2 µs).
 // BM_BuildLargestLevel   building the long hall from its file over an empty scene
 //     (the building half of a restart).
 // BM_RestartFreedLargestLevel   restarting the long hall after every part was freed
 //     and has fallen: the frame that unloads the scene and builds it again from its
-//     file (goal: under 20 ms). Counter: parts.
+//     file, at time scale 0 so that it steps no physics of the old pile (the
+//     restart's own work; goal: under 10 ms). Counter: parts.
 
 #include <benchmark/benchmark.h>
 
@@ -150,6 +153,7 @@ void timeBlast(benchmark::State& state, engine::Engine& engine, const char* scen
     state.counters["step_us"] = stepUs / n;
     state.counters["total_us"] = (blastUs + stepUs) / n;
     state.counters["freed"] = freed;
+    if (freed > 0) state.counters["us_per_freed"] = (blastUs + stepUs) / n / freed;
 }
 
 void restartFreedLargestLevel(benchmark::State& state, engine::Engine& engine) {
@@ -166,8 +170,14 @@ void restartFreedLargestLevel(benchmark::State& state, engine::Engine& engine) {
         // Let everything fall and pile up, as after the last blast.
         frames(engine, 120);
         engine.scenes().loadScene("Level3");
+        // The restart's own work only: time stands still for the timed frame, so that
+        // it runs no physics step of the old pile.
+        engine.time().timeScale = 0;
         state.ResumeTiming();
         engine.step();  // unloads the freed level and builds it again
+        state.PauseTiming();
+        engine.time().timeScale = 1;
+        state.ResumeTiming();
     }
     state.counters["parts"] = parts;
 }

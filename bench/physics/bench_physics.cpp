@@ -14,9 +14,10 @@
 //     pushed by an explosion: the first 120 steps, both ways. Counters as above.
 // BM_Blast/where   one blast over a building of 1,000 frozen boxes: overlap sphere,
 //     freeing every frozen part in range and its explosion force, as the game's bomb
-//     does it. Time per blast (goal: under 1,000 µs); `freed` parts per blast;
-//     `pairing_us`, the broad-phase pairs of the freed parts, found for all of them
+//     does it, and the broad-phase pairs of the freed parts, found for all of them
 //     together before the next step (work that the next step would otherwise do).
+//     Time per blast, pairing included (goal: under 1,000 µs); `freed` parts per
+//     blast; `pairing_us`, the pairing's share of that time.
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -270,9 +271,10 @@ void BM_Blast(benchmark::State& state) {
         for (int i = 0; i < 150; ++i) building->step();
         state.ResumeTiming();
         freed += building->blast(centre);
-        state.PauseTiming();
-        // The freed parts' broad-phase pairs, found before the next step.
+        // The freed parts' broad-phase pairs, found before the next step: part of the
+        // blast's cost (timed with it), also reported on its own.
         pairing += secondsOf([&] { building->physics.flush(); });
+        state.PauseTiming();
         building.reset();
         state.ResumeTiming();
     }

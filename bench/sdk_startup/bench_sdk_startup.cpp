@@ -51,7 +51,13 @@ void BM_BootstrapInitialize(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(*success - start).count());
     }
 }
-BENCHMARK(BM_BootstrapInitialize)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The facade starts once per process: one iteration and one repetition, whatever
+// --benchmark_repetitions asks (BM_StartupWork repeats the same work).
+BENCHMARK(BM_BootstrapInitialize)
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_StartupWork(benchmark::State& state) {
     for (auto _ : state) {

@@ -1,8 +1,8 @@
 #pragma once
-// What the running application knows about itself and its host: runtime platform,
-// editor flag, mobile flag, system language, device model, focus and pause state,
-// the cursor, the screen, the quality settings, and opening an address in the
-// system browser.
+// What the running application knows about itself and its host: its name and version,
+// runtime platform, editor flag, mobile flag, system language, device model, focus and
+// pause state, the cursor, the screen, the quality settings, and opening an address in
+// the system browser.
 
 #include <functional>
 #include <string>
@@ -36,6 +36,9 @@ struct QualitySettings {
 
 class Application {
   public:
+    std::string productName = "Boomtown";
+    // The build's version ("1.0.0"); empty where the host set none (tests).
+    std::string version;
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     bool isEditor = false;
     bool isMobilePlatform = false;

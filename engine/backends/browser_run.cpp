@@ -68,6 +68,7 @@ class BrowserRun {
         engineOptions.headless = false;
         engineOptions.dataDirectory = options_.dataDirectory;
         engineOptions.resourceRoots = options_.resourceRoots;
+        engineOptions.version = options_.version;
         engineOptions.echoLog = false;  // standard error would make every line a console error
         Backends backends;
         try {

@@ -32,6 +32,8 @@ struct BrowserRunOptions {
     std::filesystem::path dataDirectory = "/boomtown";
     // The resources folders packed into the page's data file.
     std::vector<std::filesystem::path> resourceRoots = {"/resources"};
+    // The game's version (EngineOptions::version): the console's first line names it.
+    std::string version;
 };
 
 using BrowserSetup = std::function<void(Engine&)>;

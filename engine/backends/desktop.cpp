@@ -5,6 +5,7 @@
 #include "engine/backends/glfw_display.h"
 #include "engine/backends/imgui_gui.h"
 #include "engine/backends/openal_audio.h"
+#include "engine/backends/window_icon.h"
 
 namespace engine::desktop {
 
@@ -27,6 +28,8 @@ Backends makeDesktopBackends(EngineOptions& options, const DesktopOptions& deskt
         options.height = made.height;
     }
     context->imgui = std::make_unique<ImGuiLayer>(desktop);
+    std::string iconWarning = setWindowIcon(context->window->handle(), desktop.windowIcons);
+    if (!iconWarning.empty()) context->imgui->warnAtFirstFrame(std::move(iconWarning));
     options.headless = false;
 
     Backends b;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/backends/font_fallback.h"
+#include "engine/backends/window_icon.h"
 
 namespace engine::desktop {
 
@@ -31,11 +32,15 @@ struct DesktopOptions {
     // Shrink the window, keeping its aspect, when it would not fit the primary
     // monitor's work area (the screen less its panels): phone mode's tall default.
     bool fitWorkArea = false;
-    // The interface font when a style or text names none.
-    std::filesystem::path defaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // The interface font when a style or text names none (found through fontconfig
+    // where this file is missing, font_fallback.h).
+    std::filesystem::path defaultFont = kDefaultInterfaceFont;
     // Fonts merged into every interface font for the characters it lacks (see
-    // font_fallback.h); missing files are skipped.
+    // font_fallback.h); each is found as the default font is, a missing one is named in
+    // a warning.
     std::vector<std::string> fallbackFonts = defaultFallbackFonts();
+    // The window icon's pictures (window_icon.h); none: the window manager's default.
+    std::vector<std::filesystem::path> windowIcons = defaultWindowIcons();
 };
 
 }  // namespace engine::desktop

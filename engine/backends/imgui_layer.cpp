@@ -25,8 +25,13 @@ const ImWchar kBaseGlyphs[] = {0x0020, 0x00FF, 0x0400, 0x052F, 0x2000, 0x206F, 0
 
 }  // namespace
 
-ImGuiLayer::ImGuiLayer(const DesktopOptions& options)
-    : defaultFont_(options.defaultFont.string()), fallbackFonts_(options.fallbackFonts) {
+ImGuiLayer::ImGuiLayer(const DesktopOptions& options) : defaultFont_(options.defaultFont.string()) {
+    // The fonts as this system has them (font_fallback.h); a missing one is named once.
+    for (const std::string& wanted : options.fallbackFonts) {
+        FontLocation fallback = locateFont(wanted);
+        if (!fallback.file.empty()) fallbackFonts_.push_back(fallback.file);
+        if (!fallback.warning.empty()) warnings_.push_back(fallback.warning);
+    }
     IMGUI_CHECKVERSION();
     context_ = ImGui::CreateContext();
     ImGui::SetCurrentContext(context_);
@@ -34,10 +39,14 @@ ImGuiLayer::ImGuiLayer(const DesktopOptions& options)
     io.IniFilename = nullptr;  // no imgui.ini next to the game
     io.LogFilename = nullptr;
     ImGui_ImplOpenGL3_Init(imguiGlslVersion(options.openGlEs));
-    if (!fontFileReadable(defaultFont_)) {
+    FontLocation main = locateFont(defaultFont_);
+    if (main.file.empty()) {
         warnings_.push_back("Cannot read the interface font " + defaultFont_ +
-                            "; using Dear ImGui's built-in font (Latin only).");
+                            "; using Dear ImGui's built-in font (Latin only)." +
+                            (main.warning.empty() ? "" : " " + main.warning));
         unreadable_.insert(defaultFont_);
+    } else {
+        located_[defaultFont_] = main.file;
     }
     wanted_.insert(keyFor("", kDefaultFontSize));
 }
@@ -119,10 +128,16 @@ void ImGuiLayer::rebuildAtlas(Engine& engine) {
     std::map<std::string, ImVector<ImWchar>> glyphs;
     for (const FontKey& key : wanted_) {
         if (fonts_.count(key) != 0) continue;
-        if (unreadable_.count(key.first) == 0 && !fontFileReadable(key.first)) {
-            unreadable_.insert(key.first);
-            engine.log().warning("Cannot read the font " + logEscaped(key.first) +
-                                 "; the default font is used instead.");
+        if (unreadable_.count(key.first) == 0 && located_.count(key.first) == 0) {
+            FontLocation where = locateFont(key.first);
+            if (where.file.empty()) {
+                unreadable_.insert(key.first);
+                engine.log().warning("Cannot read the font " + logEscaped(key.first) +
+                                     "; the default font is used instead." +
+                                     (where.warning.empty() ? "" : " " + where.warning));
+            } else {
+                located_[key.first] = where.file;
+            }
         }
         if (unreadable_.count(key.first) != 0) continue;
         auto [slot, fresh] = glyphs.try_emplace(key.first);
@@ -132,8 +147,9 @@ void ImGuiLayer::rebuildAtlas(Engine& engine) {
             for (unsigned c : extra_[key.first]) builder.AddChar(static_cast<ImWchar>(c));
             builder.BuildRanges(&slot->second);
         }
-        ImFont* f = addFontWithFallbacks(*io.Fonts, key.first, static_cast<float>(key.second),
-                                         slot->second.Data, fallbackFonts_);
+        ImFont* f =
+            addFontWithFallbacks(*io.Fonts, located_.at(key.first), static_cast<float>(key.second),
+                                 slot->second.Data, fallbackFonts_);
         if (f != nullptr) fonts_[key] = f;
     }
     if (fonts_.empty()) fonts_[keyFor("", kDefaultFontSize)] = io.Fonts->AddFontDefault();

@@ -68,6 +68,10 @@ class ImGuiLayer {
     // `text`. Valid until the end of the frame.
     ImFont* font(std::string_view file, float pixelSize, std::string_view text = {});
 
+    // A back-end's start-up warning, logged when the first frame begins (the engine's
+    // log does not exist yet while the back-ends are made).
+    void warnAtFirstFrame(std::string warning) { warnings_.push_back(std::move(warning)); }
+
   private:
     using FontKey = std::pair<std::string, int>;
     FontKey keyFor(std::string_view file, float pixelSize) const;
@@ -82,6 +86,7 @@ class ImGuiLayer {
     std::map<FontKey, ImFont*> fonts_;                 // what the atlas holds now
     std::map<std::string, std::set<unsigned>> extra_;  // characters asked for, per file
     std::set<std::string> unreadable_;
+    std::map<std::string, std::string> located_;  // a font as asked for -> its file here
     std::vector<std::string> warnings_;
     bool rebuild_ = true;
     bool fontLimitWarned_ = false;

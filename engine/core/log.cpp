@@ -1,6 +1,8 @@
 #include "engine/core/log.h"
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace engine {
 
@@ -16,6 +18,22 @@ const char* severityName(LogSeverity severity) {
     return "info";
 }
 
+namespace {
+// The local date and time to the millisecond, "2027-01-02 11:23:30.123 ".
+std::string timestamp() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[40];
+    const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::snprintf(text + n, sizeof text - n, ".%03d ", static_cast<int>(millis));
+    return text;
+}
+}  // namespace
+
 Log::Log() = default;
 Log::~Log() = default;
 
@@ -23,11 +41,12 @@ void Log::write(LogSeverity severity, std::string_view text) {
     std::lock_guard lock(mutex_);
     LogLine line{severity, std::string(text)};
     std::string formatted = std::string("[") + severityName(severity) + "] " + line.text + "\n";
-    if (echo_) {
+    if (echo_ && severity >= echoThreshold_) {
         std::fwrite(formatted.data(), 1, formatted.size(), stderr);
     }
     bool fileFailed = false;
     if (file_.is_open()) {
+        if (fileStyle_ == LogFileStyle::Timestamped) file_ << timestamp();
         file_ << formatted;
         file_.flush();
         if (!file_) {
@@ -51,14 +70,17 @@ void Log::write(LogSeverity severity, std::string_view text) {
         const std::string warning =
             "The log file " + filePath_.string() +
             " cannot be written (the disk may be full); no more lines go to it.";
-        if (!echo_) std::fprintf(stderr, "[warning] %s\n", warning.c_str());
+        if (!echo_ || echoThreshold_ > LogSeverity::Warning) {
+            std::fprintf(stderr, "[warning] %s\n", warning.c_str());
+        }
         write(LogSeverity::Warning, warning);
     }
 }
 
-bool Log::openFile(const std::filesystem::path& path) {
+bool Log::openFile(const std::filesystem::path& path, LogFileStyle style) {
     std::lock_guard lock(mutex_);
     file_.close();
+    fileStyle_ = style;
     file_.open(path, std::ios::out | std::ios::trunc);
     filePath_ = path;
     if (!file_.is_open()) {
@@ -71,6 +93,11 @@ bool Log::openFile(const std::filesystem::path& path) {
 void Log::setEcho(bool echo) {
     std::lock_guard lock(mutex_);
     echo_ = echo;
+}
+
+void Log::setEchoThreshold(LogSeverity lowest) {
+    std::lock_guard lock(mutex_);
+    echoThreshold_ = lowest;
 }
 
 int Log::addSink(Sink sink) {

@@ -5,6 +5,10 @@
 //
 // Each written line is "[info] text", "[warning] text" or "[error] text"; the text
 // itself is never altered, so a logged sentence can be found in the file as it stands.
+// A timestamped file puts the local date and time in front of each line
+// ("2027-01-02 11:23:30.123 [info] text"). Standard error can be limited to the
+// lines of one severity and above (a quiet start shows errors only); the file, the
+// sinks and the recent lines always get every line.
 // Writing is safe from any thread, although the engine and the SDK log only from the
 // main thread.
 
@@ -21,6 +25,9 @@
 namespace engine {
 
 enum class LogSeverity { Info, Warning, Error };
+
+// How a log file writes its lines: as on standard error, or with a timestamp first.
+enum class LogFileStyle { Plain, Timestamped };
 
 // "info", "warning" or "error".
 const char* severityName(LogSeverity severity);
@@ -48,9 +55,11 @@ class Log {
     // logs a warning, when the file cannot be opened. When a line cannot be written to
     // it (a full disk), one warning says so, also on the terminal when echo is off, and
     // the file is no longer written.
-    bool openFile(const std::filesystem::path& path);
+    bool openFile(const std::filesystem::path& path, LogFileStyle style = LogFileStyle::Plain);
     // Echo lines to standard error (on by default).
     void setEcho(bool echo);
+    // Echo only lines of this severity and above (default: every line).
+    void setEchoThreshold(LogSeverity lowest);
 
     // Sinks see every line after it was written; the id removes the sink again.
     int addSink(Sink sink);
@@ -70,8 +79,10 @@ class Log {
     std::deque<LogLine> recent_;
     std::size_t counter_ = 0;
     std::ofstream file_;
+    LogFileStyle fileStyle_ = LogFileStyle::Plain;
     std::filesystem::path filePath_;
     bool echo_ = true;
+    LogSeverity echoThreshold_ = LogSeverity::Info;
     int nextSinkId_ = 1;
     std::vector<std::pair<int, Sink>> sinks_;
 };

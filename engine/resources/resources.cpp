@@ -18,35 +18,16 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// Whether `path` lies inside `folder` (both made canonical where they exist).
-bool inside(const fs::path& path, const fs::path& folder) {
-    std::error_code ec;
-    const fs::path p = fs::weakly_canonical(path, ec);
-    if (ec) return false;
-    const fs::path f = fs::weakly_canonical(folder, ec);
-    if (ec || f.empty()) return false;
-    auto [end, unused] = std::mismatch(f.begin(), f.end(), p.begin(), p.end());
-    (void)unused;
-    return end == f.end();
-}
-
-}  // namespace
-
-fs::path Resources::sourceTreeRoot() {
-#ifdef BOOMTOWN_SOURCE_RESOURCES
-    return BOOMTOWN_SOURCE_RESOURCES;
-#else
-    return {};
-#endif
-}
-
 std::vector<fs::path> Resources::defaultRoots(const fs::path& executable) {
     std::vector<fs::path> roots;
     std::error_code ec;
     fs::path exe = fs::weakly_canonical(executable, ec);
     if (ec || exe.empty()) return roots;
+    // An installed game is <prefix>/bin/boomtown with its data in
+    // <prefix>/share/boomtown/resources; the build tree has the same layout (its
+    // share/boomtown/resources links to the source tree's folder), so no path is
+    // compiled in. A "resources" folder right beside the executable (a copied-out game)
+    // comes first.
     const fs::path folder = exe.parent_path();
     const fs::path share = folder.parent_path() / "share" / "boomtown";
     for (const fs::path& candidate : {folder / "resources", share / "resources", share}) {
@@ -55,10 +36,6 @@ std::vector<fs::path> Resources::defaultRoots(const fs::path& executable) {
             return roots;
         }
     }
-#ifdef BOOMTOWN_BUILD_TREE
-    const fs::path source = sourceTreeRoot();
-    if (inside(exe, BOOMTOWN_BUILD_TREE) && fs::is_directory(source, ec)) roots.push_back(source);
-#endif
     return roots;
 }
 

@@ -9,9 +9,9 @@
 //
 // The default folders of an executable (defaultRoots) are a "resources" folder next
 // to it and the installed data in ../share/boomtown (its "resources" folder, or the
-// folder itself). Only an executable inside the build tree, with neither of these,
-// falls back to the source tree's resources folder; the engine logs that once.
-// A copied or installed game therefore never reads the source tree.
+// folder itself), the first that exists. The build tree mirrors the installed layout
+// (build*/share/boomtown/resources links to the source tree's folder), so no source or
+// build path is compiled in and a copied or installed game never reads the source tree.
 
 #include <filesystem>
 #include <nlohmann/json_fwd.hpp>
@@ -35,9 +35,6 @@ class Resources {
 
     // The default folders for an executable at `executable` (argv[0] resolved).
     static std::vector<std::filesystem::path> defaultRoots(const std::filesystem::path& executable);
-    // The source tree's resources folder, which defaultRoots gives only to executables
-    // of the build tree that have no resources of their own; empty when none.
-    static std::filesystem::path sourceTreeRoot();
 
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
     void addRoot(std::filesystem::path root) { roots_.insert(roots_.begin(), std::move(root)); }

@@ -151,6 +151,7 @@ class Component : public std::enable_shared_from_this<Component> {
   private:
     template <class, class>
     friend class Cloneable;
+    friend class ComponentTypes;
     friend class CopyCheck;
     friend class Engine;
     friend class GameObject;

@@ -37,13 +37,17 @@ Engine::Engine(EngineOptions options, Backends backends)
       backends_(std::move(backends)),
       sequencer_(std::make_unique<Sequencer>(log_, time_)),
       scenes_(*this),
-      lifecycle_(std::make_unique<Lifecycle>(log_, *sequencer_, systemOrder_)),
+      lifecycle_(std::make_unique<Lifecycle>(log_, *sequencer_, systemOrder_, *types_)),
       posted_(std::make_unique<MainThreadTasks>()) {
     log_.setEcho(options_.echoLog);
-    if (options_.logFile) log_.openFile(*options_.logFile);
+    log_.setEchoThreshold(options_.echoThreshold);
+    if (options_.logFile) log_.openFile(*options_.logFile, options_.logFileStyle);
+    if (!options_.version.empty()) log_.info(options_.productName + " " + options_.version);
     if (!backends_.clock) backends_.clock = std::make_unique<SimulatedClock>();
     if (!backends_.gui) backends_.gui = std::make_unique<HeadlessGui>();
 
+    app_.productName = options_.productName;
+    app_.version = options_.version;
     app_.isEditor = options_.editor;
     app_.platform = options_.editor ? RuntimePlatform::LinuxEditor : RuntimePlatform::LinuxPlayer;
     app_.headless = options_.headless;
@@ -60,9 +64,6 @@ Engine::Engine(EngineOptions options, Backends backends)
             log_.error(
                 "No resources folder beside the executable or in ../share/boomtown; "
                 "the game has no levels, settings or texts.");
-        } else if (roots.front() == Resources::sourceTreeRoot()) {
-            log_.info("Resources are read from the source tree's folder " + roots.front().string() +
-                      " (an executable of the build tree).");
         }
     }
 
@@ -203,19 +204,28 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
 }
 
 FramePtr<GameObject> Engine::find(std::string_view name) const {
+    std::size_t read = 0;
     for (const auto& object : objects_) {
+        ++read;
         if (object->activeInHierarchy_ && !object->destroying_ && object->name_ == name) {
+            types_->countVisits(read);
             return FramePtr<GameObject>(object.get());
         }
     }
+    types_->countVisits(read);
     return nullptr;
 }
 
 GameObject* Engine::findIncludingInactive(std::string_view name) const {
+    std::size_t read = 0;
     for (const auto& object : objects_) {
-        if (!object->template_ && !object->destroying_ && object->name_ == name)
+        ++read;
+        if (!object->template_ && !object->destroying_ && object->name_ == name) {
+            types_->countVisits(read);
             return object.get();
+        }
     }
+    types_->countVisits(read);
     return nullptr;
 }
 
@@ -226,6 +236,7 @@ std::vector<GameObject*> Engine::findGameObjectsWithTag(std::string_view tag) co
             found.push_back(object.get());
         }
     }
+    types_->countVisits(objects_.size());
     return found;
 }
 
@@ -234,6 +245,7 @@ std::vector<GameObject*> Engine::sceneObjects() const {
     for (const auto& object : objects_) {
         if (!object->template_ && !object->destroying_) found.push_back(object.get());
     }
+    types_->countVisits(objects_.size());
     return found;
 }
 
@@ -243,6 +255,7 @@ void Engine::attachComponent(GameObject& object, std::shared_ptr<Component> comp
     component->object_ = &object;
     Component& ref = *component;
     object.components_.push_back(std::move(component));
+    types_->attached(object, ref);
     lifecycle_->componentAttached(object, ref);
 }
 

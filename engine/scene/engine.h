@@ -57,7 +57,14 @@ struct EngineOptions {
     // Resources folders; empty: Resources::defaultRoots of the running executable.
     std::vector<std::filesystem::path> resourceRoots;
     bool echoLog = true;
+    // Standard error shows lines of this severity and above (Error: a quiet start).
+    LogSeverity echoThreshold = LogSeverity::Info;
     std::optional<std::filesystem::path> logFile;
+    LogFileStyle logFileStyle = LogFileStyle::Plain;
+    // The product's name and version (Application::productName, ::version); with a
+    // version the log's first line is "<name> <version>".
+    std::string productName = "Boomtown";
+    std::string version;
     // After each spawn, log an error for every component of the copy that still
     // points into the copied tree (a reference field forgotten by refField and
     // remapRefs; see copy_check.h). On in debug builds.
@@ -133,34 +140,62 @@ class Engine {
     // Like find, but also inactive objects (not templates).
     GameObject* findIncludingInactive(std::string_view name) const;
     std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
-    // The first active, enabled component of type T in the loaded scenes.
+    // The first active, enabled component of type T in the loaded scenes (objects in
+    // creation order, each object's components in attach order); with
+    // `includeInactive`, inactive objects and disabled components count too. Reads the
+    // list of T's (component_types.h), not every object.
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const {
-        for (const auto& object : objects_) {
-            if (object->template_ || object->destroying_) continue;
-            if (!includeInactive && !object->activeInHierarchy_) continue;
-            for (const auto& c : object->components_) {
-                if (c->destroyed_) continue;
-                if (!includeInactive && !c->enabled_) continue;
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-            }
+        const auto& entries = types_->listOf<T>();
+        std::size_t read = 0;
+        T* found = nullptr;
+        for (const ComponentTypes::Entry& e : entries) {
+            ++read;
+            Component* c = e.component;
+            if (c == nullptr || c->destroyed_) continue;
+            const GameObject& object = *c->object_;
+            if (object.template_ || object.destroying_) continue;
+            if (!includeInactive && (!object.activeInHierarchy_ || !c->enabled_)) continue;
+            found = ComponentTypes::as<T>(c);
+            break;
         }
-        return nullptr;
-    }
-    // Every component of type T, inactive ones too when asked (never templates).
-    template <class T>
-    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
-        std::vector<T*> found;
-        for (const auto& object : objects_) {
-            if (object->template_ || object->destroying_) continue;
-            if (!includeInactive && !object->activeInHierarchy_) continue;
-            for (const auto& c : object->components_) {
-                if (c->destroyed_) continue;
-                if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
-            }
-        }
+        types_->countVisits(read);
         return found;
     }
+    // Every component of type T, inactive ones too when asked (never templates), in
+    // the same order.
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        const auto& entries = types_->listOf<T>();
+        std::vector<T*> found;
+        for (const ComponentTypes::Entry& e : entries) {
+            Component* c = e.component;
+            if (c == nullptr || c->destroyed_) continue;
+            const GameObject& object = *c->object_;
+            if (object.template_ || object.destroying_) continue;
+            if (!includeInactive && !object.activeInHierarchy_) continue;
+            found.push_back(ComponentTypes::as<T>(c));
+        }
+        types_->countVisits(entries.size());
+        return found;
+    }
+    // Every component that is a T and not destroyed, templates and inactive objects
+    // included, in the order above: for systems that apply filters of their own.
+    template <class T>
+    std::vector<T*> componentsOfType() const {
+        const auto& entries = types_->listOf<T>();
+        std::vector<T*> found;
+        for (const ComponentTypes::Entry& e : entries) {
+            if (e.component != nullptr && !e.component->destroyed_)
+                found.push_back(ComponentTypes::as<T>(e.component));
+        }
+        types_->countVisits(entries.size());
+        return found;
+    }
+    // Objects and list entries read by the scene queries (find, the queries by type,
+    // sceneObjects) since the engine started: a frame's count says how much of the
+    // scene its queries walked (component_types.h).
+    std::uint64_t sceneQueryVisits() const { return types_->visits(); }
     // Every live scene object (templates excluded), in creation order.
     std::vector<GameObject*> sceneObjects() const;
     std::size_t objectCount() const { return objects_.size(); }
@@ -208,6 +243,8 @@ class Engine {
 
     // ---- used by components and systems (not by game code)
     Sequencer& sequencer() { return *sequencer_; }
+    // What type each component is, remembered (component_types.h).
+    ComponentTypes& componentTypes() const { return *types_; }
     // The memory of this engine's components (component_pool.h).
     const ComponentPool& componentPool() const { return *componentPool_; }
     void destroyAllSceneObjects();  // scene unload: everything but persistent objects
@@ -248,6 +285,7 @@ class Engine {
 
     std::unordered_map<const void*, std::unique_ptr<EngineSystem>> systems_;
     std::vector<EngineSystem*> systemOrder_;
+    std::unique_ptr<ComponentTypes> types_ = std::make_unique<ComponentTypes>();
     std::unique_ptr<Lifecycle> lifecycle_;
     std::unique_ptr<MainThreadTasks> posted_;
 

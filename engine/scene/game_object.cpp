@@ -34,6 +34,10 @@ ComponentPool& GameObject::componentPool() const {
     return *engine_->componentPool_;
 }
 
+ComponentTypes& GameObject::componentTypes() const {
+    return *engine_->types_;
+}
+
 void GameObject::attach(std::shared_ptr<Component> component) {
     engine_->attachComponent(*this, std::move(component));
 }

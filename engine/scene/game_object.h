@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/component_types.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
 
@@ -50,6 +51,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     bool isDestroying() const { return destroying_; }
     // False once the engine has let go of it (destroyed, or not yet registered).
     bool isInScene() const { return inScene_; }
+    // Counts up in the order objects were registered with the engine (the order of
+    // its object list and of its queries).
+    std::uint64_t creationNumber() const { return serial_; }
 
     // Adds a component constructed from `args`, in the memory of the engine's
     // component pool (after the components created before it that have the same
@@ -66,21 +70,24 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
         return result;
     }
 
-    // The first component of type T on this object, or nullptr.
+    // The first component of type T on this object, or nullptr. Whether a component is
+    // a T is the engine's remembered answer for its type (component_types.h).
     template <class T>
     T* getComponent() const {
+        ComponentTypes& types = componentTypes();
         for (const auto& c : components_) {
             if (c->destroyed_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = types.cast<T>(*c)) return t;
         }
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
+        ComponentTypes& types = componentTypes();
         std::vector<T*> found;
         for (const auto& c : components_) {
             if (c->destroyed_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = types.cast<T>(*c)) found.push_back(t);
         }
         return found;
     }
@@ -100,9 +107,11 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     friend class Lifecycle;
     friend class Component;
     friend class Transform;
+    friend class ComponentTypes;
     void attach(std::shared_ptr<Component> component);
     void parentChanged();
     ComponentPool& componentPool() const;
+    ComponentTypes& componentTypes() const;
 
     Engine* engine_;
     Transform transform_;

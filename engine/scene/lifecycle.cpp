@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/logged_call.h"
+#include "engine/scene/component_types.h"
 #include "engine/scene/engine_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/sequencer.h"
@@ -297,6 +298,7 @@ void Lifecycle::finish(Component& c) {
         }
         hasHoles_ = true;
     }
+    if (c.object_ != nullptr) types_.finished(*c.object_, c);
     c.destroyed_ = true;
 }
 

@@ -33,6 +33,7 @@
 
 namespace engine {
 
+class ComponentTypes;
 class EngineSystem;
 class GameObject;
 class Log;
@@ -41,8 +42,9 @@ struct Collision;
 
 class Lifecycle {
   public:
-    Lifecycle(Log& log, Sequencer& sequencer, const std::vector<EngineSystem*>& systems)
-        : log_(log), sequencer_(sequencer), systems_(systems) {}
+    Lifecycle(Log& log, Sequencer& sequencer, const std::vector<EngineSystem*>& systems,
+              ComponentTypes& types)
+        : log_(log), sequencer_(sequencer), systems_(systems), types_(types) {}
     Lifecycle(const Lifecycle&) = delete;
     Lifecycle& operator=(const Lifecycle&) = delete;
 
@@ -96,6 +98,7 @@ class Lifecycle {
     Log& log_;
     Sequencer& sequencer_;
     const std::vector<EngineSystem*>& systems_;
+    ComponentTypes& types_;
 
     // Every component that came to life (focus and pause notifications), then one
     // list per frame hook; destroyed entries are nulled and dropped by compact().

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_layout.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
@@ -17,14 +18,56 @@ struct Frame {
     Vec2 apply(Vec2 p) const { return offset + scale * p; }
 };
 
-void collectCanvases(GameObject& object, std::vector<Canvas*>& out) {
-    if (!object.activeInHierarchy()) return;
-    if (Canvas* canvas = object.getComponent<Canvas>(); canvas != nullptr && canvas->enabled()) {
-        out.push_back(canvas);
-        return;  // canvases below it are plain objects of this one
+// An object's canvas when it makes it a canvas root: its first canvas, enabled.
+const Canvas* rootCanvasOf(const GameObject& object) {
+    const Canvas* canvas = object.getComponent<Canvas>();
+    return canvas != nullptr && canvas->enabled() ? canvas : nullptr;
+}
+
+// Where an object sits in the hierarchy, as a walk meets it: its root's creation
+// number, then its place among its siblings at each level down.
+std::vector<std::size_t> hierarchyPlace(const GameObject& object, std::uint64_t rootSerial) {
+    std::vector<std::size_t> place;
+    for (const Transform* t = &object.transform(); t->parent() != nullptr; t = t->parent())
+        place.push_back(static_cast<std::size_t>(t->siblingIndex()));
+    place.push_back(static_cast<std::size_t>(rootSerial));
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+// The root canvases: each enabled first canvas of an active object (below a top-level
+// object that is a live scene object) with no such canvas above it (canvases below a
+// root canvas are plain objects of it), in hierarchy order: top-level objects in
+// creation order, each tree depth first. Read from the engine's list of canvases, not
+// from a walk over every object.
+std::vector<Canvas*> rootCanvases(Engine& engine) {
+    struct Found {
+        std::vector<std::size_t> place;
+        Canvas* canvas;
+    };
+    std::vector<Found> found;
+    for (Canvas* canvas : engine.componentsOfType<Canvas>()) {
+        const GameObject& object = canvas->gameObject();
+        if (object.isTemplate() || !object.activeInHierarchy()) continue;
+        if (rootCanvasOf(object) != canvas) continue;
+        const Transform* top = &object.transform();
+        while (top->parent() != nullptr) top = top->parent();
+        const GameObject& root = top->gameObject();
+        if (root.isDestroying()) continue;
+        bool nested = false;
+        for (const Transform* t = object.transform().parent(); t != nullptr && !nested;
+             t = t->parent()) {
+            nested = rootCanvasOf(t->gameObject()) != nullptr;
+        }
+        if (nested) continue;
+        found.push_back({hierarchyPlace(object, root.creationNumber()), canvas});
     }
-    for (Transform* child : object.transform().children())
-        collectCanvases(child->gameObject(), out);
+    std::sort(found.begin(), found.end(),
+              [](const Found& a, const Found& b) { return a.place < b.place; });
+    std::vector<Canvas*> canvases;
+    canvases.reserve(found.size());
+    for (const Found& f : found) canvases.push_back(f.canvas);
+    return canvases;
 }
 
 GuiRect toScreen(const Frame& frame, const LayoutRect& rect) {
@@ -58,10 +101,7 @@ void visit(GameObject& object, const Canvas& canvas, const LayoutRect& parentRec
 }  // namespace
 
 std::vector<UiNode> layoutInterface(Engine& engine) {
-    std::vector<Canvas*> canvases;
-    for (GameObject* object : engine.sceneObjects()) {
-        if (object->transform().parent() == nullptr) collectCanvases(*object, canvases);
-    }
+    std::vector<Canvas*> canvases = rootCanvases(engine);
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });

@@ -60,11 +60,12 @@ Color multiply(Color a, Color b) {
 }  // namespace
 
 const Text* UiDrawItem::text() const {
-    return kind == Kind::Text ? dynamic_cast<const Text*>(graphic.get()) : nullptr;
+    // The kind was set from the graphic's type.
+    return kind == Kind::Text ? static_cast<const Text*>(graphic.get()) : nullptr;
 }
 
 const Image* UiDrawItem::image() const {
-    return kind == Kind::Image ? dynamic_cast<const Image*>(graphic.get()) : nullptr;
+    return kind == Kind::Image ? static_cast<const Image*>(graphic.get()) : nullptr;
 }
 
 // ---------------------------------------------------------------- queries
@@ -100,15 +101,16 @@ std::vector<UiDrawItem> UiSystem::drawList() {
             if (const Graphic* g = s->resolvedTargetGraphic()) tints[g] = s->currentTint();
         }
     }
+    ComponentTypes& types = engine_->componentTypes();
     std::vector<UiDrawItem> items;
     for (const UiNode& node : nodes) {
         for (Graphic* g : node.object->getComponents<Graphic>()) {
             if (!g->isActiveAndEnabled()) continue;
             UiDrawItem item;
-            if (const Text* t = dynamic_cast<const Text*>(g)) {
+            if (const Text* t = types.cast<Text>(*g)) {
                 if (t->text.empty()) continue;
                 item.kind = UiDrawItem::Kind::Text;
-            } else if (dynamic_cast<const Image*>(g) != nullptr) {
+            } else if (types.cast<Image>(*g) != nullptr) {
                 item.kind = UiDrawItem::Kind::Image;
             } else {
                 continue;

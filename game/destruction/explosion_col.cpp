@@ -1,7 +1,6 @@
 #include "game/destruction/explosion_col.h"
 
 #include <algorithm>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -21,57 +20,17 @@
 #include "game/destruction/score_pops.h"
 #include "kits/effects/camera_shaker.h"
 
-namespace {
-
-// What ExplosionCol looks for in the scene: what engine().findObjectOfType<T>() finds
-// for each of the three types, in one pass over the scene. A scene holds thousands of
-// components but only a few dozen types, so whether a type is one of the three is
-// worked out once per type (a dynamic cast is costly when it fails).
-struct BlastScene {
-    kits::effects::CameraShaker* shaker = nullptr;
-    ScoreControl* score = nullptr;
-    ScoreControlOther* scoreOther = nullptr;
-};
-
-BlastScene findBlastScene(const engine::Engine& world) {
-    // The component types met so far, and whether each is one of the three.
-    std::vector<std::pair<const std::type_info*, bool>> kinds;
-    BlastScene found;
-    for (engine::GameObject* object : world.sceneObjects()) {
-        if (!object->activeInHierarchy()) continue;
-        for (const auto& c : object->components()) {
-            engine::Component& component = *c;
-            if (!component.enabled()) continue;
-            const std::type_info* type = &typeid(component);
-            auto kind = std::find_if(kinds.begin(), kinds.end(),
-                                     [&](const auto& k) { return k.first == type; });
-            if (kind != kinds.end() && !kind->second) continue;
-            auto* shaker = dynamic_cast<kits::effects::CameraShaker*>(&component);
-            auto* score = dynamic_cast<ScoreControl*>(&component);
-            auto* scoreOther = dynamic_cast<ScoreControlOther*>(&component);
-            if (kind == kinds.end())
-                kinds.emplace_back(type,
-                                   shaker != nullptr || score != nullptr || scoreOther != nullptr);
-            if (found.shaker == nullptr) found.shaker = shaker;
-            if (found.score == nullptr) found.score = score;
-            if (found.scoreOther == nullptr) found.scoreOther = scoreOther;
-        }
-    }
-    return found;
-}
-
-}  // namespace
-
 void ExplosionCol::start() {
     findScene();
 }
 
 void ExplosionCol::findScene() {
     sceneFound = true;
-    BlastScene scene = findBlastScene(engine());
-    cameraShaker = scene.shaker;
-    scoreControl = scene.score;
-    if (!scoreControl) scoreControlOther = scene.scoreOther;
+    // The engine's lists by type: a few entries each, however large the scene.
+    const engine::Engine& world = engine();
+    cameraShaker = world.findObjectOfType<kits::effects::CameraShaker>();
+    scoreControl = world.findObjectOfType<ScoreControl>();
+    if (!scoreControl) scoreControlOther = world.findObjectOfType<ScoreControlOther>();
 }
 
 void ExplosionCol::onCollisionEnter(const engine::Collision& collision) {

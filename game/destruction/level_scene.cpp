@@ -180,7 +180,10 @@ LevelLoad loadLevelFile(engine::Engine& engine, int level) {
 }
 
 void buildLevelScene(engine::Engine& engine, int level) {
-    LevelLoad load = loadLevelFile(engine, level);
+    buildLevelSceneFrom(engine, loadLevelFile(engine, level), level);
+}
+
+void buildLevelSceneFrom(engine::Engine& engine, const LevelLoad& load, int level) {
     for (const std::string& line : load.errors) engine.log().error(line);
     LevelWorld world = buildLevelWorld(engine, load.level);
     LevelHud hud = buildLevelHud(engine);

@@ -11,6 +11,9 @@ class Engine;
 }
 
 void buildLevelScene(engine::Engine& engine, int level);
+// The same from level data already read (its errors are logged first); `level` is the
+// level's number in the scene list ("LevelN"), 0 for a level that is not in it.
+void buildLevelSceneFrom(engine::Engine& engine, const LevelLoad& load, int level);
 
 // Reads "Levels/LevelN.json" through the engine's resources; never throws.
 LevelLoad loadLevelFile(engine::Engine& engine, int level);

@@ -13,7 +13,8 @@ ObjectHit* ObjectHit::of(const engine::GameObject& object) {
     if (object.isDestroying()) return object.getComponent<ObjectHit>();
     for (const auto& c : object.components()) {
         engine::Component& component = *c;
-        if (typeid(component) == typeid(ObjectHit)) return static_cast<ObjectHit*>(&component);
+        // The same type_info object (one per type in a static link): no name comparison.
+        if (&typeid(component) == &typeid(ObjectHit)) return static_cast<ObjectHit*>(&component);
     }
     return nullptr;
 }

@@ -291,6 +291,13 @@ void buildMenuScene(engine::Engine& engine) {
     auto& sensetive = engine.createObject("Sensetive").addComponent<Sensetive>();
     sensetive.volumeSlider = sensitivity;
 
+    // The game's version in the column's lower left corner (none where the host set none).
+    if (!engine.app().version.empty()) {
+        addLabel(engine, column, "VersionLabel", "", 22, TextAnchor::MiddleLeft,
+                 UiRect::at({0, 1}, {96, -34}, {400, 32}), Color{0.6f, 0.65f, 0.75f, 1}, "")
+            .text = "v" + engine.app().version;
+    }
+
     MenuButton more =
         addButton(engine, menu, "MoreGamesButton", "MenuMoreGames",
                   UiRect::at({1, 1}, {-48, -48}, {360, 96}), Color{0.55f, 0.25f, 0.75f, 1}, 36);

@@ -1,9 +1,13 @@
 #pragma once
-// The SDK's one event bus. Lists live in a node-based map, so a list keeps its
-// address while other types' lists are added during a delivery.
+// The SDK's one event bus. Each type's list is allocated on its own, so it keeps its
+// address while other types' lists are added during a delivery. A program has a few
+// dozen record types at most: the lists are found by a walk over a short array of
+// keys, starting with the type found last (a publisher usually publishes one type
+// many times), which costs less per Publish than hashing into a map.
 
+#include <memory>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "sdk/core/ievent_aggregator.h"
 
@@ -22,7 +26,14 @@ class EventAggregator final : public CoreInterfaces::IEventAggregator {
     void UnsubscribeEntry(CoreInterfaces::TypeKey key, void* subscriber) override;
 
   private:
-    std::unordered_map<CoreInterfaces::TypeKey, CoreInterfaces::SubscriberList> subscribers_;
+    CoreInterfaces::SubscriberList* Find(CoreInterfaces::TypeKey key) const;
+
+    // The keys and their lists, side by side in the order the types were first seen.
+    std::vector<CoreInterfaces::TypeKey> keys_;
+    std::vector<std::unique_ptr<CoreInterfaces::SubscriberList>> lists_;
+    // The last lookup's answer (a cache only; single-threaded, as the bus is).
+    mutable CoreInterfaces::TypeKey lastKey_ = nullptr;
+    mutable CoreInterfaces::SubscriberList* lastList_ = nullptr;
 };
 
 }  // namespace vendrik::QuorviGames::CoreModules

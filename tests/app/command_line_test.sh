@@ -23,14 +23,36 @@ contains() {  # contains NAME FILE TEXT
 check "three headless frames" 0 $?
 
 # Without --headless and without a display: a clear error instead of a window-less run.
-env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$exe" --frames 3 --data-dir "$work/data" >"$work/out" 2>&1
+# A windowed start is quiet: the version and where its run log is, then the error.
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_STATE_HOME="$work/state" timeout 60 "$exe" --frames 3 \
+    --data-dir "$work/data" >"$work/out" 2>&1
 check "no display" 2 $?
 contains "no display names the cause" "$work/out" "boomtown: no window could be opened ("
 contains "no display suggests --headless" "$work/out" "start with --headless"
+contains "a windowed start names the version and its log" "$work/out" \
+    "Boomtown $("$exe" --version | cut -d' ' -f2); the log is $work/state/boomtown/boomtown-"
+if grep -q "^\[info\]\|^\[warning\]" "$work/out"; then
+    echo "FAIL: a windowed start printed info or warning lines:"; sed 's/^/    /' "$work/out" | head
+    failures=$((failures + 1))
+fi
+
+"$exe" --version >"$work/version" 2>&1
+check "version" 0 $?
+if ! grep -qxE "Boomtown [0-9]+\.[0-9]+\.[0-9]+" "$work/version"; then
+    echo "FAIL: --version printed: $(cat "$work/version")"; failures=$((failures + 1))
+fi
+# Headless runs are tools' and tests' runs: every line on the terminal, the version first.
+"$exe" --headless --frames 1 --data-dir "$work/data" >"$work/out" 2>&1
+check "headless run" 0 $?
+if [ "$(head -n 1 "$work/out")" != "[info] $(cat "$work/version")" ]; then
+    echo "FAIL: the first log line is not the version: $(head -n 1 "$work/out")"
+    failures=$((failures + 1))
+fi
+contains "headless runs show every line" "$work/out" "[info] QuorviSDK: Version is 3.17.13."
 
 "$exe" --help >"$work/help" 2>&1
 check "help" 0 $?
-for option in --headless --frames --script --log --data-dir --editor --scene --size --screenshot --phone --help; do
+for option in --headless --frames --script --log --data-dir --editor --scene --size --screenshot --phone --verbose --version --help; do
     contains "help lists $option" "$work/help" "$option"
 done
 

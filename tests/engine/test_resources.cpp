@@ -102,18 +102,28 @@ TEST(Resources, ACopiedExecutableFindsItsOwnResourcesAndNeverTheSourceTree) {
     const fs::path prefix = t.root / "prefix";
     const fs::path exe = prefix / "bin" / "boomtown";
     fs::create_directories(exe.parent_path());
-    EXPECT_TRUE(engine::Resources::defaultRoots(exe).empty()) << "outside the build tree";
+    std::ofstream(exe) << "";
+    EXPECT_TRUE(engine::Resources::defaultRoots(exe).empty()) << "no source path compiled in";
 
     fs::create_directories(prefix / "share" / "boomtown" / "resources");
-    EXPECT_EQ(engine::Resources::defaultRoots(exe),
-              std::vector<fs::path>{prefix / "share" / "boomtown" / "resources"});
+    const fs::path installed = fs::canonical(prefix / "share" / "boomtown" / "resources");
+    EXPECT_EQ(engine::Resources::defaultRoots(exe), std::vector<fs::path>{installed});
+    // Started through a link, the same folder is found.
+    fs::create_symlink(exe, t.root / "boomtown-link");
+    EXPECT_EQ(engine::Resources::defaultRoots(t.root / "boomtown-link"),
+              std::vector<fs::path>{installed});
+    // A resources folder beside the executable (a copied-out game) comes first, alone.
     fs::create_directories(prefix / "bin" / "resources");
     EXPECT_EQ(engine::Resources::defaultRoots(exe),
-              std::vector<fs::path>{prefix / "bin" / "resources"});
+              std::vector<fs::path>{fs::canonical(prefix / "bin" / "resources")});
 
-    // This test's own executable lies in the build tree: the source tree is its fallback.
-    EXPECT_EQ(engine::Resources::defaultRoots("/proc/self/exe"),
-              std::vector<fs::path>{engine::Resources::sourceTreeRoot()});
+    // This test's own executable lies in the build tree, whose share/boomtown/resources
+    // links to the source tree's folder, as an installed game's holds its copy.
+    const auto own = engine::Resources::defaultRoots("/proc/self/exe");
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own.front().filename(), "resources");
+    EXPECT_EQ(own.front().parent_path().filename(), "boomtown");
+    EXPECT_EQ(fs::canonical(own.front()), fs::canonical(BOOMTOWN_SOURCE_RESOURCES));
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
+
+#include "game/destruction/stress_level.h"
 
 namespace {
 
@@ -272,6 +276,34 @@ TEST(LevelFaults, ABadBombValueFallsBackToThatKindsStandardValue) {
     ASSERT_EQ(load.level.settings.bombs.size(), 2u);
     EXPECT_EQ(load.level.settings.bombs[1].radius, defaultBombKinds()[1].radius);
     EXPECT_EQ(load.level.settings.bombs[1].price, 100);
+}
+
+// The stress block: whole copies of the hall, as many as come nearest to the count
+// asked for, side by side without touching, with the hall's bombs and a ground wide
+// enough for the whole block.
+TEST(StressLevel, RepeatsTheHallToTheNearestCountWithoutOverlap) {
+    const LevelLoad hall = shippedLevel(3);
+    const int hallParts = countParts(hall.level.building);
+    struct Case {
+        int asked;
+        int copies;
+    };
+    for (const Case c : {Case{1, 1}, Case{hallParts, 1}, Case{hallParts * 5 + hallParts / 3, 5},
+                         Case{20000, (20000 + hallParts / 2) / hallParts}}) {
+        const LevelData block = stressLevel(hall.level, c.asked);
+        ASSERT_EQ(block.building.groups.size(), static_cast<std::size_t>(c.copies)) << c.asked;
+        EXPECT_EQ(countParts(block.building), hallParts * c.copies) << c.asked;
+        EXPECT_EQ(block.settings.bombs, hall.level.settings.bombs);
+        EXPECT_EQ(block.building.groups.front().position, hall.level.building.position);
+        for (std::size_t i = 1; i < block.building.groups.size(); ++i) {
+            const engine::Vec3 gap =
+                block.building.groups[i].position - block.building.groups[0].position;
+            EXPECT_GT(std::max(std::abs(gap.x), std::abs(gap.z)), 20.0f) << "copy " << i;
+        }
+        const engine::Vec3 last = block.building.groups.back().position;
+        EXPECT_GT(block.settings.groundSize.x * 0.5f, std::abs(last.x));
+        EXPECT_GT(block.settings.groundSize.y * 0.5f, std::abs(last.z));
+    }
 }
 
 }  // namespace

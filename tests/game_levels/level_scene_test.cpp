@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -414,6 +415,35 @@ TEST_F(LevelScene, AMissingFileIsNamedAndTheSceneStillBuilt) {
     EXPECT_TRUE(loggedContaining("Levels/Level9.json: no such level file"));
     EXPECT_NE(find(kLevelPlayer), nullptr);
     EXPECT_NE(find("InventoryButton"), nullptr);
+}
+
+// A frame's scene queries (by type, by name, the interface's canvases and event
+// systems, whatever the game's components ask each frame) must not walk the frozen
+// parts: the objects and list entries they read stay the same in number however many
+// parts stand. Fails as soon as a per-frame path starts walking every object.
+TEST_F(LevelScene, AFrameReadsNoMoreOfTheSceneWhenFrozenPartsAreAdded) {
+    start(1);
+    auto visitsPerFrame = [this] {
+        frames(3);
+        const std::uint64_t before = engine().sceneQueryVisits();
+        frames(10);
+        return engine().sceneQueryVisits() - before;
+    };
+    // The pointer over the interface, as a player's mouse would be.
+    engine().cursor().lockState = engine::CursorLockMode::None;
+    engine().input().setMousePosition({640, 360});
+    const std::uint64_t level = visitsPerFrame();
+    for (int count : {200, 2000}) {
+        LevelLoad extra = parseLevelData(
+            R"({"building": {"name": "Extra", "position": [300, 0, 300], "children": [
+                {"name": "Brick", "material": "brick", "size": [1, 1, 1], "position": [0, 0.5, 0],
+                 "repeat": {"count": [)" +
+                std::to_string(count / 10) + R"(, 10, 1], "step": [1.01, 1.01, 0]}}]}})",
+            "extra.json");
+        ASSERT_TRUE(extra.errors.empty()) << extra.errors.front();
+        engine().batch([&] { buildBuilding(engine(), extra.level.building); });
+        EXPECT_EQ(visitsPerFrame(), level) << "after adding " << count << " frozen parts";
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ Requests are not logged; nothing outside the folder is served (http.server's own
 
 import functools
 import http.server
+import os
 import threading
 
 
@@ -25,11 +26,13 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
 
 
 class StaticServer:
-    """Serves `folder` on a free loopback port until closed; `url(path)` gives an address."""
+    """Serves `folder` on a free loopback port (or BOOMTOWN_WEB_TEST_PORT) until closed;
+    `url(path)` gives an address."""
 
     def __init__(self, folder):
         handler = functools.partial(_Handler, directory=folder)
-        self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        port = int(os.environ.get("BOOMTOWN_WEB_TEST_PORT", "0"))
+        self._server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
         self._server.daemon_threads = True
         self.port = self._server.server_address[1]
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the sandbox's screenshots under Xvfb into docs/screenshots/ from a town laid out
 # in town.json: the construction view, the player view, a blast, and the phone layout of
-# both views.
+# both views. Each picture is quantized with pngquant to stay under 300 KB; retake and
+# commit one only when what it shows has visibly changed.
 #   tests/game_construction/screenshots/take.sh build/bin/boomtown
 set -eu
 exe="$(realpath "$1")"
@@ -14,8 +15,10 @@ shot() {  # shot NAME SCREEN [ARGS...]
     shift 2
     mkdir -p "$work/$name"
     cp "$here/town.json" "$work/$name/buildings.json"
-    xvfb-run -a -s "-screen 0 ${screen}x24" "$exe" --scene Game --data-dir "$work/$name" \
+    xvfb-run -a -s "-screen 0 ${screen}x24" "$exe" --verbose --scene Game --data-dir "$work/$name" \
         --screenshot "$out/sandbox-$name.png" "$@" >"$work/$name.log" 2>&1
+    pngquant --force --strip --skip-if-larger --quality 60-90 --speed 1 \
+        --output "$out/sandbox-$name.png" "$out/sandbox-$name.png" || true
     echo "docs/screenshots/sandbox-$name.png"
 }
 shot construct 1280x720 --frames 40
