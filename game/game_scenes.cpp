@@ -1,8 +1,11 @@
 #include "game/game_scenes.h"
 
+#include <cstddef>
+
 #include "engine/scene/engine.h"
 #include "game/construction/sandbox_scene.h"
 #include "game/destruction/level_scene.h"
+#include "game/flow/content_catalogue.h"
 #include "game/flow/menu_scene.h"
 #include "game/flow/startup_scene.h"
 
@@ -10,8 +13,11 @@ void registerGameScenes(engine::Engine& engine) {
     auto& scenes = engine.scenes();
     scenes.add("Startup", buildStartupScene);
     scenes.add("Menu", buildMenuScene);
-    scenes.add("Level1", [](engine::Engine& e) { buildLevelScene(e, 1); });
-    scenes.add("Level2", [](engine::Engine& e) { buildLevelScene(e, 2); });
-    scenes.add("Level3", [](engine::Engine& e) { buildLevelScene(e, 3); });
+    const ContentCatalogue& content = engine.system<CatalogueSystem>().catalogue();
+    for (std::size_t i = 0; i < content.levels.size(); ++i) {
+        const int level = static_cast<int>(i) + 1;
+        scenes.add(content.levels[i].scene,
+                   [level](engine::Engine& e) { buildLevelScene(e, level); });
+    }
     scenes.add("Game", buildSandboxScene);
 }

@@ -42,7 +42,18 @@ std::string usage() {
            "  --resources DIR    look for resources in DIR first: a file there replaces\n"
            "                     the shipped one (e.g. AdNetwork/TestNetwork.json)\n"
            "  --version          show the version\n"
-           "  --help             show this text\n";
+           "  --help             show this text\n"
+           "\n"
+           "Controls (the keys can be changed in Settings, Key bindings):\n"
+           "  W A S D, arrows    walk                mouse               look\n"
+           "  right button held  grab mode           left button         pick up, carry, throw\n"
+           "  E                  arm the bomb        I                   bomb shop\n"
+           "  Escape             pause               F11                 full screen on or off\n"
+           "  F12                screenshot (into the data directory)\n"
+           "  sandbox: B walks in and back to building, C clears all, T tops up points\n"
+           "Gamepad: left stick walk, right stick look, left trigger grab mode, right trigger\n"
+           "  pick up (a sweep of the right stick while carrying throws), X arm, Y shop,\n"
+           "  shoulder buttons choose in the shop, Start pause, d-pad and A every button.\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& arguments) {

@@ -27,6 +27,7 @@ struct ScriptCommand {
     std::string name;    // object, key, button name
     std::string method;  // send method; pref type
     std::string text;    // send text, pref value, expected text, cursor lock state
+    int padControl = 0;  // gamepad button or axis (engine::GamepadButton / GamepadAxis)
 };
 
 struct Script {

@@ -12,6 +12,7 @@
 #include "apps/app/script_blast.h"
 #include "apps/app/script_ui.h"
 #include "engine/core/log_text.h"
+#include "engine/input/gamepad.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/transform.h"
@@ -558,6 +559,41 @@ bool runExpectScene(ScriptStep& s, const ScriptCommand& c) {
     return true;
 }
 
+// ---- The virtual gamepad -------------------------------------------------------
+
+std::string parsePadButton(const ScriptArgs& a, ScriptCommand& c) {
+    if (a.size() != 2 || !toOnOff(a[1], c.flag, "down", "up"))
+        return expected("pad button NAME down|up");
+    auto button = engine::gamepadButtonFromName(a[0]);
+    if (!button) return "unknown gamepad button '" + engine::logEscaped(a[0]) + "'";
+    c.padControl = static_cast<int>(*button);
+    return "";
+}
+
+bool runPadButton(ScriptStep& s, const ScriptCommand& c) {
+    engine::Input& input = s.engine.input();
+    input.setPadConnected(true);
+    input.setPadButton(static_cast<engine::GamepadButton>(c.padControl), c.flag);
+    return true;
+}
+
+std::string parsePadAxis(const ScriptArgs& a, ScriptCommand& c) {
+    if (a.size() != 2) return expected("pad axis NAME VALUE");
+    auto axis = engine::gamepadAxisFromName(a[0]);
+    if (!axis) return "unknown gamepad axis '" + engine::logEscaped(a[0]) + "'";
+    c.padControl = static_cast<int>(*axis);
+    if (!toNumber(a[1], c.number) || c.number < -1 || c.number > 1)
+        return "pad axis needs a value from -1 to 1, not '" + engine::logEscaped(a[1]) + "'";
+    return "";
+}
+
+bool runPadAxis(ScriptStep& s, const ScriptCommand& c) {
+    engine::Input& input = s.engine.input();
+    input.setPadConnected(true);
+    input.setPadAxis(static_cast<engine::GamepadAxis>(c.padControl), static_cast<float>(c.number));
+    return true;
+}
+
 // ---- Blasts and positions ------------------------------------------------------
 
 std::string parseBlast(const ScriptArgs& a, ScriptCommand& c) {
@@ -652,6 +688,8 @@ constexpr ScriptVerb kVerbs[] = {
      runExpectCursor},
     {"expect scene", "expect scene NAME", parseExpectScene, runExpectScene},
     {"quit", "quit", parseQuit, runQuit},
+    {"pad button", "pad button NAME down|up", parsePadButton, runPadButton},
+    {"pad axis", "pad axis NAME VALUE", parsePadAxis, runPadAxis},
     {"blast", "blast X Y Z KIND", parseBlast, runBlast},
     {"expect position", "expect position OBJECT x|y|z <|> VALUE", parseExpectPosition,
      runExpectPosition},

@@ -5,6 +5,7 @@
 // the system browser.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,9 @@ struct Screen {
 
 struct QualitySettings {
     ShadowQuality shadows = ShadowQuality::All;
+    // Wait for the display's vertical blank when presenting; unset keeps what the
+    // window was opened with.
+    std::optional<bool> vSync;
 };
 
 class Application {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
@@ -122,6 +123,10 @@ bool GlRenderer::ready(Engine& engine) {
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     engine.log().info(std::string("Rendering with ") + (version ? version : "?") + " on " +
                       (renderer ? renderer : "?"));
+    RenderDevice& device = engine.system<RenderWorld>().device();
+    device.known = true;
+    device.renderer = renderer ? renderer : "";
+    device.software = isSoftwareRenderer(device.renderer);
     return true;
 }
 
@@ -349,7 +354,15 @@ void GlRenderer::render(Engine& engine) {
         LightShadows shadows =
             light != nullptr ? Light::effectiveShadows(light->shadows, engine.quality().shadows)
                              : LightShadows::None;
+        // The player's quality: no shadow pass at all, or a map of another size.
+        const int mapSize = world.settings().shadowMapSize;
+        if (mapSize <= 0) {
+            shadows = LightShadows::None;
+        } else if (std::clamp(mapSize, 256, 4096) != shadowMap_->size()) {
+            shadowMap_ = std::make_unique<ShadowMap>(std::clamp(mapSize, 256, 4096));
+        }
         if (!shadowMap_->complete()) shadows = LightShadows::None;
+        if (shadows != LightShadows::None) stats.shadowMapSize = shadowMap_->size();
         ShadowFrustum frustum;
         if (shadows != LightShadows::None) {
             float reach = std::max(light->shadowDistance, 1.0f);
@@ -380,9 +393,17 @@ void GlRenderer::render(Engine& engine) {
             shadowMap_->setSoft(shadows == LightShadows::Soft);
         }
 
-        stats.multisamples = target_.prepare(fb.width, fb.height, world.settings().antiAliasing);
+        const float scale = std::clamp(world.settings().renderScale, 0.5f, 1.0f);
+        const int sceneWidth =
+            std::max(1, static_cast<int>(std::lround(static_cast<float>(fb.width) * scale)));
+        const int sceneHeight =
+            std::max(1, static_cast<int>(std::lround(static_cast<float>(fb.height) * scale)));
+        stats.multisamples = target_.prepare(sceneWidth, sceneHeight, world.settings().antiAliasing,
+                                             fb.width, fb.height);
+        stats.sceneWidth = target_.width();
+        stats.sceneHeight = target_.height();
         target_.bind();
-        glViewport(0, 0, fb.width, fb.height);
+        glViewport(0, 0, target_.width(), target_.height());
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
         glEnable(GL_DEPTH_TEST);

@@ -58,6 +58,8 @@ void GlfwDisplay::pollEvents(Engine& engine) {
 #endif
     }
     if (wantFullScreen_ != window.fullScreen()) window.setFullScreen(wantFullScreen_);
+    gamepad_.poll(engine);
+    if (const std::optional<bool>& vsync = engine.quality().vSync) window.setVsync(*vsync);
     PixelSize size = window.windowSize();
     Screen& screen = engine.screen();
     screen.width = size.width;

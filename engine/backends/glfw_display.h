@@ -5,12 +5,15 @@
 // mouse movement; Confined has no GLFW counterpart and leaves the pointer free),
 // toggles full screen with F11 (or when code sets Screen::fullScreen), writes a
 // screenshot with F12, and shows each finished frame (the Dear ImGui layer, then any
-// requested screenshot, then the buffer swap and the frame-time cap).
+// requested screenshot, then the buffer swap and the frame-time cap). It also reads
+// the gamepad (glfw_gamepad.h) and applies the vertical sync the engine's quality
+// settings ask for.
 
 #include <chrono>
 #include <memory>
 
 #include "engine/app/backends.h"
+#include "engine/backends/glfw_gamepad.h"
 #include "engine/backends/glfw_window.h"
 #include "engine/backends/window_input.h"
 
@@ -34,6 +37,7 @@ class GlfwDisplay : public DisplayBackend {
 
     std::shared_ptr<DesktopContext> context_;
     WindowInput input_;
+    GlfwGamepad gamepad_;
     bool wantFullScreen_ = false;
     std::chrono::steady_clock::time_point lastPresent_{};
 };

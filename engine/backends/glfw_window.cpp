@@ -92,7 +92,8 @@ GlfwWindow::GlfwWindow(const DesktopOptions& options, int width, int height) {
     }
     glfwSetWindowUserPointer(window_, this);
     glfwMakeContextCurrent(window_);
-    glfwSwapInterval(options.vsync ? 1 : 0);
+    vsync_ = options.vsync;
+    glfwSwapInterval(vsync_ ? 1 : 0);
     glfwSetKeyCallback(window_, &GlfwWindow::onKey);
     glfwSetMouseButtonCallback(window_, &GlfwWindow::onMouseButton);
     glfwSetCursorPosCallback(window_, &GlfwWindow::onCursor);
@@ -150,6 +151,12 @@ void GlfwWindow::setFullScreen(bool on) {
                              windowedHeight_, 0);
     }
     fullScreen_ = on;
+}
+
+void GlfwWindow::setVsync(bool on) {
+    if (on == vsync_) return;
+    vsync_ = on;
+    glfwSwapInterval(on ? 1 : 0);
 }
 
 void GlfwWindow::setCursor(bool visible, bool locked) {

@@ -45,6 +45,8 @@ class GlfwWindow {
     PixelSize framebufferSize() const;
     bool fullScreen() const { return fullScreen_; }
     void setFullScreen(bool on);
+    bool vsync() const { return vsync_; }
+    void setVsync(bool on);
     // Hidden and held at the window centre with motion still reported (locked),
     // hidden, or a normal pointer.
     void setCursor(bool visible, bool locked);
@@ -64,6 +66,7 @@ class GlfwWindow {
     GLFWwindow* window_ = nullptr;
     std::vector<WindowEvent> events_;
     bool fullScreen_ = false;
+    bool vsync_ = true;
     bool cursorLocked_ = false;
     bool cursorVisible_ = true;
     int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;

@@ -29,13 +29,19 @@ void ImGuiImmediateGui::paint() {
     for (const GuiItem& item : lastPass()) {
         const GuiRect& r = item.rect;
         const GuiStyle& style = item.style;
-        const GuiStyleState& look = item.kind == GuiItem::Kind::Button && r.contains(pointer_)
-                                        ? (held_ ? style.active : style.hover)
-                                        : style.normal;
+        const bool hovered = item.kind == GuiItem::Kind::Button && r.contains(pointer_);
+        const GuiStyleState& look = hovered        ? (held_ ? style.active : style.hover)
+                                    : item.focused ? style.hover
+                                                   : style.normal;
         if (look.background.a > 0) {
             const Color& bg = look.background;
             list.AddRectFilled(ImVec2(r.x, r.y), ImVec2(r.x + r.width, r.y + r.height),
                                ImGui::ColorConvertFloat4ToU32(ImVec4(bg.r, bg.g, bg.b, bg.a)));
+        }
+        if (item.focused) {
+            // The gamepad's focus: a bright frame round the button.
+            list.AddRect(ImVec2(r.x - 3, r.y - 3), ImVec2(r.x + r.width + 3, r.y + r.height + 3),
+                         IM_COL32(255, 200, 60, 255), 0.0f, 0, 4.0f);
         }
         if (item.text.empty() || look.textColor.a <= 0) continue;
         float size = static_cast<float>(style.fontSize > 0 ? style.fontSize : kDefaultFontSize);

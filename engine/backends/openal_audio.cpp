@@ -107,7 +107,8 @@ void OpenAlAudio::update(Engine& engine) {
     if (context_ == nullptr) return;
 
     const AudioListener& listener = engine::audioListener(engine);
-    alListenerf(AL_GAIN, std::clamp(listener.volume, 0.0f, 1.0f));
+    alListenerf(AL_GAIN,
+                std::clamp(listener.volume, 0.0f, 1.0f) * std::clamp(listener.gain, 0.0f, 1.0f));
 
     const AudioWorld* world = engine.findSystem<AudioWorld>();
     std::unordered_set<const AudioSource*> live;

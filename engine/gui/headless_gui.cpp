@@ -9,6 +9,23 @@ void HeadlessGui::beginPass(const Input& input, std::int64_t frame) {
     pointer_ = input.mousePosition();
     clickPending_ = input.getMouseButtonUp(MouseButton::Left) && frame != lastClickFrame_;
     if (clickPending_) lastClickFrame_ = frame;
+
+    buttonsDrawn_ = 0;
+    padClickPending_ = false;
+    int buttons = 0;
+    for (const GuiItem& item : last_) buttons += item.kind == GuiItem::Kind::Button ? 1 : 0;
+    showFocus_ = buttons > 0 && input.lastDevice() == InputDevice::Gamepad;
+    if (buttons == 0 || frame == lastPadFrame_) return;
+    const bool next = input.getPadButtonDown(GamepadButton::DpadDown) ||
+                      input.getPadButtonDown(GamepadButton::DpadRight);
+    const bool previous = input.getPadButtonDown(GamepadButton::DpadUp) ||
+                          input.getPadButtonDown(GamepadButton::DpadLeft);
+    const bool click = input.getPadButtonDown(GamepadButton::A);
+    if (next || previous || click) lastPadFrame_ = frame;
+    if (focus_ >= buttons) focus_ = 0;
+    if (next) focus_ = (focus_ + 1) % buttons;
+    if (previous) focus_ = (focus_ + buttons - 1) % buttons;
+    padClickPending_ = click;
 }
 
 void HeadlessGui::endPass() {
@@ -27,7 +44,13 @@ void HeadlessGui::label(const GuiRect& rect, std::string_view text, const GuiSty
 bool HeadlessGui::button(const GuiRect& rect, std::string_view text, const GuiStyle& style) {
     bool clicked = clickPending_ && rect.contains(pointer_);
     if (clicked) clickPending_ = false;  // the first button under the pointer takes it
-    current_.push_back({GuiItem::Kind::Button, rect, std::string(text), style, clicked});
+    const bool focused = buttonsDrawn_++ == focus_;
+    if (focused && padClickPending_) {
+        padClickPending_ = false;
+        clicked = true;
+    }
+    current_.push_back(
+        {GuiItem::Kind::Button, rect, std::string(text), style, clicked, focused && showFocus_});
     return clicked;
 }
 

@@ -10,6 +10,13 @@ constexpr float kAxisSensitivity = 3.0f;  // units per second towards the presse
 constexpr float kAxisGravity = 3.0f;      // units per second back to rest
 constexpr float kMouseAxisScale = 0.1f;
 
+// A stick value with the dead zone cut out (rest within it, full tilt still 1).
+float stick(float value) {
+    float size = std::abs(value);
+    if (size <= kStickDeadZone) return 0;
+    return std::copysign((size - kStickDeadZone) / (1 - kStickDeadZone), value);
+}
+
 float approach(float value, float target, float step) {
     if (value < target) return std::min(target, value + step);
     return std::max(target, value - step);
@@ -34,6 +41,7 @@ void Input::setMousePosition(Vec2 pixels) {
 void Input::releaseAll() {
     pending_.fill(false);
     mousePending_.fill(false);
+    padPending_.fill(false);
     for (auto& [id, finger] : pendingFingers_) finger.down = false;
 }
 
@@ -60,18 +68,98 @@ float Input::rawAxis(Key negative1, Key negative2, Key positive1, Key positive2)
 }
 
 float Input::getAxisRaw(std::string_view name) const {
-    if (name == "Horizontal") return rawAxis(Key::A, Key::Left, Key::D, Key::Right);
-    if (name == "Vertical") return rawAxis(Key::S, Key::Down, Key::W, Key::Up);
-    if (name == "Mouse X") return mouseDelta_.x * kMouseAxisScale;
-    if (name == "Mouse Y") return -mouseDelta_.y * kMouseAxisScale;
+    if (name == "Horizontal") return rawAxis(left_, Key::Left, right_, Key::Right);
+    if (name == "Vertical") return rawAxis(back_, Key::Down, forward_, Key::Up);
+    if (name == "Mouse X") return mouseDelta_.x * kMouseAxisScale + padLook_.x;
+    if (name == "Mouse Y") return -mouseDelta_.y * kMouseAxisScale + padLook_.y;
     if (name == "Mouse ScrollWheel") return scroll_ * kMouseAxisScale;
     return 0;
 }
 
 float Input::getAxis(std::string_view name) const {
-    if (name == "Horizontal") return horizontal_;
-    if (name == "Vertical") return vertical_;
+    // The stick is already analogue: it adds to the smoothed keys without smoothing.
+    if (name == "Horizontal")
+        return std::clamp(horizontal_ + stick(getPadAxis(GamepadAxis::LeftX)), -1.0f, 1.0f);
+    if (name == "Vertical")
+        return std::clamp(vertical_ - stick(getPadAxis(GamepadAxis::LeftY)), -1.0f, 1.0f);
     return getAxisRaw(name);
+}
+
+void Input::setAxisKeys(std::string_view axis, Key negative, Key positive) {
+    if (axis == "Horizontal") {
+        left_ = negative;
+        right_ = positive;
+    } else if (axis == "Vertical") {
+        back_ = negative;
+        forward_ = positive;
+    }
+}
+
+void Input::setPadAxis(GamepadAxis a, float value) {
+    if (!std::isfinite(value)) return;
+    bool trigger = a == GamepadAxis::LeftTrigger || a == GamepadAxis::RightTrigger;
+    padPendingAxes_[index(a)] = std::clamp(value, trigger ? 0.0f : -1.0f, 1.0f);
+}
+
+void Input::beginCapture() {
+    capturing_ = true;
+    captured_.reset();
+}
+
+std::optional<CapturedInput> Input::takeCaptured() {
+    std::optional<CapturedInput> out;
+    out.swap(captured_);
+    return out;
+}
+
+// A press of a new key or button during capture is taken and held back; a held-back
+// one stays hidden until it is released.
+void Input::latchCapture() {
+    for (std::size_t i = 0; i < kKeys; ++i) {
+        if (capturing_ && current_[i] && !previous_[i] && !keyHeldBack_[i]) {
+            captured_ = CapturedInput{static_cast<Key>(i), std::nullopt};
+            capturing_ = false;
+            keyHeldBack_[i] = true;
+        }
+        if (!current_[i]) keyHeldBack_[i] = false;
+        if (keyHeldBack_[i]) current_[i] = false;
+    }
+    for (std::size_t i = 0; i < kButtons; ++i) {
+        if (capturing_ && mouseCurrent_[i] && !mousePrevious_[i] && !buttonHeldBack_[i]) {
+            captured_ = CapturedInput{std::nullopt, static_cast<MouseButton>(i)};
+            capturing_ = false;
+            buttonHeldBack_[i] = true;
+        }
+        if (!mouseCurrent_[i]) buttonHeldBack_[i] = false;
+        if (buttonHeldBack_[i]) mouseCurrent_[i] = false;
+    }
+}
+
+void Input::latchPad(float unscaledDelta) {
+    padConnected_ = padPendingConnected_;
+    padPrevious_ = padCurrent_;
+    padPreviousAxes_ = padAxes_;
+    if (padConnected_) {
+        padCurrent_ = padPending_;
+        padAxes_ = padPendingAxes_;
+    } else {
+        padCurrent_.fill(false);
+        padAxes_.fill(0);
+    }
+    bool padUsed = false;
+    for (std::size_t i = 0; i < kPadButtons; ++i) padUsed = padUsed || padCurrent_[i];
+    for (std::size_t i = 0; i < kPadAxes; ++i)
+        padUsed = padUsed || std::abs(padAxes_[i]) > kStickDeadZone;
+    padLook_ =
+        Vec2(stick(getPadAxis(GamepadAxis::RightX)), -stick(getPadAxis(GamepadAxis::RightY))) *
+        (kPadLookPixels * kMouseAxisScale * std::max(0.0f, unscaledDelta));
+    bool keyboardUsed = mouseDelta_ != Vec2(0);
+    for (std::size_t i = 0; i < kKeys; ++i)
+        keyboardUsed = keyboardUsed || (current_[i] && !previous_[i]);
+    for (std::size_t i = 0; i < kButtons; ++i)
+        keyboardUsed = keyboardUsed || (mouseCurrent_[i] && !mousePrevious_[i]);
+    if (padUsed) lastDevice_ = InputDevice::Gamepad;
+    if (keyboardUsed) lastDevice_ = InputDevice::KeyboardMouse;
 }
 
 void Input::beginFrame(float unscaledDelta) {
@@ -89,6 +177,8 @@ void Input::beginFrame(float unscaledDelta) {
     pendingDelta_ = Vec2(0);
     scroll_ = pendingScroll_;
     pendingScroll_ = 0;
+    latchCapture();
+    latchPad(unscaledDelta);
 
     auto smooth = [&](float& axis, float raw) {
         if (raw != 0 && axis != 0 && std::signbit(raw) != std::signbit(axis)) axis = 0;

@@ -7,17 +7,29 @@
 // smoothed (they move towards the pressed value at 3 units a second and snap back
 // to 0 when the opposite key is pressed); "Mouse X" and "Mouse Y" are this frame's
 // pointer movement in pixels times 0.1 (Mouse Y grows upward); "Mouse ScrollWheel"
-// is this frame's scroll in notches times 0.1.
+// is this frame's scroll in notches times 0.1. The letter keys of the two walking
+// axes can be changed (setAxisKeys); the arrow keys always work too.
+//
+// A gamepad (engine/input/gamepad.h) adds to the axes: its left stick to
+// "Horizontal" and "Vertical" (at once, unsmoothed), its right stick to "Mouse X"
+// and "Mouse Y" as a pointer moving kPadLookPixels per second at full tilt, so the
+// look and everything that reads pointer movement follow it.
+//
+// Key capture (rebinding): after beginCapture() the next key or mouse button that
+// goes down is kept for takeCaptured() and never reaches the state the game reads;
+// it stays hidden until it is released.
 //
 // Back-ends and scripts feed events with the set*/add* calls at any time during a
 // frame; beginFrame() latches them into the state the game reads that frame.
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/input/gamepad.h"
 #include "engine/input/keys.h"
 
 namespace engine {
@@ -31,8 +43,20 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// The device that gave the latest input.
+enum class InputDevice { KeyboardMouse, Gamepad };
+
+// A key or a mouse button taken by key capture.
+struct CapturedInput {
+    std::optional<Key> key;
+    std::optional<MouseButton> button;
+};
+
 class Input {
   public:
+    // Pointer pixels per second the right stick's full tilt stands for.
+    static constexpr float kPadLookPixels = 600.0f;
+
     bool getKey(Key key) const { return current_[index(key)]; }
     bool getKeyDown(Key key) const { return current_[index(key)] && !previous_[index(key)]; }
     bool getKeyUp(Key key) const { return !current_[index(key)] && previous_[index(key)]; }
@@ -63,7 +87,37 @@ class Input {
     const Touch& touch(int i) const { return touches_.at(static_cast<std::size_t>(i)); }
     const std::vector<Touch>& touches() const { return touches_; }
 
+    // The gamepad: held now, went down or up in this frame, axis values.
+    bool padConnected() const { return padConnected_; }
+    bool getPadButton(GamepadButton b) const { return padCurrent_[index(b)]; }
+    bool getPadButtonDown(GamepadButton b) const {
+        return padCurrent_[index(b)] && !padPrevious_[index(b)];
+    }
+    bool getPadButtonUp(GamepadButton b) const {
+        return !padCurrent_[index(b)] && padPrevious_[index(b)];
+    }
+    float getPadAxis(GamepadAxis a) const { return padAxes_[index(a)]; }
+    // A trigger held past kTriggerPressed, and went past it in this frame.
+    bool getPadTrigger(GamepadAxis a) const { return getPadAxis(a) > kTriggerPressed; }
+    bool getPadTriggerDown(GamepadAxis a) const {
+        return getPadTrigger(a) && !(padPreviousAxes_[index(a)] > kTriggerPressed);
+    }
+    InputDevice lastDevice() const { return lastDevice_; }
+
+    // The letter keys of "Horizontal" or "Vertical" (negative, positive); other names
+    // are ignored.
+    void setAxisKeys(std::string_view axis, Key negative, Key positive);
+
+    void beginCapture();
+    void cancelCapture() { capturing_ = false; }
+    bool capturing() const { return capturing_; }
+    // The key or button captured since beginCapture(), once.
+    std::optional<CapturedInput> takeCaptured();
+
     // Feeding.
+    void setPadConnected(bool connected) { padPendingConnected_ = connected; }
+    void setPadButton(GamepadButton b, bool down) { padPending_[index(b)] = down; }
+    void setPadAxis(GamepadAxis a, float value);
     void setKey(Key key, bool down) { pending_[index(key)] = down; }
     void setMouseButton(MouseButton b, bool down) { mousePending_[index(b)] = down; }
     void setMousePosition(Vec2 pixels);
@@ -88,12 +142,28 @@ class Input {
   private:
     static std::size_t index(Key k) { return static_cast<std::size_t>(k); }
     static std::size_t index(MouseButton b) { return static_cast<std::size_t>(b); }
+    static std::size_t index(GamepadButton b) { return static_cast<std::size_t>(b); }
+    static std::size_t index(GamepadAxis a) { return static_cast<std::size_t>(a); }
+    void latchCapture();
+    void latchPad(float unscaledDelta);
     float rawAxis(Key negative1, Key negative2, Key positive1, Key positive2) const;
 
     static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
     static constexpr std::size_t kButtons = static_cast<std::size_t>(MouseButton::Count);
     std::array<bool, kKeys> pending_{}, current_{}, previous_{};
     std::array<bool, kButtons> mousePending_{}, mouseCurrent_{}, mousePrevious_{};
+    static constexpr std::size_t kPadButtons = static_cast<std::size_t>(GamepadButton::Count);
+    static constexpr std::size_t kPadAxes = static_cast<std::size_t>(GamepadAxis::Count);
+    std::array<bool, kPadButtons> padPending_{}, padCurrent_{}, padPrevious_{};
+    std::array<float, kPadAxes> padPendingAxes_{}, padAxes_{}, padPreviousAxes_{};
+    bool padPendingConnected_ = false, padConnected_ = false;
+    Vec2 padLook_{0};  // this frame's right-stick look, in "Mouse X"/"Mouse Y" units
+    InputDevice lastDevice_ = InputDevice::KeyboardMouse;
+    Key left_ = Key::A, right_ = Key::D, back_ = Key::S, forward_ = Key::W;
+    bool capturing_ = false;
+    std::optional<CapturedInput> captured_;
+    std::array<bool, kKeys> keyHeldBack_{};
+    std::array<bool, kButtons> buttonHeldBack_{};
     Vec2 pendingPosition_{0}, mousePosition_{0}, previousPosition_{0};
     Vec2 pendingDelta_{0}, mouseDelta_{0};
     bool positionMoved_ = false;

@@ -53,7 +53,12 @@ void ParticleBurst::materialise() const {
     };
     seeds_.clear();
     longest_ = 0;
-    for (int i = 0; i < std::max(count, 0); ++i) {
+    const float kept =
+        std::clamp(engine().system<RenderWorld>().settings().particleShare, 0.0f, 1.0f);
+    const int thrown =
+        count > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(count) * kept)))
+                  : 0;
+    for (int i = 0; i < thrown; ++i) {
         Seed s;
         Vec3 d = direction();
         d.y = std::fabs(d.y) * upward + lift;  // upwards and outwards

@@ -15,7 +15,7 @@
 // next update, or the first call of particles()), so the settings and the position
 // the spawning code gives right after adding the component are the ones it uses.
 //
-// engine/render/blast_effect.h puts a ready-made fire, smoke, dust and flash together.
+// kits/effects/explosion_look.h puts a ready-made fire, smoke, dust and flash together.
 
 #include <cstdint>
 #include <vector>
@@ -43,6 +43,8 @@ struct Particle {
 
 class ParticleBurst : public Cloneable<ParticleBurst> {
   public:
+    // Particles per play, before the engine's particle share
+    // (RenderSettings::particleShare, as of the throw) scales it.
     int count = 48;
     float lifetime = 1.2f;     // seconds each particle lives
     float startSpeed = 8.0f;   // metres per second, spread by +-speedSpread of itself

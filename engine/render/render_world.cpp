@@ -31,3 +31,14 @@ void RenderWorld::onComponentDestroyed(Component& component) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+bool isSoftwareRenderer(std::string_view renderer) {
+    for (std::string_view name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (renderer.find(name) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 // lists instead of the whole scene. Headless runs keep the same lists.
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/engine_system.h"
@@ -29,7 +31,26 @@ struct RenderSettings {
     // false draws every part plain in its colour, which software renderers draw
     // much faster.
     bool surfacePatterns = true;
+    // Side of the directional light's shadow map in texels; 0 draws no shadows at all
+    // (on top of the engine's shadow quality, which can only turn them off too).
+    int shadowMapSize = 2048;
+    // The 3D scene is drawn at this share of the window's size (0.5 to 1) and
+    // stretched to it; the interface is always drawn at the window's full size.
+    float renderScale = 1.0f;
+    // Share of each particle burst's particles that are thrown (0 to 1; a burst keeps
+    // at least one).
+    float particleShare = 1.0f;
 };
+
+// What the renderer found out about the graphics device (headless: nothing).
+struct RenderDevice {
+    bool known = false;
+    std::string renderer;   // GL_RENDERER
+    bool software = false;  // a software rasteriser (llvmpipe, softpipe, swrast)
+};
+
+// Whether a GL_RENDERER string names a software rasteriser.
+bool isSoftwareRenderer(std::string_view renderer);
 
 // Counted by the renderer for each frame it draws.
 struct RenderStats {
@@ -42,7 +63,10 @@ struct RenderStats {
     int particles = 0;
     double cpuMilliseconds = 0;  // time spent in the renderer on the CPU this frame
     int multisamples = 1;        // anti-aliasing samples per pixel the scene was drawn with
-    int flashes = 0;             // blast flashes lighting the scene
+    int sceneWidth = 0;          // the size the 3D scene was drawn at (render scale)
+    int sceneHeight = 0;
+    int shadowMapSize = 0;  // 0: no shadow pass
+    int flashes = 0;        // blast flashes lighting the scene
 };
 
 class RenderWorld : public EngineSystem {
@@ -56,6 +80,9 @@ class RenderWorld : public EngineSystem {
 
     RenderSettings& settings() { return settings_; }
     const RenderSettings& settings() const { return settings_; }
+
+    RenderDevice& device() { return device_; }
+    const RenderDevice& device() const { return device_; }
 
     RenderStats& stats() { return stats_; }
     const RenderStats& stats() const { return stats_; }
@@ -88,6 +115,7 @@ class RenderWorld : public EngineSystem {
     std::vector<Light*> lights_;
     std::vector<ParticleBurst*> bursts_;
     RenderSettings settings_;
+    RenderDevice device_;
     RenderStats stats_;
 };
 

@@ -350,6 +350,9 @@ void Engine::post(std::function<void()> task) {
 void Engine::step() {
     double realDelta = backends_.clock->beginFrame();
     if (backends_.display) backends_.display->pollEvents(*this);
+    // A window asked to close ends the run at once: this frame is not played, so
+    // closing never waits for a whole (slow) frame.
+    if (backends_.display && backends_.display->closeRequested()) return;
     input_.beginFrame(static_cast<float>(realDelta));
 
     time_.frameCount += 1;

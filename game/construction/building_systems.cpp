@@ -14,9 +14,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
 #include "game/construction/buildings_file.h"
+#include "game/construction/player_spawn_switch.h"
 #include "game/construction/scene_pointer.h"
-#include "game/construction/switch_player_to_construct.h"
 #include "game/destruction/building_collapse.h"
+#include "game/flow/key_bindings.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ bool finiteRecord(const BuildingData& record) {
 
 void BuildingSystems::start() {
     _switchPlayerToConstruct =
-        engine::Ref<SwitchPlayerToConstruct>(SwitchPlayerToConstruct::Instance(engine()));
+        engine::Ref<PlayerSpawnSwitch>(PlayerSpawnSwitch::Instance(engine()));
     for (const auto& button : otherConstructionButton) {
         if (button) button->interactable = false;
     }
@@ -96,7 +97,7 @@ void BuildingSystems::update() {
             }
         }
     }
-    if (input.getKeyDown(engine::Key::C)) ResetBuildings();
+    if (ActionDown(engine(), PlayerAction::Clear)) ResetBuildings();
 }
 
 void BuildingSystems::movePreview() {

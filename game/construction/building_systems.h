@@ -31,18 +31,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
 #include "game/construction/building_data.h"
+#include "game/construction/placement_preview.h"
 
 namespace engine {
 class Button;
 }
 
-class SwitchPlayerToConstruct;
+class PlayerSpawnSwitch;
 
-class BuildingSystems : public engine::Cloneable<BuildingSystems> {
+class BuildingSystems : public engine::Cloneable<BuildingSystems, PlacementPreview> {
   public:
     static constexpr const char* kFileName = "buildings.json";
 
@@ -76,7 +76,7 @@ class BuildingSystems : public engine::Cloneable<BuildingSystems> {
     void HouseSpawn(int numberHouse);
     void RoadSpawn(int numberRoad);
     void FenceSpawn(int numberFence);
-    void CancelPreviewObject();
+    void CancelPreviewObject() override;
     void RotateLeft();
     void RotateRight();
     void ConfirmPlacement();
@@ -111,7 +111,7 @@ class BuildingSystems : public engine::Cloneable<BuildingSystems> {
     const engine::GameObject* findTemplate(const std::vector<engine::ObjectRef>& templates,
                                            const std::string& name) const;
 
-    engine::Ref<SwitchPlayerToConstruct> _switchPlayerToConstruct;
+    engine::Ref<PlayerSpawnSwitch> _switchPlayerToConstruct;
     engine::ObjectRef plane_;
     engine::ObjectRef previewObject_;
     bool plainInStand_ = false;

@@ -419,20 +419,56 @@ GameObject& hedge(engine::Engine& engine) {
     return root;
 }
 
+GameObject& lawn(engine::Engine& engine) {
+    return plate(
+        engine, "Plane1", 48.0f,
+        Material::patterned("Lawn", MaterialPattern::Grass, Color{0.38f, 0.6f, 0.3f, 1}, 0.15f,
+                            0.05f),
+        Material::patterned("Kerb", MaterialPattern::Concrete, Color{0.7f, 0.7f, 0.68f, 1}, 0.1f));
+}
+
+GameObject& square(engine::Engine& engine) {
+    return plate(
+        engine, "Plane2", 64.0f,
+        Material::patterned("Paving", MaterialPattern::Concrete, Color{0.66f, 0.64f, 0.6f, 1},
+                            0.1f),
+        Material::patterned("Kerb", MaterialPattern::Concrete, Color{0.5f, 0.5f, 0.5f, 1}, 0.1f));
+}
+
+struct NamedBuilder {
+    std::string_view name;
+    TemplateBuilder build;
+};
+
+constexpr NamedBuilder kBuilders[] = {
+    {"lawn", lawn},
+    {"square", square},
+    {"broadleaf", broadleaf},
+    {"pine", pine},
+    {"birch", birch},
+    {"cottage", cottage},
+    {"townhouse", townhouse},
+    {"cornerShop", cornerShop},
+    {"straightRoad", straightRoad},
+    {"crossing", crossing},
+    {"zebraCrossing", zebraCrossing},
+    {"pickets", pickets},
+    {"stoneWall", stoneWall},
+    {"hedge", hedge},
+};
+
 }  // namespace
+
+TemplateBuilder templateBuilder(std::string_view name) {
+    for (const NamedBuilder& b : kBuilders) {
+        if (b.name == name) return b.build;
+    }
+    return nullptr;
+}
 
 ConstructionTemplates buildConstructionTemplates(engine::Engine& engine) {
     ConstructionTemplates t;
-    t.plates = {plate(engine, "Plane1", 48.0f,
-                      Material::patterned("Lawn", MaterialPattern::Grass,
-                                          Color{0.38f, 0.6f, 0.3f, 1}, 0.15f, 0.05f),
-                      Material::patterned("Kerb", MaterialPattern::Concrete,
-                                          Color{0.7f, 0.7f, 0.68f, 1}, 0.1f)),
-                plate(engine, "Plane2", 64.0f,
-                      Material::patterned("Paving", MaterialPattern::Concrete,
-                                          Color{0.66f, 0.64f, 0.6f, 1}, 0.1f),
-                      Material::patterned("Kerb", MaterialPattern::Concrete,
-                                          Color{0.5f, 0.5f, 0.5f, 1}, 0.1f))};
+    t.plates = {lawn(engine), square(engine)};
     t.trees = {broadleaf(engine), pine(engine), birch(engine)};
     t.houses = {cottage(engine), townhouse(engine), cornerShop(engine)};
     t.roads = {straightRoad(engine), crossing(engine), zebraCrossing(engine)};

@@ -14,6 +14,7 @@
 //   fences   "Fence1" white pickets, "Fence2" a low stone wall, "Fence3" a hedge, each
 //            4 m long along x
 
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/game_object.h"
@@ -34,4 +35,14 @@ struct ConstructionTemplates {
 // The plate's walkable top, a little above the surrounding ground.
 inline constexpr float kPlateTop = 0.03f;
 
+// The templates in the built-in order above.
 ConstructionTemplates buildConstructionTemplates(engine::Engine& engine);
+
+// Makes one template. The builders by the names the content catalogue gives them:
+// "lawn", "square" (plates), "broadleaf", "pine", "birch" (trees), "cottage",
+// "townhouse", "cornerShop" (houses), "straightRoad", "crossing", "zebraCrossing"
+// (roads), "pickets", "stoneWall", "hedge" (fences). A new template is a function here
+// and a line in the table of names.
+using TemplateBuilder = engine::GameObject& (*)(engine::Engine&);
+// The builder of that name, or nullptr.
+TemplateBuilder templateBuilder(std::string_view name);

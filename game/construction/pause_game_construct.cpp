@@ -5,13 +5,16 @@
 #include "game/construction/free_fly_camera.h"
 #include "game/flow/game_stop.h"
 #include "game/flow/interstitial_gate.h"
+#include "game/flow/key_bindings.h"
 
 void PauseGameConstruct::awake() {
     GameStop::of(engine()).addPauseKey(*this);
 }
 
 void PauseGameConstruct::update() {
-    if (engine().input().getKeyDown(engine::Key::Escape)) PauseControl();
+    if (ActionDown(engine(), PlayerAction::Pause) ||
+        engine().input().getPadButtonDown(engine::GamepadButton::Start))
+        PauseControl();
 }
 
 void PauseGameConstruct::PauseControl() {

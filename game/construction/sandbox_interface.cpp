@@ -26,47 +26,22 @@ using namespace ui_palette;
 constexpr Color kPanel{0.07f, 0.08f, 0.11f, 0.88f};
 constexpr Color kPad{1, 1, 1, 0.06f};
 
+// The look and names of each category's widgets; its phrases and templates come from
+// the content catalogue.
 struct Category {
     const char* panel;
     const char* button;
-    const char* phrase;
     const char* templatePrefix;
-    std::vector<const char*> templatePhrases;
     Color color;
 };
 
 const std::array<Category, kCategories>& categories() {
     static const std::array<Category, kCategories> kAll = {{
-        {"PanelPlane",
-         "PlaneButton",
-         "SandboxPlates",
-         "Plane",
-         {"SandboxLawn", "SandboxSquare"},
-         Color{0.3f, 0.55f, 0.3f, 1}},
-        {"PanelTree",
-         "TreeButton",
-         "SandboxTrees",
-         "Tree",
-         {"SandboxOak", "SandboxPine", "SandboxBirch"},
-         Color{0.22f, 0.5f, 0.28f, 1}},
-        {"PanelHouse",
-         "HouseButton",
-         "SandboxHouses",
-         "House",
-         {"SandboxCottage", "SandboxTownhouse", "SandboxShop"},
-         Color{0.7f, 0.38f, 0.26f, 1}},
-        {"PanelRoad",
-         "RoadButton",
-         "SandboxRoads",
-         "Road",
-         {"SandboxRoad", "SandboxCrossing", "SandboxZebra"},
-         Color{0.32f, 0.33f, 0.38f, 1}},
-        {"PanelFence",
-         "FenceButton",
-         "SandboxFences",
-         "Fence",
-         {"SandboxPickets", "SandboxStoneWall", "SandboxHedge"},
-         Color{0.55f, 0.45f, 0.3f, 1}},
+        {"PanelPlane", "PlaneButton", "Plane", Color{0.3f, 0.55f, 0.3f, 1}},
+        {"PanelTree", "TreeButton", "Tree", Color{0.22f, 0.5f, 0.28f, 1}},
+        {"PanelHouse", "HouseButton", "House", Color{0.7f, 0.38f, 0.26f, 1}},
+        {"PanelRoad", "RoadButton", "Road", Color{0.32f, 0.33f, 0.38f, 1}},
+        {"PanelFence", "FenceButton", "Fence", Color{0.55f, 0.45f, 0.3f, 1}},
     }};
     return kAll;
 }
@@ -105,7 +80,7 @@ void buildInstallButtons(InterfaceBuilder& ui, GameObject& canvas, SandboxInterf
 }  // namespace
 
 SandboxInterface buildSandboxInterface(engine::Engine& engine,
-                                       const std::array<int, kCategories>& templateCounts) {
+                                       const std::array<CatalogueCategory, kCategories>& content) {
     SandboxInterface out;
     InterfaceBuilder ui(engine);
     GameObject& canvas = ui.canvas("ConstructCanvas");
@@ -131,7 +106,7 @@ SandboxInterface buildSandboxInterface(engine::Engine& engine,
     for (int c = 0; c < kCategories; ++c) {
         out.categoryButtons[c] =
             ui.button(all[c].button, main, UiRect::at({0, 0}, {16, y}, buttonSize), all[c].color,
-                      all[c].phrase, 32);
+                      content[c].phrase, 32);
         y += 84;
     }
     out.resetButton = ui.button("ResetButton", main, UiRect::at({0, 0}, {16, y}, buttonSize), kRed,
@@ -157,25 +132,23 @@ SandboxInterface buildSandboxInterface(engine::Engine& engine,
 
     // The category panels, one row of template buttons across the top.
     for (int c = 0; c < kCategories; ++c) {
-        const int count = templateCounts[c];
+        const int count = static_cast<int>(content[c].templates.size());
         const float width = 40.0f + static_cast<float>(count + 1) * 236.0f;
         GameObject& panel =
             ui.panel(all[c].panel, canvas, UiRect::at({0.5f, 0}, {0, 140}, {width, 180}), kPanel);
         out.categoryPanels[c] = panel;
         for (int i = 0; i < count; ++i) {
             const std::string name = all[c].templatePrefix + std::to_string(i + 1);
-            const std::string phrase = i < static_cast<int>(all[c].templatePhrases.size())
-                                           ? all[c].templatePhrases[i]
-                                           : "";
+            const std::string& phrase = content[c].templates[static_cast<std::size_t>(i)].phrase;
             auto& b =
                 ui.button(name, panel,
                           UiRect::at({0, 0}, {24 + 236.0f * static_cast<float>(i), 24}, {220, 132}),
                           all[c].color, phrase, 30, phrase.empty() ? name : "");
             out.templateButtons[c].push_back(b);
-            if (c == 2) {
-                out.templatePrices.push_back(ui.text("Price", b.gameObject(),
-                                                     UiRect::at({0.5f, 1}, {0, -4}, {200, 36}), "",
-                                                     24, TextAnchor::LowerCenter, kWhite, "0"));
+            if (content[c].priced) {
+                out.templatePrices[c].push_back(
+                    ui.text("Price", b.gameObject(), UiRect::at({0.5f, 1}, {0, -4}, {200, 36}), "",
+                            24, TextAnchor::LowerCenter, kWhite, "0"));
                 // A house the points do not reach yet reads as greyed out.
                 ui.showLocked(b);
             }

@@ -24,6 +24,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
+#include "game/flow/content_catalogue.h"
 
 namespace engine {
 class Button;
@@ -48,7 +49,8 @@ struct SandboxInterface {
     std::array<engine::Ref<engine::Button>, kCategories> categoryButtons;
     std::array<std::vector<engine::Ref<engine::Button>>, kCategories> templateButtons;
     std::array<engine::Ref<engine::Button>, kCategories> backButtons;
-    std::vector<engine::Ref<engine::Text>> templatePrices;  // houses, by index
+    // The price label of each template of a priced category, by index (empty otherwise).
+    std::array<std::vector<engine::Ref<engine::Text>>, kCategories> templatePrices;
     engine::Ref<engine::Button> resetButton;
     engine::Ref<engine::Button> playerSpawnButton;
     engine::Ref<engine::Button> addScoreButton;
@@ -70,6 +72,8 @@ struct SandboxInterface {
     std::vector<engine::ObjectRef> desktopOnly;
 };
 
-// `templateCounts` gives the number of template buttons per category.
-SandboxInterface buildSandboxInterface(engine::Engine& engine,
-                                       const std::array<int, kCategories>& templateCounts);
+// One category button and one panel per category of `categories` (the content
+// catalogue's, in panel order), a template button per template, with price labels
+// where the category is priced.
+SandboxInterface buildSandboxInterface(
+    engine::Engine& engine, const std::array<CatalogueCategory, kCategories>& categories);

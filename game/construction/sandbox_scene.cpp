@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synthesis.h"
+#include "engine/core/log_text.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
@@ -26,9 +27,13 @@
 #include "game/destruction/ray_cast_active.h"
 #include "game/destruction/raycast_controller.h"
 #include "game/destruction/score_control_other.h"
+#include "game/flow/content_catalogue.h"
 #include "game/flow/device_type.h"
 #include "game/flow/interface_builder.h"
 #include "game/flow/load_level.h"
+#include "game/flow/pad_navigator.h"
+#include "game/flow/player_settings.h"
+#include "game/flow/settings_panel.h"
 #include "kits/fps/camera_look.h"
 #include "kits/fps/first_person_input.h"
 #include "kits/fps/joystick.h"
@@ -40,9 +45,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec3;
-
-// House prices on the price list: the cottage is free, the rest must be earned.
-constexpr std::array<int, 3> kHousePrices = {0, 250, 1000};
 
 GameObject& buildConstructionCamera(engine::Engine& engine, const LevelSettings& s) {
     GameObject& camera = engine.createObject("CameraConstruct");
@@ -113,10 +115,45 @@ void bindConstruction(const SandboxInterface& ui, BuildingSystems& building) {
     ui.cancel->onClick.bind(building, &BuildingSystems::CancelPreviewObject);
 }
 
+// Each category's templates, made by their builders in the catalogue's order. A
+// template whose builder the game does not have is named and left out of the category
+// (and of `categories`); a category left with none is the built-in one.
+std::array<std::vector<engine::ObjectRef>, kCategories> buildCatalogueTemplates(
+    engine::Engine& engine, std::array<CatalogueCategory, kCategories>& categories) {
+    const ContentCatalogue builtIn = builtInCatalogue();
+    std::array<std::vector<engine::ObjectRef>, kCategories> made;
+    for (int c = 0; c < kCategories; ++c) {
+        std::vector<CatalogueTemplate> kept;
+        for (std::size_t i = 0; i < categories[c].templates.size(); ++i) {
+            const CatalogueTemplate& t = categories[c].templates[i];
+            TemplateBuilder build = templateBuilder(t.builder);
+            if (build == nullptr) {
+                engine.log().error(std::string(CatalogueSystem::kResourcePath) + ".json: sandbox." +
+                                   std::string(kSandboxCategories[c]) + ".templates[" +
+                                   std::to_string(i) + "]: no builder named " +
+                                   engine::logQuoted(t.builder) + "; the template is left out");
+                continue;
+            }
+            made[c].push_back(build(engine));
+            kept.push_back(t);
+        }
+        if (kept.empty()) {
+            categories[c] = builtIn.sandbox[c];
+            for (const CatalogueTemplate& t : categories[c].templates)
+                made[c].push_back(templateBuilder(t.builder)(engine));
+        } else {
+            categories[c].templates = std::move(kept);
+        }
+    }
+    return made;
+}
+
 }  // namespace
 
 void buildSandboxScene(engine::Engine& engine) {
-    LevelData data = parseLevelData("{}", "Game").level;
+    const ContentCatalogue& content = engine.system<CatalogueSystem>().catalogue();
+    LevelData data =
+        parseLevelData("{}", "Game", static_cast<int>(content.levels.size()), content.bombs).level;
     data.settings.title = "Game";
     data.settings.playerPosition = Vec3(0, 0, -20);
     data.settings.groundSize = engine::Vec2(200, 200);
@@ -125,16 +162,14 @@ void buildSandboxScene(engine::Engine& engine) {
     data.building = LevelGroup{};
     data.building.name = "Town";
     LevelWorld world = buildLevelWorld(engine, data);
-    LevelHud hud = buildLevelHud(engine);
-    const ConstructionTemplates templates = buildConstructionTemplates(engine);
+    LevelHud hud = buildLevelHud(engine, static_cast<int>(data.settings.bombs.size()));
+    std::array<CatalogueCategory, kCategories> categories = content.sandbox;
+    const std::array<std::vector<engine::ObjectRef>, kCategories> templates =
+        buildCatalogueTemplates(engine, categories);
     GameObject& camera = buildConstructionCamera(engine, data.settings);
     auto& fly = *camera.getComponent<FreeFlyCamera>();
 
-    const std::array<int, kCategories> counts = {
-        static_cast<int>(templates.plates.size()), static_cast<int>(templates.trees.size()),
-        static_cast<int>(templates.houses.size()), static_cast<int>(templates.roads.size()),
-        static_cast<int>(templates.fences.size())};
-    SandboxInterface ui = buildSandboxInterface(engine, counts);
+    SandboxInterface ui = buildSandboxInterface(engine, categories);
     fly.joystick = ui.joystick;
     fly.lookpad = ui.lookPad;
     auto& speedUp = ui.speedUp->gameObject().addComponent<AccelerationButton>();
@@ -163,12 +198,12 @@ void buildSandboxScene(engine::Engine& engine) {
     // ---- controllers
     auto& switcher = engine.createObject("Switcher").addComponent<SwitchPlayerToConstruct>();
     auto& building = engine.createObject("BuildingSystems").addComponent<BuildingSystems>();
-    building.allPlanePrefab = templates.plates;
-    building.allTree = templates.trees;
-    building.allHouse = templates.houses;
+    building.allPlanePrefab = templates[0];
+    building.allTree = templates[1];
+    building.allHouse = templates[2];
     building.collapseHouses = true;
-    building.allRoad = templates.roads;
-    building.allFence = templates.fences;
+    building.allRoad = templates[3];
+    building.allFence = templates[4];
     for (int c = 1; c < kCategories; ++c)
         building.otherConstructionButton.push_back(ui.categoryButtons[c]);
     building.panelConstruction = ui.panelMain;
@@ -209,9 +244,11 @@ void buildSandboxScene(engine::Engine& engine) {
     ui.topUpButton->onClick.bind(score, &ScoreControlOther::ShowReward, std::string("reward_2"));
 
     auto& prices = engine.createObject("PriceList").addComponent<ItemsPriceAndUnlock>();
-    for (std::size_t i = 0; i < ui.templateButtons[2].size() && i < kHousePrices.size(); ++i) {
-        prices.allItems.push_back(
-            {kHousePrices[i], ui.templateButtons[2][i], ui.templatePrices[i]});
+    for (int c = 0; c < kCategories; ++c) {
+        if (!categories[c].priced) continue;
+        for (std::size_t i = 0; i < ui.templateButtons[c].size(); ++i)
+            prices.allItems.push_back({categories[c].templates[i].price, ui.templateButtons[c][i],
+                                       ui.templatePrices[c][i]});
     }
 
     Player player = buildPlayerLogic(engine, data, world, hud, score);
@@ -238,6 +275,17 @@ void buildSandboxScene(engine::Engine& engine) {
     device.mobileUI = hud.mobileUI;
     device.rayBool = player.grab;
     device.PCui = hud.desktopUI;
+
+    // The player's settings, applied after the adaptation; the pause panel's settings
+    // button opens their panel.
+    auto& settings = engine.createObject("PlayerSettings").addComponent<PlayerSettings>();
+    auto* look = world.camera->getComponent<kits::fps::CameraLook>();
+    if (look != nullptr) settings.cameraLook = *look;
+    SettingsPanel& settingsPanel = buildSettingsPanel(engine, *hud.canvas, settings, look);
+    settingsPanel.hideWhileOpen = hud.pauseBox;
+    settingsPanel.closeWith = hud.pausePanel;
+    hud.pauseSettingsButton->onClick.bind(settingsPanel, &SettingsPanel::Open);
+    engine.createObject("PadNavigator").addComponent<PadNavigator>();
 
     // The construction view first: the player and its interface wait to be placed.
     hud.canvas->setActive(false);

@@ -8,9 +8,9 @@
 #include "engine/ui/ui_system.h"
 #include "game/construction/building_systems.h"
 #include "game/construction/scene_pointer.h"
-#include "game/construction/single_instance.h"
 #include "game/destruction/items_control.h"
 #include "game/flow/game_stop.h"
+#include "game/flow/key_bindings.h"
 
 namespace {
 
@@ -21,11 +21,11 @@ void setActive(const engine::ObjectRef& object, bool active) {
 }  // namespace
 
 SwitchPlayerToConstruct* SwitchPlayerToConstruct::Instance(engine::Engine& engine) {
-    return engine.system<SingleInstance<SwitchPlayerToConstruct>>().get();
+    return dynamic_cast<SwitchPlayerToConstruct*>(PlayerSpawnSwitch::Instance(engine));
 }
 
 void SwitchPlayerToConstruct::awake() {
-    if (!engine().system<SingleInstance<SwitchPlayerToConstruct>>().claim(*this)) {
+    if (!engine().system<SingleInstance<PlayerSpawnSwitch>>().claim(*this)) {
         engine().destroy(gameObject());
     }
 }
@@ -35,19 +35,22 @@ void SwitchPlayerToConstruct::start() {
 }
 
 void SwitchPlayerToConstruct::update() {
-    const bool bPressed = engine().input().getKeyDown(engine::Key::B);
+    // Into the town (walkIn) and back to the construction view (build) share B unless
+    // the player rebinds one of them.
+    const bool walkIn = ActionDown(engine(), PlayerAction::WalkIn);
+    const bool build = ActionDown(engine(), PlayerAction::Build);
     if (!isSpawned) {
-        if (!IsConstruct && bPressed) SpawnPlayer();
+        if (!IsConstruct && walkIn) SpawnPlayer();
     }
     if (isSpawned) {
-        if (bPressed) SpawnPlayer();
+        if (walkIn) SpawnPlayer();
         if (ScenePointerPressed(engine().input()) &&
             !ScenePointerOverInterface(
                 engine(), buildingSystems ? buildingSystems->LookPad.get() : nullptr)) {
             SetPlayer();
         }
     }
-    if (IsConstruct && bPressed) SetConstruct();
+    if (IsConstruct && build) SetConstruct();
 }
 
 void SwitchPlayerToConstruct::ActivePlayerButton() {

@@ -14,9 +14,9 @@
 
 #include <vector>
 
-#include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
+#include "game/construction/player_spawn_switch.h"
 
 namespace engine {
 class Engine;
@@ -25,7 +25,8 @@ class Engine;
 class BuildingSystems;
 class ItemsControl;
 
-class SwitchPlayerToConstruct : public engine::Cloneable<SwitchPlayerToConstruct> {
+class SwitchPlayerToConstruct
+    : public engine::Cloneable<SwitchPlayerToConstruct, PlayerSpawnSwitch> {
   public:
     // The live instance of the engine's scene, or nullptr.
     static SwitchPlayerToConstruct* Instance(engine::Engine& engine);
@@ -42,7 +43,7 @@ class SwitchPlayerToConstruct : public engine::Cloneable<SwitchPlayerToConstruct
     // The walking player's bomb shop.
     engine::Ref<ItemsControl> itemsControl;
 
-    void ActivePlayerButton();
+    void ActivePlayerButton() override;
     void SpawnPlayer();
     void SetConstruct();
 

@@ -1,8 +1,8 @@
 #include "game/demo/demo_blast_loop.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/render/blast_effect.h"
 #include "engine/scene/engine.h"
+#include "kits/effects/explosion_look.h"
 
 namespace demo {
 
@@ -11,7 +11,7 @@ void DemoBlastLoop::start() {
 }
 
 void DemoBlastLoop::Blast() {
-    engine::spawnBlastEffect(engine(), transform().position(), radius, ++blasts_);
+    kits::effects::spawnBlastEffect(engine(), transform().position(), radius, ++blasts_);
     if (auto* sound = gameObject().getComponent<engine::AudioSource>()) sound->play();
 }
 

@@ -5,10 +5,10 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synthesis.h"
-#include "engine/render/blast_effect.h"
 #include "engine/render/particle_burst.h"
 #include "engine/scene/engine.h"
 #include "game/destruction/blast_flash.h"
+#include "kits/effects/explosion_look.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using engine::ParticleBlend;
 // Brown grit kicked up that falls back, and a low ring of dust rolling out along the
 // ground.
 // Sizes, speeds and the spawn radius are per metre of blast radius.
-constexpr engine::BlastBurstLook kLooks[] = {
+constexpr kits::effects::BlastBurstLook kLooks[] = {
     {"Fireball", ParticleBlend::Fire, 18, 0.85f, 0.4f, 0.55f, 0.5f, 3.5f, -2.5f, 0.7f, 0.25f, 0.12f,
      0.24f, 0.5f, 0.3f, Color{1.0f, 0.92f, 0.75f, 1}, Color{0.75f, 0.32f, 0.16f, 0}},
     {"Sparks", ParticleBlend::Additive, 56, 0.9f, 0.5f, 1.8f, 0.5f, 0.0f, 6.0f, 0.8f, 0.2f, 0.0f,
@@ -43,9 +43,9 @@ engine::GameObject& CreateBlastEffectTemplate(engine::Engine& engine, const Blas
     sound.clip = engine::synthesizeBlast();
 
     std::uint32_t seed = 11;
-    for (const engine::BlastBurstLook& burst : kLooks) {
+    for (const kits::effects::BlastBurstLook& burst : kLooks) {
         engine::GameObject& holder = engine.createObject(burst.name, &root);
-        engine::addBlastBurst(holder, burst, radius, seed);
+        kits::effects::addBlastBurst(holder, burst, radius, seed);
         seed += 12;
     }
     // The flash of light; the fireball is the flame burst, so the flash grows no sphere.

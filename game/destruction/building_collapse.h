@@ -23,14 +23,14 @@
 
 #include <vector>
 
-#include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game/destruction/part_collapse.h"
 #include "game/destruction/part_release.h"
 #include "game/destruction/support_graph.h"
 
 class ObjectHit;
 
-class BuildingCollapse final : public engine::Cloneable<BuildingCollapse> {
+class BuildingCollapse final : public engine::Cloneable<BuildingCollapse, PartCollapse> {
   public:
     static constexpr float kSettleSeconds = 0.2f;
     // Mass (in the parts' mass units) that one link holds up: a window's lintel or a
@@ -42,7 +42,7 @@ class BuildingCollapse final : public engine::Cloneable<BuildingCollapse> {
     float linkCapacity = kLinkCapacity;
 
     // A part of this building was freed by `credit`'s blast (or anything else).
-    void partFreed(ObjectHit& part, const BlastCredit& credit);
+    void partFreed(ObjectHit& part, const BlastCredit& credit) override;
 
     // Brings down at once what the pending blasts left unsupported, as their settle
     // delay ending would (for tools and measurements).

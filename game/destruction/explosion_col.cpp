@@ -72,7 +72,7 @@ void ExplosionCol::Explode() {
             if (renderer != nullptr) renderer->material = blackMaterial;
             freeFrozenPart(*body, hit, credit);
             // A building that collapses brings down what this part held up.
-            if (BuildingCollapse* collapse = hit != nullptr ? hit->collapse() : nullptr)
+            if (PartCollapse* collapse = hit != nullptr ? hit->collapse() : nullptr)
                 collapse->partFreed(*hit, credit);
         }
         body->addExplosionForce(explosionForce, centre, explosionRadius, upwardsModifier,

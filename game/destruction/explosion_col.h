@@ -19,6 +19,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
+#include "game/destruction/part_release.h"
 
 namespace engine {
 class AudioSource;
@@ -32,7 +33,7 @@ class ScorePops;
 
 class ExplosionCol : public engine::Cloneable<ExplosionCol> {
   public:
-    static constexpr int kPointsPerPart = 50;
+    static constexpr int kPointsPerPart = ::kPointsPerPart;
     static constexpr float kShakeSeconds = 3.0f;
     static constexpr float kForcePerShakeAmplitude = 100.0f;
 

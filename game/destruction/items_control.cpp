@@ -11,6 +11,7 @@
 #include "game/destruction/score_control.h"
 #include "game/destruction/score_control_other.h"
 #include "game/flow/game_stop.h"
+#include "game/flow/key_bindings.h"
 #include "game/flow/pause_game.h"
 #include "kits/fps/camera_look.h"
 #include "kits/localization/localization.h"
@@ -19,9 +20,6 @@
 namespace {
 
 using vendrik::QuorviGames::QuorviSDK;
-
-constexpr const char* kDescriptionPhrases[] = {"Bomb1", "Bomb2", "Bomb3", "Bomb4", "Bomb5"};
-constexpr int kDescribedKinds = 5;
 
 void setText(const engine::Ref<engine::Text>& widget, const std::string& text) {
     if (engine::Text* t = widget.get()) t->text = text;
@@ -58,7 +56,21 @@ void ItemsControl::start() {
 }
 
 void ItemsControl::update() {
-    if (BindingDown(engine().input(), inventoryKey)) InventoryControl();
+    // The shop key as the player bound it, or the gamepad's Y; inside the open shop the
+    // shoulder buttons move the choice (buying still goes through the spawn button and
+    // its checks).
+    engine::Input& input = engine().input();
+    inventoryKey = Bindings(engine()).get(PlayerAction::Shop);
+    if (BindingDown(input, inventoryKey) || input.getPadButtonDown(engine::GamepadButton::Y))
+        InventoryControl();
+    engine::GameObject* shop = InventoryUI.get();
+    if (shop != nullptr && shop->activeSelf() && !bombCosts.empty()) {
+        const int kinds = static_cast<int>(bombCosts.size());
+        if (input.getPadButtonDown(engine::GamepadButton::RightBumper))
+            SelectBomb((selectedBombIndex + 1) % kinds);
+        if (input.getPadButtonDown(engine::GamepadButton::LeftBumper))
+            SelectBomb((selectedBombIndex + kinds - 1) % kinds);
+    }
 }
 
 bool ItemsControl::affordable(int index) const {
@@ -101,8 +113,10 @@ void ItemsControl::SelectBomb(int index) {
     selectedBomb = allBomb[static_cast<std::size_t>(index)];
     const bool canPay = affordable(index);
     if (engine::Button* button = spawnButton.get()) button->interactable = canPay;
-    show(openRewardButton, !canPay && (index == 1 || index == 2));
-    setText(bombInfoText, index < kDescribedKinds ? phrase(kDescriptionPhrases[index]) : "");
+    const auto place = static_cast<std::size_t>(index);
+    show(openRewardButton, !canPay && place < rewardOffered.size() && rewardOffered[place]);
+    const bool described = place < descriptionPhrases.size() && !descriptionPhrases[place].empty();
+    setText(bombInfoText, described ? phrase(descriptionPhrases[place].c_str()) : "");
 }
 
 void ItemsControl::SpawnSelectedBomb() {

@@ -56,6 +56,11 @@ class ItemsControl : public engine::Cloneable<ItemsControl> {
     std::vector<std::int32_t> bombCosts = std::vector<std::int32_t>(5, 0);
     // Price label of each kind, index 0 to 4.
     std::vector<engine::Ref<engine::Text>> priceText;
+    // The phrase describing each kind, by index; a kind without one (or with an empty
+    // one) shows no description. The level scenes set them from the catalogue.
+    std::vector<std::string> descriptionPhrases{"Bomb1", "Bomb2", "Bomb3", "Bomb4", "Bomb5"};
+    // The kinds offered for watching a rewarded advert while they are unaffordable.
+    std::vector<bool> rewardOffered{false, true, true, false, false};
     // Disabled while the panel is open, so the pause key does nothing there.
     engine::Ref<PauseGame> pauseGame;
     // The sandbox's pause component, disabled while the panel is open in the same way:

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/engine.h"
+#include "game/destruction/bomb_template.h"
 #include "game/destruction/explosion_col.h"
-#include "game/destruction/level_builder.h"
 
 engine::GameObject& LevelBombCache::bomb(const BombKind& kind, int index) {
     std::erase_if(entries_, [](const Entry& e) { return !e.bomb; });

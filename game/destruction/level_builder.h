@@ -1,7 +1,7 @@
 #pragma once
 // Builds the 3D world of a destruction level from its data: sky and fog on the camera,
 // the sun, the ground, the building of frozen parts, the player with its camera, and
-// the bomb templates of the shop.
+// the bomb templates of the shop (made by bomb_template.h, kept by LevelBombCache).
 //
 // Every part becomes an object with a box renderer in its material's look, a box
 // collider, a kinematic (frozen) rigid body of the part's mass and an ObjectHit, below
@@ -40,8 +40,6 @@ inline constexpr const char* kLevelCamera = "PlayerCamera";
 inline constexpr const char* kLevelSpawnPoint = "SpawnPoint";
 inline constexpr const char* kLevelGround = "Ground";
 inline constexpr const char* kLevelSun = "Sun";
-// The bomb templates are "BombKind1".."BombKind5"; a spawned bomb is "BombKind1(Clone)".
-inline constexpr const char* kBombTemplatePrefix = "BombKind";
 
 // Player proportions: the capsule's height and radius, the eye above the feet.
 inline constexpr float kPlayerHeight = 1.8f;
@@ -61,11 +59,6 @@ engine::Material partLook(const LevelPart& part);
 
 // The building of frozen parts below a new root object named after the group.
 engine::GameObject& buildBuilding(engine::Engine& engine, const LevelGroup& building);
-
-// A bomb template of the given kind (tag "Interact", layer "Bomb", ExplosionCol with
-// the kind's force, radius, lift and threshold, its own blast effect template). Levels
-// take theirs from LevelBombCache, which keeps them across scene loads.
-engine::GameObject& buildBombTemplate(engine::Engine& engine, const BombKind& kind, int index);
 
 // The whole world of a level; the bomb templates come from LevelBombCache.
 LevelWorld buildLevelWorld(engine::Engine& engine, const LevelData& level);

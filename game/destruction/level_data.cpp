@@ -125,11 +125,16 @@ std::string withoutOverflowingNumbers(std::string_view text) {
     return out;
 }
 
-// Reads one file, collecting error lines that name the file and the entry.
-class Reader {
+// Reads one level file into a level and checks every value against the limits as it
+// goes, collecting error lines that name the file and the entry.
+class LevelFileValidator {
   public:
-    Reader(std::string_view source, int levelCount, std::vector<std::string>& errors)
-        : source_(engine::logEscaped(source)), levelCount_(levelCount), errors_(errors) {}
+    LevelFileValidator(std::string_view source, int levelCount, std::vector<BombKind> standardKinds,
+                       std::vector<std::string>& errors)
+        : source_(engine::logEscaped(source)),
+          levelCount_(levelCount),
+          standardKinds_(std::move(standardKinds)),
+          errors_(errors) {}
 
     void error(const std::string& where, const std::string& what) {
         if (errors_.size() >= kMaxErrorLines) {
@@ -267,6 +272,7 @@ class Reader {
     void settings(const json& document, LevelSettings& s) {
         text(document, "title", "", s.title);
         unlocks(document, s.unlocks);
+        s.unlocksGiven = document.contains("unlocks");
         if (auto collapse = document.find("collapse"); collapse != document.end()) {
             if (collapse->is_boolean()) {
                 s.collapse = collapse->get<bool>();
@@ -329,11 +335,11 @@ class Reader {
     }
 
     void bombs(const json& document, std::vector<BombKind>& out) {
-        out = defaultBombKinds();
+        out = standardKinds_;
         auto it = document.find("bombs");
         if (it == document.end()) return;
         if (!it->is_array() || it->empty()) {
-            error("bombs", "must be a list of bomb kinds; the five standard kinds are used");
+            error("bombs", "must be a list of bomb kinds; the standard kinds are used");
             return;
         }
         const std::size_t count = std::min(it->size(), levelLimits::maxBombKinds);
@@ -368,6 +374,14 @@ class Reader {
                 scalar(entry, "size", where, kind.size, kSizeRange);
                 scalar(entry, "mass", where, kind.mass, kMassRange);
                 color(entry, "color", where, kind.color);
+                text(entry, "description", where, kind.description);
+                if (auto reward = entry.find("reward"); reward != entry.end()) {
+                    if (reward->is_boolean()) {
+                        kind.reward = reward->get<bool>();
+                    } else {
+                        error(where, "reward must be true or false");
+                    }
+                }
             }
             kinds.push_back(kind);
         }
@@ -593,6 +607,7 @@ class Reader {
 
     std::string source_;
     int levelCount_;
+    std::vector<BombKind> standardKinds_;
     std::vector<std::string>& errors_;
     std::size_t unlisted_ = 0;
     long long entries_ = 0;  // parts and groups read so far
@@ -630,6 +645,7 @@ std::vector<BombKind> defaultBombKinds() {
     const int prices[] = {0, 100, 250, 500, 1000};
     const float forces[] = {500, 800, 1200, 1800, 2600};
     const float radii[] = {5, 6, 7.5f, 9, 11};
+    const float lifts[] = {1, 1, 1.5f, 1.5f, 2};
     const float sizes[] = {0.5f, 0.55f, 0.6f, 0.7f, 0.8f};
     const engine::Color colors[] = {{0.16f, 0.16f, 0.18f, 1},
                                     {0.55f, 0.12f, 0.10f, 1},
@@ -640,17 +656,21 @@ std::vector<BombKind> defaultBombKinds() {
         kinds[i].price = prices[i];
         kinds[i].force = forces[i];
         kinds[i].radius = radii[i];
+        kinds[i].upwards = lifts[i];
         kinds[i].size = sizes[i];
         kinds[i].color = colors[i];
+        kinds[i].description = "Bomb" + std::to_string(i + 1);
+        kinds[i].reward = i == 1 || i == 2;
     }
     return kinds;
 }
 
-LevelLoad readLevelData(const nlohmann::json& document, std::string_view source, int levelCount) {
+LevelLoad readLevelData(const nlohmann::json& document, std::string_view source, int levelCount,
+                        const std::vector<BombKind>& standardKinds) {
     LevelLoad load;
     load.level.building.name = "Building";
-    load.level.settings.bombs = defaultBombKinds();
-    Reader reader(source, levelCount, load.errors);
+    load.level.settings.bombs = standardKinds;
+    LevelFileValidator reader(source, levelCount, standardKinds, load.errors);
     if (!document.is_object()) {
         reader.error("", "the level must be a JSON object; an empty level is used");
         return load;
@@ -673,17 +693,18 @@ LevelLoad readLevelData(const nlohmann::json& document, std::string_view source,
     return load;
 }
 
-LevelLoad parseLevelData(std::string_view text, std::string_view source, int levelCount) {
+LevelLoad parseLevelData(std::string_view text, std::string_view source, int levelCount,
+                         const std::vector<BombKind>& standardKinds) {
     const std::string readable = withoutOverflowingNumbers(text);
     engine::JsonRead read = engine::readJson(readable);
     if (!read.value) {
-        LevelLoad load = readLevelData(json::object(), source, levelCount);
+        LevelLoad load = readLevelData(json::object(), source, levelCount, standardKinds);
         // The syntax error is the fault; "no building" would only repeat it.
         load.errors.assign(1, engine::logEscaped(source) + ": not valid JSON (" + read.error +
                                   "); the level has no parts");
         return load;
     }
-    return readLevelData(*read.value, source, levelCount);
+    return readLevelData(*read.value, source, levelCount, standardKinds);
 }
 
 int countParts(const LevelGroup& group) {

@@ -16,7 +16,8 @@
 //     "sun": {"rotation": [50, 35, 0], "intensity": 1.1},
 //     "trees": [[x, z, size], ...],                // scenery around the building
 //     "bombs": [{"price": 0, "force": 500, "radius": 5, "upwards": 1, "threshold": 10,
-//                "size": 0.5, "mass": 1, "color": [r, g, b]}, ...],
+//                "size": 0.5, "mass": 1, "color": [r, g, b], "description": "Bomb1",
+//                "reward": false}, ...],             // absent: the standard kinds
 //     "building": {"name": "Building", "position": [0, 0, 0], "children": [...]}
 //   }
 //
@@ -118,13 +119,18 @@ struct BombKind {
     float size = 0.5f;     // diameter of the bomb's sphere
     float mass = 1;
     engine::Color color{0.15f, 0.15f, 0.17f, 1};
+    // The phrase that describes the kind in the shop; empty: no description.
+    std::string description;
+    // The shop offers the kind for watching a rewarded advert while it is unaffordable.
+    bool reward = false;
 
     bool operator==(const BombKind&) const = default;
 };
 
 struct LevelSettings {
     std::string title;
-    std::string unlocks;  // preference key stored as 1 when the level is finished
+    std::string unlocks;        // preference key stored as 1 when the level is finished
+    bool unlocksGiven = false;  // the file has "unlocks" (else the catalogue's key serves)
     // Parts left without support by a blast come down (BuildingCollapse); otherwise
     // only blasts free parts.
     bool collapse = false;
@@ -155,19 +161,23 @@ struct LevelLoad {
     std::vector<std::string> errors;  // one line each, naming the file and the entry
 };
 
-// The five bomb kinds of the shop when a file names none: prices 0, 100, 250, 500
-// and 1000, growing in force and radius.
+// The built-in bomb kinds, used where the game's catalogue (content_catalogue.h) cannot
+// be read: prices 0, 100, 250, 500 and 1000, growing in force and radius, described
+// by the phrases "Bomb1" to "Bomb5", the second and third offered for an advert.
 std::vector<BombKind> defaultBombKinds();
 
 // Reads a level from parsed JSON; `source` names the file in error lines, `levelCount`
-// is the number of levels of the scene list ("unlocks" names one of them). Never
-// throws.
+// is the number of levels of the scene list ("unlocks" names one of them),
+// `standardKinds` the shop's kinds when the file gives none (the catalogue's), and the
+// kind a faulty value of a shop place falls back to. Never throws.
 LevelLoad readLevelData(const nlohmann::json& document, std::string_view source,
-                        int levelCount = kLevelCount);
+                        int levelCount = kLevelCount,
+                        const std::vector<BombKind>& standardKinds = defaultBombKinds());
 // Reads a level from JSON text (an unreadable text is one error line; the defaults
 // stay). Never throws.
 LevelLoad parseLevelData(std::string_view text, std::string_view source,
-                         int levelCount = kLevelCount);
+                         int levelCount = kLevelCount,
+                         const std::vector<BombKind>& standardKinds = defaultBombKinds());
 
 // The number of parts below the group, nested groups included.
 int countParts(const LevelGroup& group);

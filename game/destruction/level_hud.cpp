@@ -1,5 +1,6 @@
 #include "game/destruction/level_hud.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -220,20 +221,24 @@ engine::ObjectRef slotFrame(InterfaceBuilder& ui, GameObject& slot) {
     return frame;
 }
 
-void buildInventory(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
-    GameObject& panel =
-        ui.panel("InventoryPanel", canvas, UiRect::at({0.5f, 0.5f}, {0, 0}, {1040, 700}), kPanel);
+void buildInventory(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud, int slots) {
+    // Five slots to a row; each further row makes the panel one row taller.
+    const int rows = std::max(1, (slots + kShopSlotsPerRow - 1) / kShopSlotsPerRow);
+    const float extra = 270.0f * static_cast<float>(rows - 1);
+    GameObject& panel = ui.panel("InventoryPanel", canvas,
+                                 UiRect::at({0.5f, 0.5f}, {0, 0}, {1040, 700 + extra}), kPanel);
     hud.inventoryPanel = panel;
     ui.text("Title", panel, UiRect::at({0.5f, 0}, {0, 24}, {900, 80}), "LevelShopTitle", 52,
             TextAnchor::MiddleCenter);
     hud.closeInventoryButton = ui.button(
         "CloseButton", panel, UiRect::at({1, 0}, {-20, 20}, {84, 84}), kGrey, "", 44, "X");
 
-    for (int i = 0; i < kShopSlots; ++i) {
+    for (int i = 0; i < slots; ++i) {
         std::string n = std::to_string(i + 1);
-        float x = 40.0f + static_cast<float>(i) * 196.0f;
+        float x = 40.0f + static_cast<float>(i % kShopSlotsPerRow) * 196.0f;
+        float y = 130.0f + static_cast<float>(i / kShopSlotsPerRow) * 270.0f;
         engine::Button& slot =
-            ui.button("Bomb" + n, panel, UiRect::at({0, 0}, {x, 130}, {176, 250}), kGrey, "", 10);
+            ui.button("Bomb" + n, panel, UiRect::at({0, 0}, {x, y}, {176, 250}), kGrey, "", 10);
         GameObject& slotObject = slot.gameObject();
         // The kind's swatch; the scene colours it like the bomb.
         GameObject& icon =
@@ -251,8 +256,9 @@ void buildInventory(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
         hud.bombFrames.push_back(slotFrame(ui, slotObject));
     }
 
-    engine::Text& info = ui.text("BombInfo", panel, UiRect::at({0.5f, 0}, {0, 400}, {960, 150}), "",
-                                 34, TextAnchor::MiddleCenter);
+    engine::Text& info =
+        ui.text("BombInfo", panel, UiRect::at({0.5f, 0}, {0, 400 + extra}, {960, 150}), "", 34,
+                TextAnchor::MiddleCenter);
     hud.bombInfo = info;
 
     hud.spawnButton = ui.button("SpawnButton", panel, UiRect::at({0.5f, 1}, {170, -36}, {400, 104}),
@@ -276,8 +282,9 @@ GameObject& centredPanel(InterfaceBuilder& ui, const std::string& name, GameObje
 }
 
 void buildPause(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
-    GameObject& box = centredPanel(ui, "PausePanel", canvas, {700, 620}, "LevelPauseTitle");
+    GameObject& box = centredPanel(ui, "PausePanel", canvas, {700, 760}, "LevelPauseTitle");
     hud.pausePanel = box.transform().parent()->gameObject();
+    hud.pauseBox = box;
     hud.resumeButton = ui.button("ResumeButton", box, UiRect::at({0.5f, 0}, {0, 160}, {520, 110}),
                                  kGreen, "LevelResumeButton", 44);
     hud.pauseRestartButton =
@@ -285,6 +292,9 @@ void buildPause(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
                   "LevelRestartButton", 44);
     hud.pauseMenuButton = ui.button("MenuButton", box, UiRect::at({0.5f, 0}, {0, 440}, {520, 110}),
                                     kGrey, "LevelMenuButton", 44);
+    hud.pauseSettingsButton =
+        ui.button("SettingsButton", box, UiRect::at({0.5f, 0}, {0, 580}, {520, 110}), kBlue,
+                  "SettingsButton", 44);
     hud.pausePanel->setActive(false);
 }
 
@@ -358,7 +368,7 @@ void buildTutorial(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud) {
 
 }  // namespace
 
-LevelHud buildLevelHud(engine::Engine& engine) {
+LevelHud buildLevelHud(engine::Engine& engine, int shopSlots) {
     LevelHud hud;
     InterfaceBuilder ui(engine);
     GameObject& canvas = ui.canvas("Canvas");
@@ -369,7 +379,7 @@ LevelHud buildLevelHud(engine::Engine& engine) {
     buildPhoneLayer(ui, canvas, hud);
     buildPlayLayer(ui, canvas, hud);
     buildTopBar(ui, canvas, hud);
-    buildInventory(ui, canvas, hud);
+    buildInventory(ui, canvas, hud, shopSlots);
     buildPause(ui, canvas, hud);
     buildFinish(ui, canvas, hud);
     buildTutorial(ui, canvas, hud);

@@ -9,10 +9,12 @@
 //                     desktop
 //   the phone layer   a joystick, a look pad over the rest of the screen and the grab,
 //                     select and "UseButton" thumb buttons (shown on phones only)
-//   panels            "InventoryPanel" with "Bomb1".."Bomb5" (each with a "SelectedFrame"
-//                     shown while its kind is chosen), "Price1".."Price5",
+//   panels            "InventoryPanel" with "Bomb1".."BombN" (one slot per bomb kind,
+//                     five to a row, each with a "SelectedFrame"
+//                     shown while its kind is chosen), "Price1".."PriceN",
 //                     "BombInfo", "SpawnButton", "RewardButton" and a close button;
-//                     "PausePanel" with resume, "RestartButton" and "MenuButton";
+//                     "PausePanel" with resume, "RestartButton", "MenuButton" and
+//                     "SettingsButton";
 //                     "FinishPanel" with "Score2", "NextLevelButton" (when there is
 //                     a next level), "ContinueButton", "RestartButton" and
 //                     "MenuButton"; "TutorialPanel" with "TutorialButton";
@@ -43,7 +45,10 @@ class LookPad;
 class TouchButton;
 }  // namespace kits::fps
 
+// The shop's slots when the scene does not say: one per standard bomb kind.
 inline constexpr int kShopSlots = 5;
+// Slots in one row of the shop; more kinds wrap to further rows.
+inline constexpr int kShopSlotsPerRow = 5;
 
 struct LevelHud {
     engine::ObjectRef canvas;
@@ -84,6 +89,8 @@ struct LevelHud {
     engine::Ref<engine::Button> resumeButton;
     engine::Ref<engine::Button> pauseRestartButton;
     engine::Ref<engine::Button> pauseMenuButton;
+    engine::Ref<engine::Button> pauseSettingsButton;
+    engine::ObjectRef pauseBox;  // the pause panel's box (the settings panel stands in for it)
 
     engine::ObjectRef finishPanel;
     engine::Ref<engine::Text> score2;
@@ -114,4 +121,4 @@ struct LevelHud {
     std::vector<engine::ObjectRef> desktopUI;
 };
 
-LevelHud buildLevelHud(engine::Engine& engine);
+LevelHud buildLevelHud(engine::Engine& engine, int shopSlots = kShopSlots);

@@ -19,13 +19,17 @@
 #include "game/destruction/raycast_controller.h"
 #include "game/destruction/rigidbody_counter.h"
 #include "game/destruction/score_control.h"
+#include "game/flow/content_catalogue.h"
 #include "game/flow/controller.h"
 #include "game/flow/cursor_control.h"
 #include "game/flow/device_type.h"
 #include "game/flow/fake_load_level.h"
 #include "game/flow/load_level.h"
+#include "game/flow/pad_navigator.h"
 #include "game/flow/panel_tutorial.h"
 #include "game/flow/pause_game.h"
+#include "game/flow/player_settings.h"
+#include "game/flow/settings_panel.h"
 #include "game/flow/toggle_buttons.h"
 #include "kits/effects/camera_shaker.h"
 #include "kits/fps/camera_look.h"
@@ -105,7 +109,12 @@ LevelLogic buildLogic(engine::Engine& engine, int levelNumber, const LevelData& 
 
     // The finish panel's way to the level this one unlocks, as the menu's level
     // buttons go: the loading panel, its interstitial, then its next button.
-    const std::string nextScene = "Level" + std::to_string(levelNumber + 1);
+    // The unlock key "LevelK" opens the menu's button K, the catalogue's level K + 1.
+    std::string nextScene = "Level" + std::to_string(levelNumber + 1);
+    const auto& levels = engine.system<CatalogueSystem>().catalogue().levels;
+    for (std::size_t k = 1; k < levels.size(); ++k) {
+        if (level.settings.unlocks == "Level" + std::to_string(k)) nextScene = levels[k].scene;
+    }
     const int nextIndex = engine.scenes().buildIndexOf(nextScene);
     if (!level.settings.unlocks.empty() && nextIndex >= 0) {
         auto& next = engine.createObject("NextLevelLoader").addComponent<FakeLoadLevel>();
@@ -120,6 +129,16 @@ LevelLogic buildLogic(engine::Engine& engine, int levelNumber, const LevelData& 
         hud.loadNextButton->onClick.bind(engine::Ref<FakeLoadLevel>(next),
                                          [](FakeLoadLevel& l) { l.StartLevel(); });
     }
+
+    // The player's settings, applied after the adaptation above; the pause panel's
+    // settings button opens their panel in place of the pause box.
+    auto& settings = engine.createObject("PlayerSettings").addComponent<PlayerSettings>();
+    settings.cameraLook = controls.look;
+    SettingsPanel& panel = buildSettingsPanel(engine, *hud.canvas, settings, &controls.look);
+    panel.hideWhileOpen = hud.pauseBox;
+    panel.closeWith = hud.pausePanel;
+    hud.pauseSettingsButton->onClick.bind(panel, &SettingsPanel::Open);
+    engine.createObject("PadNavigator").addComponent<PadNavigator>();
     return logic;
 }
 
@@ -158,14 +177,16 @@ void bindButtons(const LevelLogic& logic, const LevelHud& hud, const LevelWorld&
 }  // namespace
 
 LevelLoad loadLevelFile(engine::Engine& engine, int level) {
-    std::string path = "Levels/Level" + std::to_string(level);
+    const ContentCatalogue& content = engine.system<CatalogueSystem>().catalogue();
+    const CatalogueLevel* entry = level >= 1 && level <= static_cast<int>(content.levels.size())
+                                      ? &content.levels[static_cast<std::size_t>(level - 1)]
+                                      : nullptr;
+    std::string path = entry != nullptr ? entry->file : "Levels/Level" + std::to_string(level);
     std::string name = path + ".json";
-    // "unlocks" names a level of the scene list: "Level1" up to the last of them.
-    int levelCount = 0;
-    while (engine.scenes().buildIndexOf("Level" + std::to_string(levelCount + 1)) >= 0)
-        ++levelCount;
+    // "unlocks" names a level of the catalogue: "Level1" up to the last of them.
+    const int levelCount = static_cast<int>(content.levels.size());
     auto failed = [&](const std::string& why) {
-        LevelLoad load = parseLevelData("{}", name, levelCount);
+        LevelLoad load = parseLevelData("{}", name, levelCount, content.bombs);
         load.errors.assign(1, name + ": " + why + "; the level has no parts");
         return load;
     };
@@ -176,7 +197,12 @@ LevelLoad loadLevelFile(engine::Engine& engine, int level) {
     } catch (const std::exception& e) {
         return failed(e.what());
     }
-    return parseLevelData(text, name, levelCount);
+    LevelLoad load = parseLevelData(text, name, levelCount, content.bombs);
+    // The catalogue says what finishing the level unlocks, unless the level file gives
+    // an "unlocks" of its own.
+    if (entry != nullptr && !load.level.settings.unlocksGiven)
+        load.level.settings.unlocks = entry->unlocks;
+    return load;
 }
 
 void buildLevelScene(engine::Engine& engine, int level) {
@@ -186,7 +212,7 @@ void buildLevelScene(engine::Engine& engine, int level) {
 void buildLevelSceneFrom(engine::Engine& engine, const LevelLoad& load, int level) {
     for (const std::string& line : load.errors) engine.log().error(line);
     LevelWorld world = buildLevelWorld(engine, load.level);
-    LevelHud hud = buildLevelHud(engine);
+    LevelHud hud = buildLevelHud(engine, static_cast<int>(load.level.settings.bombs.size()));
     LevelLogic logic = buildLogic(engine, level, load.level, world, hud);
     bindButtons(logic, hud, world);
 }

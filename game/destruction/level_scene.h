@@ -1,5 +1,5 @@
 #pragma once
-// Builds destruction level N (1..3) from its data file under resources/Levels: the
+// Builds destruction level N (1 = the content catalogue's first) from its level file: the
 // world (sky, sun, ground, building, player), the interface and the level's
 // controllers, wired together. A missing or faulty file is reported line by line in
 // the log; the scene is built all the same from what is sound.
@@ -15,5 +15,6 @@ void buildLevelScene(engine::Engine& engine, int level);
 // level's number in the scene list ("LevelN"), 0 for a level that is not in it.
 void buildLevelSceneFrom(engine::Engine& engine, const LevelLoad& load, int level);
 
-// Reads "Levels/LevelN.json" through the engine's resources; never throws.
+// Reads the level file that the catalogue names for level N (for a level beyond the
+// catalogue, "Levels/LevelN.json") through the engine's resources; never throws.
 LevelLoad loadLevelFile(engine::Engine& engine, int level);

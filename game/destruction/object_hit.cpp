@@ -5,7 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/ref_remapper.h"
-#include "game/destruction/building_collapse.h"
+#include "game/destruction/part_collapse.h"
 
 ObjectHit* ObjectHit::of(const engine::GameObject& object) {
     // Components are marked destroyed without leaving their object's list only while
@@ -48,8 +48,8 @@ engine::MeshRenderer* ObjectHit::renderer() {
     return cached(renderer_);
 }
 
-void ObjectHit::joinCollapse(BuildingCollapse& collapse, int node) {
-    collapse_ = engine::Ref<BuildingCollapse>(&collapse);
+void ObjectHit::joinCollapse(PartCollapse& collapse, int node) {
+    collapse_ = engine::Ref<PartCollapse>(&collapse);
     supportNode_ = node;
 }
 

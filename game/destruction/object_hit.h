@@ -19,7 +19,7 @@ class MeshRenderer;
 class Rigidbody;
 }  // namespace engine
 
-class BuildingCollapse;
+class PartCollapse;
 
 class ObjectHit final : public engine::Cloneable<ObjectHit> {
   public:
@@ -36,9 +36,9 @@ class ObjectHit final : public engine::Cloneable<ObjectHit> {
     engine::MeshRenderer* renderer();
 
     // The collapse of the building this part belongs to, if any, and its node there.
-    BuildingCollapse* collapse() const { return collapse_.get(); }
+    PartCollapse* collapse() const { return collapse_.get(); }
     int supportNode() const { return supportNode_; }
-    void joinCollapse(BuildingCollapse& collapse, int node);
+    void joinCollapse(PartCollapse& collapse, int node);
 
     void remapRefs(const engine::RefRemapper& remap) override;
 
@@ -52,6 +52,6 @@ class ObjectHit final : public engine::Cloneable<ObjectHit> {
     bool isHit = false;
     engine::Ref<engine::Rigidbody> body_;
     engine::Ref<engine::MeshRenderer> renderer_;
-    engine::Ref<BuildingCollapse> collapse_;
+    engine::Ref<PartCollapse> collapse_;
     int supportNode_ = -1;
 };

@@ -1,7 +1,6 @@
 #include "game/destruction/part_release.h"
 
 #include "engine/physics/rigidbody.h"
-#include "game/destruction/explosion_col.h"
 #include "game/destruction/object_hit.h"
 #include "game/destruction/score_control.h"
 #include "game/destruction/score_control_other.h"
@@ -9,9 +8,9 @@
 
 void BlastCredit::addPoints() const {
     if (ScoreControl* score = level.get()) {
-        score->AddScore(ExplosionCol::kPointsPerPart);
+        score->AddScore(kPointsPerPart);
     } else if (ScoreControlOther* other = sandbox.get()) {
-        other->AddScore(ExplosionCol::kPointsPerPart);
+        other->AddScore(kPointsPerPart);
     }
 }
 
@@ -22,7 +21,7 @@ bool freeFrozenPart(engine::Rigidbody& body, ObjectHit* hit, const BlastCredit& 
         credit.addPoints();
         hit->SetHit();
         if (ScorePops* pops = credit.pops.get())
-            pops->Pop(body.position(), ExplosionCol::kPointsPerPart);
+            pops->Pop(body.position(), kPointsPerPart);
     }
     return true;
 }

@@ -21,6 +21,9 @@ class ScoreControl;
 class ScoreControlOther;
 class ScorePops;
 
+// The points a part scores the first time it is freed.
+inline constexpr int kPointsPerPart = 50;
+
 struct BlastCredit {
     engine::Ref<ScoreControl> level;
     engine::Ref<ScoreControlOther> sandbox;

@@ -38,7 +38,13 @@ ItemsControl& buildItemsControl(engine::Engine& engine, const LevelSettings& set
     items.bombInfoText = hud.bombInfo;
     items.openRewardButton = hud.rewardButton->gameObject();
     items.bombCosts.clear();
-    for (const BombKind& kind : settings.bombs) items.bombCosts.push_back(kind.price);
+    items.descriptionPhrases.clear();
+    items.rewardOffered.clear();
+    for (const BombKind& kind : settings.bombs) {
+        items.bombCosts.push_back(kind.price);
+        items.descriptionPhrases.push_back(kind.description);
+        items.rewardOffered.push_back(kind.reward);
+    }
     items.priceText = hud.prices;
     for (std::size_t i = 0; i < hud.bombIcons.size() && i < settings.bombs.size(); ++i)
         hud.bombIcons[i]->color = settings.bombs[i].color;

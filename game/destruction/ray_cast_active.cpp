@@ -6,6 +6,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/ref_remapper.h"
 #include "game/destruction/explosion_col.h"
+#include "game/flow/key_bindings.h"
 
 namespace {
 
@@ -30,7 +31,10 @@ void RayCastActive::update() {
     engine::GameObject* bomb = unarmedBombInSight(engine(), raycastOrigin.get(), rayLength);
     showHint(bomb != nullptr);
     currentInteractable = bomb;
-    if (engine().input().getKeyDown(engine::Key::E) && currentInteractable) ActivateExplosion();
+    // The arm key, or the gamepad's X.
+    const bool arm = ActionDown(engine(), PlayerAction::Arm) ||
+                     engine().input().getPadButtonDown(engine::GamepadButton::X);
+    if (arm && currentInteractable) ActivateExplosion();
 }
 
 void RayCastActive::ActivateExplosion() {

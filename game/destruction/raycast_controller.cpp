@@ -10,6 +10,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/ref_remapper.h"
+#include "game/flow/key_bindings.h"
 #include "kits/effects/animator.h"
 #include "kits/fps/touch_button.h"
 
@@ -32,7 +33,17 @@ engine::Rigidbody* RaycastController::SelectedRigidbody() const {
 
 bool RaycastController::grabModeOn() const {
     if (isMobile) return IsActivateButtonPressed();
-    return BindingHeld(engine().input(), activateKey);
+    // The gamepad's left trigger holds grab mode too.
+    return BindingHeld(engine().input(), activateKey) ||
+           engine().input().getPadTrigger(engine::GamepadAxis::LeftTrigger);
+}
+
+void RaycastController::followBindings() {
+    const KeyBindings& bindings = Bindings(engine());
+    if (bindings.version() == bindingsVersion_) return;
+    bindingsVersion_ = bindings.version();
+    activateKey = bindings.get(PlayerAction::Grab);
+    selectKey = bindings.get(PlayerAction::Throw);
 }
 
 void RaycastController::setGrabMode(bool on) {
@@ -41,6 +52,7 @@ void RaycastController::setGrabMode(bool on) {
 }
 
 void RaycastController::update() {
+    followBindings();
     if (grabModeOn()) {
         setGrabMode(true);
         if (lookForBomb()) return;
@@ -53,8 +65,12 @@ void RaycastController::update() {
         selectedRigidbody.reset();
         return;
     }
+    // The gamepad's right trigger picks up and carries; letting it go throws with the
+    // right stick's sweep while carrying (it moves the look axes, as the mouse does).
     const bool carrying =
-        isMobile ? IsSelectButtonPressed() : BindingHeld(engine().input(), selectKey);
+        isMobile ? IsSelectButtonPressed()
+                 : BindingHeld(engine().input(), selectKey) ||
+                       engine().input().getPadTrigger(engine::GamepadAxis::RightTrigger);
     if (carrying) {
         carry(*body);
     } else {
@@ -78,8 +94,10 @@ bool RaycastController::lookForBomb() {
         carried != nullptr && hit->rigidbody() == carried)
         return false;
 
-    const bool request = isMobile ? (selectButton && selectButton->clicked())
-                                  : BindingDown(engine().input(), selectKey);
+    const bool request =
+        isMobile ? (selectButton && selectButton->clicked())
+                 : BindingDown(engine().input(), selectKey) ||
+                       engine().input().getPadTriggerDown(engine::GamepadAxis::RightTrigger);
     if (request) {
         if (engine::Rigidbody* body = hit->rigidbody()) pickUp(*body, hit->point);
     }

@@ -56,6 +56,7 @@ class RaycastController : public engine::Cloneable<RaycastController> {
     engine::Ref<kits::effects::Animator> anim;
     // On-screen buttons instead of the mouse (set by DeviceType on phones).
     bool isMobile = false;
+    // Follow the player's bindings (grab, throw) whenever those change.
     KeyBinding activateKey = engine::MouseButton::Right;
     KeyBinding selectKey = engine::MouseButton::Left;
     engine::Ref<kits::fps::TouchButton> activateButton;
@@ -85,12 +86,14 @@ class RaycastController : public engine::Cloneable<RaycastController> {
 
   private:
     bool grabModeOn() const;
+    void followBindings();
     void setGrabMode(bool on);
     // True when this frame's work ends at the ray (a bomb in sight).
     bool lookForBomb();
     void pickUp(engine::Rigidbody& body, engine::Vec3 hitPoint);
     void carry(engine::Rigidbody& body);
     void letGo(engine::Rigidbody& body);
+    int bindingsVersion_ = 0;
 
     engine::Ref<engine::Rigidbody> selectedRigidbody;
     engine::Vec3 objectPickupPoint{0};

@@ -6,9 +6,10 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/ref_remapper.h"
 #include "engine/ui/text.h"
-#include "game/construction/building_systems.h"
+#include "game/construction/placement_preview.h"
 #include "game/construction/single_instance.h"
 #include "game/flow/game_stop.h"
+#include "game/flow/key_bindings.h"
 #include "kits/effects/animator.h"
 #include "sdk/bootstrap/quorvi_sdk.h"
 
@@ -44,7 +45,7 @@ void ScoreControlOther::start() {
 
 void ScoreControlOther::update() {
     if (canvasConstruct && canvasConstruct->activeInHierarchy() &&
-        engine().input().getKeyDown(engine::Key::T)) {
+        ActionDown(engine(), PlayerAction::TopUp)) {
         OpenClosePanel();
     }
 }

@@ -17,7 +17,7 @@ class Engine;
 class Text;
 }  // namespace engine
 
-class BuildingSystems;
+class PlacementPreview;
 namespace kits::effects {
 class Animator;
 }
@@ -37,7 +37,7 @@ class ScoreControlOther : public engine::Cloneable<ScoreControlOther> {
     engine::Ref<kits::effects::Animator> scoreAnim;
     engine::Ref<kits::effects::Animator> scoreAnim2;
     engine::ObjectRef panelAddScore;
-    engine::Ref<::BuildingSystems> BuildingSystems;
+    engine::Ref<PlacementPreview> BuildingSystems;
     engine::ObjectRef canvasConstruct;
 
     void AddScore(int amount);

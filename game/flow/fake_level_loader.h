@@ -9,6 +9,13 @@
 // time a scene with this component loads.
 //
 // `progressBar` (optional) follows the background load: its progress 0..0.9 maps to 0..1.
+//
+// Three loaders with look-alike names, each for its own way between scenes:
+// FakeLoadLevel (fake_load_level.h) the menu's way into a level, chosen by build
+// index, behind a loading panel that waits a fixed time; FakeLevelLoader
+// (fake_level_loader.h) the menu's way into the sandbox "Game", loaded in the
+// background for real; LoadLevel (load_level.h) the ways out of a level (restart, back
+// to the menu).
 
 #include <memory>
 #include <string>

@@ -10,6 +10,13 @@
 // A level's finish panel uses one too, for its "Next level" button (`isMenu` false):
 // StartLoad first lets go of every stop reason of the scene (the finish panel's
 // stopped time would hold the wait for ever) and keeps the cursor free for the panel.
+//
+// Three loaders with look-alike names, each for its own way between scenes:
+// FakeLoadLevel (fake_load_level.h) the menu's way into a level, chosen by build
+// index, behind a loading panel that waits a fixed time; FakeLevelLoader
+// (fake_level_loader.h) the menu's way into the sandbox "Game", loaded in the
+// background for real; LoadLevel (load_level.h) the ways out of a level (restart, back
+// to the menu).
 
 #include <string>
 #include <vector>

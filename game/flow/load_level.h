@@ -9,6 +9,13 @@
 // that offer them stop the game (time scale 0); left at 0, a restart from a stopped
 // panel would wait for ever. While the SDK's pause holds, its own resume sets time
 // running again.
+//
+// Three loaders with look-alike names, each for its own way between scenes:
+// FakeLoadLevel (fake_load_level.h) the menu's way into a level, chosen by build
+// index, behind a loading panel that waits a fixed time; FakeLevelLoader
+// (fake_level_loader.h) the menu's way into the sandbox "Game", loaded in the
+// background for real; LoadLevel (load_level.h) the ways out of a level (restart, back
+// to the menu).
 
 #include "engine/scene/component.h"
 

@@ -1,5 +1,6 @@
 #include "game/flow/menu_scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,13 +14,17 @@
 #include "engine/ui/ui.h"
 #include "game/flow/audio_control.h"
 #include "game/flow/click_sound.h"
+#include "game/flow/content_catalogue.h"
 #include "game/flow/fake_level_loader.h"
 #include "game/flow/fake_load_level.h"
 #include "game/flow/interface_builder.h"
 #include "game/flow/level_lock_view.h"
 #include "game/flow/level_unlock.h"
 #include "game/flow/menu_backdrop.h"
+#include "game/flow/pad_navigator.h"
+#include "game/flow/player_settings.h"
 #include "game/flow/sensetive.h"
+#include "game/flow/settings_panel.h"
 #include "game/flow/slider_value_text.h"
 #include "kits/localization/localized_text.h"
 
@@ -209,7 +214,9 @@ void buildMenuScene(engine::Engine& engine) {
     buildBackdrop(engine);
 
     GameObject& canvas = InterfaceBuilder(engine).canvas("MenuCanvas");
-    engine.createObject("EventSystem").addComponent<engine::EventSystem>();
+    GameObject& events = engine.createObject("EventSystem");
+    events.addComponent<engine::EventSystem>();
+    events.addComponent<PadNavigator>();
 
     GameObject& menu = engine.createObject("MenuUI", &canvas);
     GameObject& column = engine.createObject("MenuColumn", &menu);
@@ -231,22 +238,40 @@ void buildMenuScene(engine::Engine& engine) {
     auto& sandboxLoader = engine.createObject("FakeLevelLoader").addComponent<FakeLevelLoader>();
     auto& unlock = engine.createObject("LevelUnlock").addComponent<LevelUnlock>();
 
-    for (int level = 1; level <= 3; ++level) {
+    // One button per level of the catalogue, in the 366 reference pixels above the
+    // sandbox button: up to three in one column, more in two (then three) columns side
+    // by side, the rows closing up as far as a button's height allows.
+    const std::vector<CatalogueLevel>& levels = engine.system<CatalogueSystem>().catalogue().levels;
+    const int count = static_cast<int>(levels.size());
+    const int columns = std::clamp((count + 2) / 3, 1, 3);
+    const int rows = (count + columns - 1) / columns;
+    const float width =
+        (600.0f - 16.0f * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+    const float step = std::min(122.0f, 366.0f / static_cast<float>(std::max(rows, 1)));
+    const float height = std::min(104.0f, step - 8.0f);
+    for (int level = 1; level <= count; ++level) {
+        const CatalogueLevel& entry = levels[static_cast<std::size_t>(level - 1)];
         const std::string n = std::to_string(level);
-        MenuButton b = addButton(
-            engine, column, "LevelButton" + n, "MenuLevel" + n,
-            UiRect::at({0, 0}, {90, 360.0f + 122.0f * static_cast<float>(level - 1)}, {600, 104}),
-            kLevelBlue, 42);
-        // "Level 1" above, the level's name below it.
+        const int row = (level - 1) / columns;
+        const int col = (level - 1) % columns;
+        MenuButton b = addButton(engine, column, "LevelButton" + n, entry.title,
+                                 UiRect::at({0, 0},
+                                            {90.0f + (width + 16.0f) * static_cast<float>(col),
+                                             360.0f + step * static_cast<float>(row)},
+                                            {width, height}),
+                                 kLevelBlue, 42);
+        // "Level 1" above, the level's name below it (both smaller on a lower button).
+        const float k = height / 104.0f;
         b.caption->alignment = TextAnchor::MiddleLeft;
-        b.caption->fontSize = 38;
-        b.caption->gameObject().getComponent<UiRect>()->setOffsets(Vec2(32, 6), Vec2(-90, -42));
-        auto& name =
-            addLabel(engine, *b.object, "LevelButton" + n + "Name", "MenuLevel" + n + "Name", 27,
-                     TextAnchor::MiddleLeft, UiRect::fill(Vec2(34, 60), Vec2(90, 8)),
-                     Color{0.86f, 0.91f, 1, 1}, "");
-        // Build index 2 is the first level.
-        b.button->onClick.bind(loader, &FakeLoadLevel::StartLoad, level + 1);
+        b.caption->fontSize = static_cast<int>(std::lround(38 * k));
+        b.caption->gameObject().getComponent<UiRect>()->setOffsets(Vec2(32, 6 * k),
+                                                                   Vec2(-90, -42 * k));
+        auto& name = addLabel(engine, *b.object, "LevelButton" + n + "Name", entry.subtitle,
+                              static_cast<int>(std::lround(27 * k)), TextAnchor::MiddleLeft,
+                              UiRect::fill(Vec2(34, 60 * k), Vec2(90, 8 * k)),
+                              Color{0.86f, 0.91f, 1, 1}, "");
+        b.button->onClick.bind(loader, &FakeLoadLevel::StartLoad,
+                               engine.scenes().buildIndexOf(entry.scene));
         GameObject& lock = engine.createObject("LevelLock" + n, b.object);
         lock.addComponent<UiRect>(UiRect::at({1, 0.5f}, {-24, 0}, {64, 64}));
         lock.addComponent<engine::Image>(kWhite, "Menu/Lock").raycastTarget = false;
@@ -338,4 +363,23 @@ void buildMenuScene(engine::Engine& engine) {
     click.clip = engine::synthesizeClick();
     click.volume = 0.6f;
     canvas.addComponent<ClickSound>().source = click;
+
+    // Settings and, on desktop, Quit: top right. The panel covers the menu while open.
+    auto& settings = engine.createObject("PlayerSettings").addComponent<PlayerSettings>();
+    MenuButton open = addButton(engine, menu, "SettingsButton", "SettingsButton",
+                                UiRect::at({1, 0}, {-48, 168}, {380, 96}), kLevelBlue, 36);
+    if (settings.desktop()) {
+        MenuButton quit =
+            addButton(engine, menu, "QuitButton", "MenuQuit",
+                      UiRect::at({1, 0}, {-48, 284}, {380, 96}), Color{0.62f, 0.2f, 0.2f, 1}, 36);
+        quit.button->onClick.bind(settings, &PlayerSettings::Quit);
+    }
+    auto& hint =
+        addLabel(engine, column, "MenuSoftwareHint", "MenuSoftwareHint", 24, TextAnchor::MiddleLeft,
+                 UiRect::at({0, 0}, {96, 848}, {640, 40}), Color{1, 0.8f, 0.4f, 1}, "");
+    hint.gameObject().setActive(false);
+    settings.softwareHints.push_back(hint.gameObject());
+    SettingsPanel& panel = buildSettingsPanel(engine, canvas, settings, nullptr);
+    panel.hideWhileOpen = menu;
+    open.button->onClick.bind(panel, &SettingsPanel::Open);
 }

@@ -1,12 +1,15 @@
 #pragma once
 // The menu: the title, the three level buttons (locked until earned), the sandbox
-// button, the sound button, the look sensitivity slider and "More games", over a small
+// button, the sound button, the look sensitivity slider, "More games", the settings
+// and (desktop) quit buttons, over a small
 // town seen by a slowly circling camera. The level buttons start their level behind a
 // loading panel; the sandbox button loads "Game" in the background behind another.
 //
 // Object names scripts use: "LevelButton1".."LevelButton3", "SandboxButton",
 // "LoadPanel", "LoadText", "NextButton", "SandboxLoadPanel", "SandboxLoadText",
-// "SandboxNextButton", "SoundButton", "SensitivitySlider", "MoreGamesButton".
+// "SandboxNextButton", "SoundButton", "SensitivitySlider", "MoreGamesButton",
+// "SettingsButton" (the settings panel, settings_panel.h), "QuitButton" (desktop
+// only) and "MenuSoftwareHint" (shown on a software renderer until Low is chosen).
 
 namespace engine {
 class Engine;

@@ -4,6 +4,7 @@
 #include "engine/scene/ref_remapper.h"
 #include "game/flow/game_stop.h"
 #include "game/flow/interstitial_gate.h"
+#include "game/flow/key_bindings.h"
 #include "kits/fps/camera_look.h"
 
 void PauseGame::awake() {
@@ -11,7 +12,11 @@ void PauseGame::awake() {
 }
 
 void PauseGame::update() {
-    if (BindingDown(engine().input(), pauseKey)) PauseControl();
+    // The pause key as the player bound it, or the gamepad's Start.
+    pauseKey = Bindings(engine()).get(PlayerAction::Pause);
+    if (BindingDown(engine().input(), pauseKey) ||
+        engine().input().getPadButtonDown(engine::GamepadButton::Start))
+        PauseControl();
 }
 
 void PauseGame::PauseControl() {

@@ -46,6 +46,7 @@ void CameraLook::update() {
         turn = engine::Vec2(in.getAxis("Mouse X"), in.getAxis("Mouse Y")) * sensitivity;
     }
     if (turn == engine::Vec2(0)) return;
+    if (invertY) turn.y = -turn.y;
     yawTarget().rotate(engine::kUp, turn.x, engine::Space::World);
     pitch_ = std::clamp(pitch_ - turn.y, minPitch, maxPitch);
     engine::Vec3 euler = transform().localEulerAngles();

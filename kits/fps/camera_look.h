@@ -29,6 +29,8 @@ namespace kits::fps {
 class CameraLook : public engine::Cloneable<CameraLook> {
   public:
     float sensitivity = 2.0f;
+    // Up and down swapped (the player's "invert look" setting).
+    bool invertY = false;
     float minPitch = -85.0f;
     float maxPitch = 85.0f;
     engine::Ref<engine::GameObject> body;

@@ -36,10 +36,25 @@ bool Localization::hasPhrase(std::string_view phrase) {
     return table().contains(phrase);
 }
 
+void Localization::setPlaceholder(const std::string& name, std::string value) {
+    placeholders_["{" + name + "}"] = std::move(value);
+}
+
+std::string Localization::withPlaceholders(std::string text) {
+    if (placeholders_.empty() || text.find('{') == std::string::npos) return text;
+    for (const auto& [mark, value] : placeholders_) {
+        const std::string shown = table_.contains(value) ? translation(value) : value;
+        for (std::size_t at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + shown.size()))
+            text.replace(at, mark.size(), shown);
+    }
+    return text;
+}
+
 std::string Localization::translation(std::string_view phrase) {
     ensureLoaded();
-    if (auto text = table_.find(phrase, code_)) return *text;
-    if (auto english = table_.find(phrase, "en")) return *english;
+    if (auto text = table_.find(phrase, code_)) return withPlaceholders(*text);
+    if (auto english = table_.find(phrase, "en")) return withPlaceholders(*english);
     if (warned_.insert(std::string(phrase)).second) {
         engine_->log().warning(std::string(table_.contains(phrase)
                                                ? "Localization: no text for phrase "

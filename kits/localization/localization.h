@@ -12,7 +12,13 @@
 // translation() of a phrase the table lacks returns the phrase's name and logs one
 // warning per name; a phrase without a text in the current language falls back to
 // its English text (and then to its name).
+//
+// Placeholders: a phrase may hold "{name}" for a value the game sets at run time
+// (setPlaceholder("arm", "R") turns "Press {arm}" into "Press R"); a value that is
+// itself a phrase's name is translated ("KeyRightMouse"). A placeholder never set
+// stays as written. Setting one does not rewrite the texts: call refreshTexts().
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -49,8 +55,11 @@ class Localization : public engine::EngineSystem {
     // Sets the text of every LocalizedText of the scene, inactive ones too.
     void refreshTexts();
 
+    void setPlaceholder(const std::string& name, std::string value);
+
   private:
     void ensureLoaded();
+    std::string withPlaceholders(std::string text);
 
     engine::Engine* engine_;
     bool loaded_ = false;
@@ -58,6 +67,7 @@ class Localization : public engine::EngineSystem {
     std::string language_ = "English";
     std::string code_ = "en";
     std::set<std::string, std::less<>> warned_;
+    std::map<std::string, std::string, std::less<>> placeholders_;  // "{name}" -> value
 };
 
 }  // namespace kits::localization

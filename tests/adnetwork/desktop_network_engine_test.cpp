@@ -149,6 +149,37 @@ TEST_F(DesktopNetworkInEngine, DrawsTheAdvertFullScreenAndItsCloseButtonEndsItWi
     EXPECT_FALSE(network->fullScreenAdvert().has_value());
 }
 
+TEST_F(DesktopNetworkInEngine, AGamepadAloneMovesTheFocusToCloseAndPressesIt) {
+    DesktopNetworkSettings settings;
+    settings.autoClose = AutoCloseMode::Never;
+    start(settings);
+    runFor(2.0);
+    takeCallbacks();
+    ASSERT_TRUE(network->show(ShowStyle::Interstitial));
+    runFor(0.5);
+    takeCallbacks();  // shown
+    engine::Input& input = engine->input();
+    input.setPadConnected(true);
+    auto tapPad = [&](engine::GamepadButton button) {
+        input.setPadButton(button, true);
+        engine->step();
+        input.setPadButton(button, false);
+        engine->step();
+    };
+    auto focusedText = [&]() -> std::string {
+        for (const auto& item : gui().lastPass())
+            if (item.focused) return item.text;
+        return "";
+    };
+    for (int i = 0; i < 4 && focusedText() != closeButtonText; ++i)
+        tapPad(engine::GamepadButton::DpadDown);
+    ASSERT_EQ(focusedText(), closeButtonText);
+    tapPad(engine::GamepadButton::A);
+    runFor(0.2);
+    EXPECT_EQ(takeCallbacks(), std::vector<Callback>{Callback::InterstitialClosed});
+    EXPECT_FALSE(network->fullScreenAdvert().has_value());
+}
+
 TEST_F(DesktopNetworkInEngine, ShowsTheBannerAsAStripThatCanBeClicked) {
     start();
     runFor(2.0);

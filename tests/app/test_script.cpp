@@ -13,6 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/engine.h"
+#include "game/destruction/bomb_template.h"
 #include "game/destruction/items_control.h"
 #include "game/destruction/level_builder.h"
 #include "game/destruction/object_hit.h"

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/render/blast_effect.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_burst.h"
 #include "engine/render/render_world.h"
 #include "engine/scene/engine.h"
+#include "kits/effects/explosion_look.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ TEST_F(BurstTest, TheFlashDiesOutOverItsDurationAndKeepsTheBurstAlive) {
 
 TEST(BlastEffect, FireSmokeDustAndAFlashThatCleanUpAfterThemselves) {
     auto engine = quietEngine();
-    engine::GameObject& effect = engine::spawnBlastEffect(*engine, Vec3(3, 1, 2), 4.0f);
+    engine::GameObject& effect = kits::effects::spawnBlastEffect(*engine, Vec3(3, 1, 2), 4.0f);
     engine::Ref<engine::GameObject> ref(effect);
     engine->step();
     auto& world = engine->system<engine::RenderWorld>();
@@ -139,7 +139,7 @@ TEST(BlastEffect, FireSmokeDustAndAFlashThatCleanUpAfterThemselves) {
     EXPECT_EQ(blended, 2);  // smoke and dust
     EXPECT_GT(flash, 1.0f);
     // A bigger blast throws a bigger cloud.
-    engine::spawnBlastEffect(*engine, Vec3(0), 8.0f, 2);
+    kits::effects::spawnBlastEffect(*engine, Vec3(0), 8.0f, 2);
     for (int i = 0; i < 5 * 60; ++i) engine->step();
     EXPECT_FALSE(ref.alive());
     EXPECT_TRUE(world.particleBursts().empty());

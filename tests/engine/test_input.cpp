@@ -76,3 +76,103 @@ TEST(Input, KeyNamesRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+using engine::GamepadAxis;
+using engine::GamepadButton;
+using engine::InputDevice;
+
+TEST(InputCapture, TheCapturedPressReachesNothingElseUntilItIsReleased) {
+    Input input;
+    input.setKey(Key::W, true);  // held before the capture starts: it goes on walking
+    input.beginFrame(1.0f / 60);
+    input.beginCapture();
+    input.setKey(Key::R, true);
+    input.beginFrame(1.0f / 60);
+    EXPECT_FALSE(input.getKey(Key::R));
+    EXPECT_FALSE(input.getKeyDown(Key::R));
+    EXPECT_FALSE(input.anyKeyDown());
+    EXPECT_TRUE(input.getKey(Key::W));
+    EXPECT_FALSE(input.capturing());
+    auto captured = input.takeCaptured();
+    ASSERT_TRUE(captured.has_value());
+    EXPECT_EQ(captured->key, Key::R);
+    EXPECT_FALSE(input.takeCaptured().has_value()) << "taken once";
+    input.beginFrame(1.0f / 60);
+    EXPECT_FALSE(input.getKey(Key::R)) << "still held: still hidden";
+    input.setKey(Key::R, false);
+    input.beginFrame(1.0f / 60);
+    EXPECT_FALSE(input.getKeyUp(Key::R));
+    input.setKey(Key::R, true);
+    input.beginFrame(1.0f / 60);
+    EXPECT_TRUE(input.getKeyDown(Key::R)) << "the next press is the game's again";
+}
+
+TEST(InputCapture, TakesAMouseButtonAndCancelLeavesPressesAlone) {
+    Input input;
+    input.beginCapture();
+    input.setMouseButton(MouseButton::Middle, true);
+    input.beginFrame(1.0f / 60);
+    EXPECT_FALSE(input.getMouseButtonDown(MouseButton::Middle));
+    auto captured = input.takeCaptured();
+    ASSERT_TRUE(captured.has_value());
+    EXPECT_EQ(captured->button, MouseButton::Middle);
+
+    input.beginCapture();
+    input.cancelCapture();
+    input.setKey(Key::E, true);
+    input.beginFrame(1.0f / 60);
+    EXPECT_TRUE(input.getKeyDown(Key::E));
+    EXPECT_FALSE(input.takeCaptured().has_value());
+}
+
+TEST(InputGamepad, SticksDriveTheAxesAndButtonsHaveTransitions) {
+    Input input;
+    input.setPadConnected(true);
+    input.setPadAxis(GamepadAxis::LeftX, 1);
+    input.setPadAxis(GamepadAxis::LeftY, -0.1f);  // inside the dead zone
+    input.setPadAxis(GamepadAxis::RightX, 1);
+    input.setPadButton(GamepadButton::A, true);
+    input.beginFrame(0.1f);
+    EXPECT_EQ(input.getAxis("Horizontal"), 1.0f);
+    EXPECT_EQ(input.getAxis("Vertical"), 0.0f);
+    // Full tilt for a tenth of a second: as a pointer moving 60 pixels.
+    EXPECT_NEAR(input.getAxis("Mouse X"), Input::kPadLookPixels * 0.1f * 0.1f, 1e-4);
+    EXPECT_TRUE(input.getPadButtonDown(GamepadButton::A));
+    EXPECT_EQ(input.lastDevice(), InputDevice::Gamepad);
+    input.setPadAxis(GamepadAxis::LeftY, -1);  // pushed forward
+    input.beginFrame(0.1f);
+    EXPECT_EQ(input.getAxis("Vertical"), 1.0f);
+    EXPECT_FALSE(input.getPadButtonDown(GamepadButton::A));
+    EXPECT_TRUE(input.getPadButton(GamepadButton::A));
+    input.setKey(Key::Space, true);
+    input.beginFrame(0.1f);
+    EXPECT_EQ(input.lastDevice(), InputDevice::KeyboardMouse);
+}
+
+TEST(InputGamepad, TriggersPressPastHalfWayAndAPulledPadReleasesEverything) {
+    Input input;
+    input.setPadConnected(true);
+    input.setPadAxis(GamepadAxis::RightTrigger, 0.4f);
+    input.beginFrame(1.0f / 60);
+    EXPECT_FALSE(input.getPadTrigger(GamepadAxis::RightTrigger));
+    input.setPadAxis(GamepadAxis::RightTrigger, 0.9f);
+    input.setPadButton(GamepadButton::Start, true);
+    input.beginFrame(1.0f / 60);
+    EXPECT_TRUE(input.getPadTriggerDown(GamepadAxis::RightTrigger));
+    input.setPadConnected(false);
+    input.beginFrame(1.0f / 60);
+    EXPECT_FALSE(input.getPadTrigger(GamepadAxis::RightTrigger));
+    EXPECT_FALSE(input.getPadButton(GamepadButton::Start));
+    EXPECT_TRUE(input.getPadButtonUp(GamepadButton::Start));
+}
+
+TEST(InputGamepad, NamesFollowGlfw) {
+    EXPECT_EQ(engine::gamepadButtonFromName("RightBumper"), GamepadButton::RightBumper);
+    EXPECT_EQ(engine::gamepadButtonName(GamepadButton::DpadLeft), "DpadLeft");
+    EXPECT_EQ(engine::gamepadAxisFromName("LeftTrigger"), GamepadAxis::LeftTrigger);
+    EXPECT_FALSE(engine::gamepadButtonFromName("Guide").has_value());
+}
+
+}  // namespace

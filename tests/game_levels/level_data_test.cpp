@@ -30,14 +30,14 @@ LevelLoad shippedLevel(int n) {
 
 TEST(ShippedLevels, LoadCleanlyGrowInSizeAndSellTheFiveBombs) {
     int previous = 0;
-    const char* unlocks[] = {"Level1", "Level2", ""};
     for (int n = 1; n <= 3; ++n) {
         LevelLoad load = shippedLevel(n);
         EXPECT_TRUE(load.errors.empty()) << "Level" << n << ": " << load.errors.front();
         int parts = countParts(load.level.building);
         EXPECT_GT(parts, previous) << "Level" << n;
         previous = parts;
-        EXPECT_EQ(load.level.settings.unlocks, unlocks[n - 1]);
+        // The catalogue says what each level unlocks; the files sell its kinds.
+        EXPECT_FALSE(load.level.settings.unlocksGiven) << "Level" << n;
         ASSERT_EQ(load.level.settings.bombs.size(), 5u);
         const int prices[] = {0, 100, 250, 500, 1000};
         for (int i = 0; i < 5; ++i) EXPECT_EQ(load.level.settings.bombs[i].price, prices[i]);

@@ -89,6 +89,23 @@ TEST_F(LocalizationTest, APhraseWithoutTheLanguageFallsBackToEnglish) {
     EXPECT_EQ(warningsContaining("Odd"), 1);
 }
 
+TEST_F(LocalizationTest, PlaceholdersTakeTheirValueAndAPhraseValueIsTranslated) {
+    write("levels.json", R"json({"Arm": {"en": "Press {arm} ({arm})", "ru": "Нажми {arm}"},
+                              "Grab": {"en": "Hold {grab}, then {unset}", "ru": "Держи {grab}"},
+                              "KeyRightMouse": {"en": "Right mouse", "ru": "ПКМ"}})json");
+    auto& words = Localization::of(start());
+    EXPECT_EQ(words.translation("Arm"), "Press {arm} ({arm})") << "never set: as written";
+    words.setPlaceholder("arm", "R");
+    words.setPlaceholder("grab", "KeyRightMouse");
+    EXPECT_EQ(words.translation("Arm"), "Press R (R)");
+    EXPECT_EQ(words.translation("Grab"), "Hold Right mouse, then {unset}");
+    words.setCurrentLanguage("Russian");
+    EXPECT_EQ(words.translation("Grab"), "Держи ПКМ");
+    // A value holding its own mark is put in once, not again and again.
+    words.setPlaceholder("arm", "{arm}");
+    EXPECT_EQ(words.translation("Arm"), "Нажми {arm}");
+}
+
 TEST_F(LocalizationTest, AnUnknownLanguageChangesNothing) {
     write("levels.json", R"({"Bomb1": {"en": "Small bomb", "ru": "Маленькая бомба"}})");
     auto& words = Localization::of(start());

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <regex>
+#include <set>
 
 namespace layering {
 
@@ -115,34 +118,116 @@ std::string Violation::describe() const {
     return file + ":" + std::to_string(line) + ": includes \"" + included + "\": " + reason;
 }
 
-std::vector<Violation> findViolations(const std::filesystem::path& root) {
+namespace {
+
+// The C++ sources and headers under `base`, in path order.
+std::vector<std::filesystem::path> sourcesUnder(const std::filesystem::path& base) {
+    std::vector<std::filesystem::path> files;
+    if (!std::filesystem::is_directory(base)) return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(base)) {
+        const std::string ext = entry.path().extension().string();
+        if (entry.is_regular_file() && (ext == ".h" || ext == ".hpp" || ext == ".cpp"))
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Calls `visit(line, includedPath)` for each #include line of the file.
+void forEachInclude(const std::filesystem::path& file,
+                    const std::function<void(int, const std::string&)>& visit) {
     static const std::regex includeLine(R"(^\s*#\s*include\s*["<]([^">]+)[">])");
+    std::ifstream in(file);
+    std::string text;
+    int number = 0;
+    std::smatch match;
+    while (std::getline(in, text)) {
+        ++number;
+        if (std::regex_search(text, match, includeLine)) visit(number, match[1].str());
+    }
+}
+
+std::string unitOf(const std::string& path) {
+    const auto dot = path.rfind('.');
+    const auto slash = path.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path;
+    return path.substr(0, dot);
+}
+
+}  // namespace
+
+std::vector<Violation> findViolations(const std::filesystem::path& root) {
     std::vector<Violation> found;
     for (const std::string& folder : kCheckedFolders) {
-        const std::filesystem::path base = root / folder;
-        if (!std::filesystem::is_directory(base)) continue;
-        std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(base)) {
-            const std::string ext = entry.path().extension().string();
-            if (entry.is_regular_file() && (ext == ".h" || ext == ".hpp" || ext == ".cpp"))
-                files.push_back(entry.path());
-        }
-        std::sort(files.begin(), files.end());
-        for (const auto& path : files) {
+        for (const auto& path : sourcesUnder(root / folder)) {
             const std::string relative = std::filesystem::relative(path, root).generic_string();
-            std::ifstream in(path);
-            std::string text;
-            int number = 0;
-            std::smatch match;
-            while (std::getline(in, text)) {
-                ++number;
-                if (!std::regex_search(text, match, includeLine)) continue;
-                if (auto reason = forbiddenReason(relative, match[1].str()))
-                    found.push_back({relative, number, match[1].str(), *reason});
-            }
+            forEachInclude(path, [&](int line, const std::string& included) {
+                if (auto reason = forbiddenReason(relative, included))
+                    found.push_back({relative, line, included, *reason});
+            });
         }
     }
     return found;
+}
+
+std::vector<std::vector<std::string>> findUnitCycles(const std::filesystem::path& root,
+                                                     const std::string& folder) {
+    // The unit graph: each unit of the folder and the other units of it that it includes.
+    std::map<std::string, std::set<std::string>> edges;
+    for (const auto& path : sourcesUnder(root / folder)) {
+        const std::string unit = unitOf(std::filesystem::relative(path, root).generic_string());
+        auto& out = edges[unit];
+        forEachInclude(path, [&](int, const std::string& included) {
+            if (!startsWith(included, folder + "/")) return;
+            const std::string target = unitOf(included);
+            if (target != unit) out.insert(target);
+        });
+    }
+
+    // Tarjan's strongly connected components; a component of two or more units is a cycle.
+    struct Mark {
+        int index = -1;
+        int low = 0;
+        bool onStack = false;
+    };
+    std::map<std::string, Mark> marks;
+    std::vector<std::string> stack;
+    std::vector<std::vector<std::string>> cycles;
+    int next = 0;
+    std::function<void(const std::string&)> connect = [&](const std::string& unit) {
+        Mark& mark = marks[unit];
+        mark.index = mark.low = next++;
+        mark.onStack = true;
+        stack.push_back(unit);
+        for (const std::string& target : edges[unit]) {
+            if (marks[target].index < 0) {
+                connect(target);
+                marks[unit].low = std::min(marks[unit].low, marks[target].low);
+            } else if (marks[target].onStack) {
+                marks[unit].low = std::min(marks[unit].low, marks[target].index);
+            }
+        }
+        if (marks[unit].low != marks[unit].index) return;
+        std::vector<std::string> component;
+        std::string popped;
+        do {
+            popped = stack.back();
+            stack.pop_back();
+            marks[popped].onStack = false;
+            component.push_back(popped);
+        } while (popped != unit);
+        if (component.size() > 1) {
+            std::sort(component.begin(), component.end());
+            cycles.push_back(std::move(component));
+        }
+    };
+    std::vector<std::string> units;
+    for (const auto& [unit, out] : edges) units.push_back(unit);
+    for (const std::string& unit : units) {
+        if (marks[unit].index < 0) connect(unit);
+    }
+    std::sort(cycles.begin(), cycles.end());
+    return cycles;
 }
 
 }  // namespace layering

@@ -49,4 +49,13 @@ struct Violation {
 // of `root`, in path and line order.
 std::vector<Violation> findViolations(const std::filesystem::path& root);
 
+// Include cycles between the files of one folder of `root` (for example "game"). A
+// header and its source are one unit, named by their relative path without the
+// extension ("game/destruction/level_builder"): a.cpp including b.h while b.cpp
+// includes a.h is a cycle, although neither header includes the other. Each cycle is
+// the units of one strongly connected part of the include graph, sorted; the cycles
+// come in the order of their first unit.
+std::vector<std::vector<std::string>> findUnitCycles(const std::filesystem::path& root,
+                                                     const std::string& folder);
+
 }  // namespace layering

@@ -118,6 +118,37 @@ TEST_F(PlantedTree, AnEngineIncludeUnderSdkIsNamed) {
         << found[0].describe();
 }
 
+std::string joined(const std::vector<std::string>& units) {
+    std::string text;
+    for (const auto& unit : units) text += (text.empty() ? "" : " <-> ") + unit;
+    return text;
+}
+
+TEST_F(PlantedTree, IncludeCyclesBetweenUnitsAreFoundThroughTheirSources) {
+    // Two sources that include each other's headers: a cycle although no header
+    // includes another. A chain and a unit including its own header are not.
+    write("game/a/one.h", "#pragma once\n");
+    write("game/a/one.cpp", "#include \"game/a/one.h\"\n#include \"game/b/two.h\"\n");
+    write("game/b/two.h", "#pragma once\n");
+    write("game/b/two.cpp", "#include \"game/b/two.h\"\n#include \"game/a/one.h\"\n");
+    write("game/c/chain.cpp", "#include \"game/a/one.h\"\n#include \"game/c/leaf.h\"\n");
+    write("game/c/leaf.h", "#include <vector>\n");
+    // A longer loop through three headers.
+    write("game/d/x.h", "#include \"game/d/y.h\"\n");
+    write("game/d/y.h", "#include \"game/d/z.h\"\n");
+    write("game/d/z.h", "#include \"game/d/x.h\"\n");
+
+    const auto cycles = layering::findUnitCycles(root, "game");
+    ASSERT_EQ(cycles.size(), 2u);
+    EXPECT_EQ(joined(cycles[0]), "game/a/one <-> game/b/two");
+    EXPECT_EQ(joined(cycles[1]), "game/d/x <-> game/d/y <-> game/d/z");
+}
+
+TEST(SourceTree, GameHasNoIncludeCycle) {
+    for (const auto& cycle : layering::findUnitCycles(BOOMTOWN_SOURCE_ROOT, "game"))
+        ADD_FAILURE() << "include cycle: " << joined(cycle);
+}
+
 TEST(SourceTree, HasNoForbiddenInclude) {
     const auto found = layering::findViolations(BOOMTOWN_SOURCE_ROOT);
     for (const auto& violation : found) ADD_FAILURE() << violation.describe();

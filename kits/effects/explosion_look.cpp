@@ -1,11 +1,18 @@
-#include "engine/render/blast_effect.h"
+#include "kits/effects/explosion_look.h"
 
 #include <algorithm>
 
 #include "engine/render/particle_burst.h"
 #include "engine/scene/engine.h"
 
-namespace engine {
+namespace kits::effects {
+
+using engine::Color;
+using engine::Engine;
+using engine::GameObject;
+using engine::ParticleBlend;
+using engine::ParticleBurst;
+using engine::Vec3;
 
 namespace {
 
@@ -68,4 +75,4 @@ GameObject& spawnBlastEffect(Engine& engine, Vec3 position, float radius, std::u
     return effect;
 }
 
-}  // namespace engine
+}  // namespace kits::effects
