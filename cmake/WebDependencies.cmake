@@ -88,8 +88,17 @@ function(boomtown_web_precompiled_headers directory)
     if(target MATCHES "^web_" OR NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$")
       continue()
     endif()
-    target_precompile_headers(${target} PRIVATE
-      <nlohmann/json.hpp> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <glm/gtc/matrix_transform.hpp>
+    # The libraries' headers only for targets that see them (QuorviSDK's own libraries
+    # need no maths and the ad-network interface not even JSON).
+    set(library_headers)
+    get_target_property(links ${target} LINK_LIBRARIES)
+    if(links MATCHES "(^|;)(engine|glm::glm)(;|$)" OR type STREQUAL "EXECUTABLE")
+      set(library_headers <nlohmann/json.hpp> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+                          <glm/gtc/matrix_transform.hpp>)
+    elseif(links MATCHES "nlohmann_json")
+      set(library_headers <nlohmann/json.hpp>)
+    endif()
+    target_precompile_headers(${target} PRIVATE ${library_headers}
       <algorithm> <functional> <map> <memory> <optional> <string> <string_view>
       <unordered_map> <variant> <vector>)
   endforeach()

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks that every source file under engine/ kits/ sdk/ game/ apps/ is accepted by
+# Checks that every source file under engine/ kits/ sdk/ game/ apps/ foundation/ is accepted by
 # clang 14 with libc++ (the compiler and standard library of the WebAssembly build),
 # as well as by g++ with libstdc++: a syntax-and-types pass (-fsyntax-only) with the
 # project's warning flags (cmake/Warnings.cmake, warnings as errors).
@@ -17,7 +17,7 @@
 # (or the nearest folder above that has one, else of the build's first file).
 #
 # libc++ 14 already has a few things that the libc++ 13 of the WebAssembly build lacks,
-# so the check also rejects their use in project code (engine/core/coro.h alone picks
+# so the check also rejects their use in project code (foundation/coro.h alone picks
 # the coroutine header).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -50,7 +50,7 @@ trap 'rm -rf "$work"' EXIT
 
 # One response file per source: its include paths and definitions from the build,
 # the warning flags, clang's standard library and a syntax-only pass.
-python3 - "$db" "$work" "$web_db" engine kits sdk game apps <<'PY'
+python3 - "$db" "$work" "$web_db" engine kits sdk game apps foundation <<'PY'
 import json, os, re, shlex, sys
 
 db_path, work, web_db, *tops = sys.argv[1:]
@@ -151,8 +151,8 @@ done
 
 # What libc++ 13 lacks but libc++ 14 has.
 lacking='std::format\b|std::ranges::|std::views::|std::bit_cast|std::jthread|std::stop_token|std::source_location|#[[:space:]]*include[[:space:]]*<(format|ranges|source_location|stop_token|coroutine)>'
-if found="$(grep -rnE --include='*.cpp' --include='*.h' "$lacking" engine kits sdk game apps |
-  grep -v '^engine/core/coro\.h:')"; then
+if found="$(grep -rnE --include='*.cpp' --include='*.h' "$lacking" engine kits sdk game apps foundation |
+  grep -v '^foundation/coro\.h:')"; then
   echo "check-clang: uses what libc++ 13 (the WebAssembly build) lacks:" >&2
   echo "$found" >&2
   status=1

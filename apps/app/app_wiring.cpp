@@ -10,6 +10,7 @@
 #include "game/game_scenes.h"
 #include "game/samples/sdk_demo_scene.h"
 #include "kits/adnetwork/desktop/desktop_network.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/bootstrap/bootstrap.h"
 
 #ifdef BOOMTOWN_HAS_DESKTOP
@@ -69,7 +70,8 @@ void startServices(engine::Engine& engine) {
     }
     try {
         vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(
-            engine, adnetwork::DesktopNetwork::fromResources);
+            engine.system<quorvi_host::EngineHost>(),
+            [&engine] { return adnetwork::DesktopNetwork::fromResources(engine); });
     } catch (const std::exception& error) {
         engine.log().error(std::string("QuorviSDK start-up failed: ") + error.what());
     }

@@ -28,6 +28,7 @@ void registerScenes(engine::Engine& engine);
 // Phone mode (--phone): outside the editor the engine reports Android and a mobile
 // platform; the mouse acts as finger 0 (touch emulation).
 void applyPhoneMode(engine::Engine& engine);
+// Starts QuorviSDK on the engine's SDK host (an engine system, kits/quorvi_host).
 void startServices(engine::Engine& engine);
 ScriptRunner::TapFunction tapFunction();
 void finishRun(engine::Engine& engine, const std::optional<std::filesystem::path>& screenshot);

@@ -39,6 +39,7 @@
 #include "game/destruction/level_scene.h"
 #include "game/destruction/score_control.h"
 #include "kits/adnetwork/desktop/desktop_network.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/bootstrap/bootstrap.h"
 
 namespace {
@@ -162,8 +163,9 @@ int main(int argc, char** argv) {
     engine::EngineOptions options;
     options.echoLog = false;
     engine::Engine engine(options);
-    vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(
-        engine, adnetwork::DesktopNetwork::fromResources);
+    vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(engine), [&] {
+        return adnetwork::DesktopNetwork::fromResources(engine);
+    });
     for (int level = 1; level <= 3; ++level) {
         engine.scenes().add(sceneName(level),
                             [level](engine::Engine& e) { buildLevelScene(e, level); });

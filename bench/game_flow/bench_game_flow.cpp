@@ -16,6 +16,7 @@
 #include "game/flow/load_level.h"
 #include "game/game_scenes.h"
 #include "kits/adnetwork/desktop/desktop_network.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/bootstrap/bootstrap.h"
 
 namespace {
@@ -29,7 +30,7 @@ engine::Engine& world() {
         auto e = std::make_unique<engine::Engine>(options);
         registerGameScenes(*e);
         vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(
-            *e, adnetwork::DesktopNetwork::fromResources);
+            quorvi_host::hostOf(*e), [&] { return adnetwork::DesktopNetwork::fromResources(*e); });
         return e;
     }();
     return *engine;

@@ -47,6 +47,7 @@
 #include "game/destruction/rigidbody_counter.h"
 #include "game/destruction/score_control.h"
 #include "kits/adnetwork/desktop/desktop_network.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/bootstrap/bootstrap.h"
 
 namespace {
@@ -199,8 +200,9 @@ int main(int argc, char** argv) {
     engine::EngineOptions options;
     options.echoLog = false;
     engine::Engine engine(options);
-    vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(
-        engine, adnetwork::DesktopNetwork::fromResources);
+    vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(engine), [&] {
+        return adnetwork::DesktopNetwork::fromResources(engine);
+    });
     engine.scenes().add("Level3", [](engine::Engine& e) { buildLevelScene(e, 3); });
     engine.scenes().add("Block", buildBlockScene);
     engine.scenes().add("Empty", [](engine::Engine&) {});

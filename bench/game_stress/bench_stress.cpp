@@ -29,6 +29,7 @@
 #include "game/destruction/score_control.h"
 #include "game/destruction/stress_level.h"
 #include "kits/adnetwork/desktop/desktop_network.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/bootstrap/bootstrap.h"
 
 namespace {
@@ -107,8 +108,9 @@ int main(int argc, char** argv) {
     engine::EngineOptions options;
     options.echoLog = false;
     engine::Engine engine(options);
-    vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(
-        engine, adnetwork::DesktopNetwork::fromResources);
+    vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(engine), [&] {
+        return adnetwork::DesktopNetwork::fromResources(engine);
+    });
     engine.scenes().add("Empty", [](engine::Engine&) {});
     benchmark::RegisterBenchmark("BM_StressBlock",
                                  [&](benchmark::State& s) { stressBlock(s, engine); })

@@ -15,6 +15,7 @@
 
 #include "engine/scene/engine.h"
 #include "kits/adnetwork/desktop/desktop_network.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/bootstrap/bootstrap.h"
 #include "sdk/bootstrap/bootstrap_factory.h"
 #include "sdk/bootstrap/bootstrap_settings.h"
@@ -40,7 +41,9 @@ void BM_BootstrapInitialize(benchmark::State& state) {
             if (line.text == "QuorviSDK: Broadcasting constructor success.") success = Clock::now();
         });
         const Clock::time_point start = Clock::now();
-        FactoryModules::Bootstrap::Initialize(engine, adnetwork::DesktopNetwork::fromResources);
+        FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(engine), [&] {
+            return adnetwork::DesktopNetwork::fromResources(engine);
+        });
         if (!success) {
             state.SkipWithError("no constructor success");
             return;
@@ -62,15 +65,16 @@ void BM_StartupWork(benchmark::State& state) {
         auto engine = std::make_unique<engine::Engine>(Options());
         state.ResumeTiming();
         CoreModules::BootstrapSettings settings =
-            CoreModules::BootstrapSettings::Load(engine->resources());
+            CoreModules::BootstrapSettings::Load(quorvi_host::hostOf(*engine).Resources());
         CoreModules::RuntimeSettings runtimeSettings =
-            CoreModules::RuntimeSettings::Load(engine->resources());
+            CoreModules::RuntimeSettings::Load(quorvi_host::hostOf(*engine).Resources());
         CoreInterfaces::IPlatformMapping& mapping =
             settings.GetPlatformMapping(Interfaces::PlatformType::Android_Generic);
         FactoryModules::Bootstrap::ApplyAndroidOverrides(settings, mapping);
         auto owned = std::make_unique<FactoryModules::BootstrapFactory>(
-            *engine, mapping, settings.RuntimeAssets(), std::move(runtimeSettings),
-            adnetwork::DesktopNetwork::fromResources);
+            quorvi_host::hostOf(*engine), mapping, settings.RuntimeAssets(),
+            std::move(runtimeSettings),
+            [&] { return adnetwork::DesktopNetwork::fromResources(*engine); });
         FactoryModules::BootstrapFactory& factory = *owned;
         factory.CreateDependencyContainer();
         factory.CreateEventAggregator();

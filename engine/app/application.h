@@ -14,20 +14,9 @@
 
 namespace engine {
 
-enum class RuntimePlatform {
-    LinuxPlayer,
-    LinuxEditor,
-    WindowsPlayer,
-    WindowsEditor,
-    OSXPlayer,
-    OSXEditor,
-    Android,
-    IPhonePlayer,
-    WebGLPlayer
-};
-std::string_view toString(RuntimePlatform platform);
+using foundation::RuntimePlatform;
 
-enum class CursorLockMode { None = 0, Locked = 1, Confined = 2 };
+using foundation::CursorLockMode;
 
 struct Cursor {
     bool visible = true;

@@ -10,53 +10,6 @@
 namespace engine {
 
 namespace {
-constexpr std::array<std::string_view, static_cast<std::size_t>(SystemLanguage::Unknown) + 1>
-    kNames = {
-        "Afrikaans",
-        "Arabic",
-        "Basque",
-        "Belarusian",
-        "Bulgarian",
-        "Catalan",
-        "Chinese",
-        "Czech",
-        "Danish",
-        "Dutch",
-        "English",
-        "Estonian",
-        "Faroese",
-        "Finnish",
-        "French",
-        "German",
-        "Greek",
-        "Hebrew",
-        "Hungarian",
-        "Icelandic",
-        "Indonesian",
-        "Italian",
-        "Japanese",
-        "Korean",
-        "Latvian",
-        "Lithuanian",
-        "Norwegian",
-        "Polish",
-        "Portuguese",
-        "Romanian",
-        "Russian",
-        "SerboCroatian",
-        "Slovak",
-        "Slovenian",
-        "Spanish",
-        "Swedish",
-        "Thai",
-        "Turkish",
-        "Ukrainian",
-        "Vietnamese",
-        "ChineseSimplified",
-        "ChineseTraditional",
-        "Hindi",
-        "Unknown",
-};
 
 constexpr std::pair<std::string_view, SystemLanguage> kCodes[] = {
     {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},
@@ -83,10 +36,6 @@ constexpr std::pair<std::string_view, SystemLanguage> kCodes[] = {
     {"vi", SystemLanguage::Vietnamese},    {"hi", SystemLanguage::Hindi},
 };
 }  // namespace
-
-std::string_view toString(SystemLanguage language) {
-    return kNames[static_cast<std::size_t>(language)];
-}
 
 SystemLanguage systemLanguageFromLocale(std::string_view locale) {
     // language[_territory][.codeset][@modifier]

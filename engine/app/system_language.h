@@ -1,59 +1,15 @@
 #pragma once
-// The system language, as the engine reports it, and how it is read from the
-// process locale (LC_ALL, then LC_MESSAGES, then LANG).
+// The system language (foundation's enumeration, shared with QuorviSDK), and how it is read from
+// the process locale (LC_ALL, then LC_MESSAGES, then LANG).
 
 #include <string_view>
 
+#include "foundation/device_facts.h"
+
 namespace engine {
 
-enum class SystemLanguage {
-    Afrikaans,
-    Arabic,
-    Basque,
-    Belarusian,
-    Bulgarian,
-    Catalan,
-    Chinese,
-    Czech,
-    Danish,
-    Dutch,
-    English,
-    Estonian,
-    Faroese,
-    Finnish,
-    French,
-    German,
-    Greek,
-    Hebrew,
-    Hungarian,
-    Icelandic,
-    Indonesian,
-    Italian,
-    Japanese,
-    Korean,
-    Latvian,
-    Lithuanian,
-    Norwegian,
-    Polish,
-    Portuguese,
-    Romanian,
-    Russian,
-    SerboCroatian,
-    Slovak,
-    Slovenian,
-    Spanish,
-    Swedish,
-    Thai,
-    Turkish,
-    Ukrainian,
-    Vietnamese,
-    ChineseSimplified,
-    ChineseTraditional,
-    Hindi,
-    Unknown
-};
-
-std::string_view toString(SystemLanguage language);
+using foundation::SystemLanguage;
+using foundation::toString;
 
 // "ru_RU.UTF-8" -> Russian; "zh_CN" -> ChineseSimplified; "zh_TW" -> ChineseTraditional;
 // "zh" -> Chinese; "C", "POSIX", "" or an unknown code -> Unknown.

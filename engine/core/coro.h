@@ -1,19 +1,11 @@
 #pragma once
-// The one place that picks the coroutine header: <coroutine> where the standard
-// library has it, <experimental/coroutine> on libc++ 13 (the WebAssembly build).
+// The coroutine header of the engine: foundation's choice (<coroutine> where the
+// standard library has it, <experimental/coroutine> on libc++ 13).
 
-#if __has_include(<coroutine>)
-#include <coroutine>
+#include "foundation/coro.h"
+
 namespace engine::coro {
-using std::coroutine_handle;
-using std::suspend_always;
-using std::suspend_never;
+using foundation::coro::coroutine_handle;
+using foundation::coro::suspend_always;
+using foundation::coro::suspend_never;
 }  // namespace engine::coro
-#else
-#include <experimental/coroutine>
-namespace engine::coro {
-using std::experimental::coroutine_handle;
-using std::experimental::suspend_always;
-using std::experimental::suspend_never;
-}  // namespace engine::coro
-#endif

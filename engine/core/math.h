@@ -9,6 +9,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "foundation/gui_style.h"
+
 namespace engine {
 
 using Vec2 = glm::vec2;
@@ -17,10 +19,7 @@ using Vec4 = glm::vec4;
 using Quat = glm::quat;
 using Mat4 = glm::mat4;
 
-struct Color {
-    float r = 1, g = 1, b = 1, a = 1;
-    bool operator==(const Color&) const = default;
-};
+using Color = foundation::Color;
 
 inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kRight{1, 0, 0};

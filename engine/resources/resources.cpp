@@ -12,6 +12,7 @@
 
 #include "engine/core/json_reader.h"
 #include "engine/core/log_text.h"
+#include "foundation/resource_path.h"
 
 namespace engine {
 
@@ -39,14 +40,7 @@ std::vector<fs::path> Resources::defaultRoots(const fs::path& executable) {
 }
 
 bool Resources::isSafeResourcePath(std::string_view resourcePath) {
-    if (resourcePath.empty()) return false;
-    fs::path p{std::string(resourcePath)};
-    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
-    for (const auto& part : p) {
-        if (part == ".." || part == "." || part.empty()) return false;
-    }
-    return resourcePath.find('\\') == std::string_view::npos &&
-           resourcePath.find('\0') == std::string_view::npos;
+    return foundation::isSafeResourcePath(resourcePath);
 }
 
 std::optional<fs::path> Resources::locate(std::string_view resourcePath,

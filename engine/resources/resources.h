@@ -21,19 +21,12 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/resource_path.h"
+
 namespace engine {
 
-// A missing or malformed resource; the message names the resource path (and the
-// file, when there is one).
-class ResourceError : public std::runtime_error {
-  public:
-    ResourceError(std::string path, const std::string& message)
-        : std::runtime_error(message), path_(std::move(path)) {}
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
+// A missing or malformed resource (foundation's, shared with QuorviSDK's host).
+using foundation::ResourceError;
 
 class Resources {
   public:

@@ -19,6 +19,7 @@
 #include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
+#include "kits/quorvi_host/engine_adapters.h"
 #include "sdk/modules/engine/system_language_json.h"
 #include "sdk/modules/prefs/dictionary_extensions.h"
 #include "sdk/modules/prefs/engine_prefs.h"
@@ -80,7 +81,8 @@ void readEveryWay(const IPrefsContainer& container, const std::string& key) {
         container.GetObject<engine::SystemLanguage>(key, engine::SystemLanguage::Unknown)));
 }
 
-void decodeEveryWay(std::string_view text, engine::Log& log) {
+void decodeEveryWay(std::string_view text, engine::Log& engineLog) {
+    quorvi_host::EngineLog log(engineLog);
     SerializationTools::IsValidJSON<bool>(text, log);
     SerializationTools::IsValidJSON<int>(text, log);
     SerializationTools::DecodeJSON<float>(text, log);
@@ -100,7 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The bytes as the container entry, read through the prefs module.
     engine::PreferenceStore store(log);
     store.setString(EnginePrefs::defaultContainer, text);
-    const EnginePrefs prefs(store, log);
+    const quorvi_host::EnginePreferences hostStore(store);
+    quorvi_host::EngineLog hostLog(log);
+    const EnginePrefs prefs(hostStore, hostLog);
     std::vector<std::string> keys{"Unknown-language-current", "Android_Generic-language-current",
                                   ""};
     if (const engine::JsonRead read = engine::readJson(text); read && read.value->is_object()) {

@@ -18,6 +18,7 @@
 
 #include "engine/core/json_reader.h"
 #include "engine/scene/engine.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/ads/rewards/default_rewards_template.h"
 #include "sdk/bootstrap/bootstrap_settings.h"
 #include "sdk/bootstrap/platform_mapping.h"
@@ -73,7 +74,8 @@ void attempt(const std::function<void()>& read) {
 
 void readEveryWay(const SettingsAssetReader& asset) {
     engine::Engine& engine = headlessEngine();
-    const engine::Resources& resources = engine.resources();
+    quorvi_host::EngineHost& host = quorvi_host::hostOf(engine);
+    const vendrik::QuorviGames::Host::IResources& resources = host.Resources();
     attempt([&] { RuntimeSettings::FromAsset(asset); });
     attempt([&] { PlatformMapping::FromAsset(asset); });
     attempt([&] { ElementStyle::FromAsset(asset); });
@@ -94,8 +96,8 @@ void readEveryWay(const SettingsAssetReader& asset) {
         assets.GetPlatformMapping(vendrik::QuorviGames::Interfaces::PlatformType::Android_Generic);
         OverlayAssets overlay(assets, resources, ignoreWarning, anyFontExists);
     });
-    attempt([&] { DefaultPauseTemplate::DefaultAssetTypes().Create(engine, asset); });
-    attempt([&] { DefaultRewardsTemplate::DefaultAssetTypes().Create(engine, asset); });
+    attempt([&] { DefaultPauseTemplate::DefaultAssetTypes().Create(host, asset); });
+    attempt([&] { DefaultRewardsTemplate::DefaultAssetTypes().Create(host, asset); });
 }
 
 }  // namespace

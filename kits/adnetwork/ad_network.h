@@ -50,9 +50,13 @@ class AdNetwork {
     virtual NetworkCallbacks& callbacks() = 0;
 };
 
-// Makes the network of this build for an engine. The executable's wiring chooses it
-// (desktop and headless builds: DesktopNetwork::fromResources) and hands it to the
-// SDK's start-up, so the SDK knows the interface only.
+// Makes the network of this build for an engine (desktop and headless builds:
+// DesktopNetwork::fromResources).
 using NetworkFactory = std::function<std::unique_ptr<AdNetwork>(engine::Engine&)>;
+
+// Makes the network, with whatever it needs already bound: what the SDK's start-up
+// takes, so the SDK knows the interface only. The executable's wiring binds its engine:
+//     [&engine] { return DesktopNetwork::fromResources(engine); }
+using NetworkMaker = std::function<std::unique_ptr<AdNetwork>()>;
 
 }  // namespace adnetwork

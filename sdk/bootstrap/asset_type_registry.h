@@ -9,8 +9,8 @@
 //
 //     AssetTypes<BasePauseTemplate>().Register<ArcadePauseTemplate>("ArcadePauseTemplate");
 //
-// LoadAsset<Base>(engine, path) makes the object an asset describes;
-// LoadAllAssets<Base>(engine, folder) makes one object for every asset under the
+// LoadAsset<Base>(host, path) makes the object an asset describes;
+// LoadAllAssets<Base>(host, folder) makes one object for every asset under the
 // folder (recursively, in resource path order) whose type is registered for Base, and
 // skips the assets of other kinds.
 //
@@ -27,10 +27,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/log_text.h"
-#include "engine/resources/resources.h"
-#include "engine/scene/engine.h"
+#include "foundation/log_text.h"
 #include "sdk/bootstrap/settings_asset_reader.h"
+#include "sdk/host/host.h"
 
 namespace vendrik::QuorviGames::CoreModules {
 
@@ -39,30 +38,28 @@ class AssetTypeRegistry {
   public:
     // Makes the object described by `asset`, which has already been found to name
     // this factory's type; the factory reads the asset's own fields.
-    using Factory =
-        std::function<std::unique_ptr<Base>(engine::Engine&, const SettingsAssetReader&)>;
+    using Factory = std::function<std::unique_ptr<Base>(Host::IHost&, const SettingsAssetReader&)>;
 
     void Register(std::string typeName, Factory factory) {
         factories_[std::move(typeName)] = std::move(factory);
     }
 
-    // Registers a class made as Derived(engine, asset), Derived(engine) or Derived(),
+    // Registers a class made as Derived(host, asset), Derived(host) or Derived(),
     // whichever it offers (in that order of preference).
     template <class Derived>
     void Register(std::string typeName) {
         static_assert(std::is_base_of_v<Base, Derived>);
-        Register(
-            std::move(typeName),
-            [](engine::Engine& engine, const SettingsAssetReader& asset) -> std::unique_ptr<Base> {
-                if constexpr (std::is_constructible_v<Derived, engine::Engine&,
-                                                      const SettingsAssetReader&>) {
-                    return std::make_unique<Derived>(engine, asset);
-                } else if constexpr (std::is_constructible_v<Derived, engine::Engine&>) {
-                    return std::make_unique<Derived>(engine);
-                } else {
-                    return std::make_unique<Derived>();
-                }
-            });
+        Register(std::move(typeName),
+                 [](Host::IHost& host, const SettingsAssetReader& asset) -> std::unique_ptr<Base> {
+                     if constexpr (std::is_constructible_v<Derived, Host::IHost&,
+                                                           const SettingsAssetReader&>) {
+                         return std::make_unique<Derived>(host, asset);
+                     } else if constexpr (std::is_constructible_v<Derived, Host::IHost&>) {
+                         return std::make_unique<Derived>(host);
+                     } else {
+                         return std::make_unique<Derived>();
+                     }
+                 });
     }
 
     bool Contains(std::string_view typeName) const {
@@ -71,16 +68,16 @@ class AssetTypeRegistry {
 
     // The object `asset` describes; an asset whose "assetType" is missing or not a
     // registered type of this kind is a SettingsAssetError naming that field.
-    std::unique_ptr<Base> Create(engine::Engine& engine, const SettingsAssetReader& asset) const {
+    std::unique_ptr<Base> Create(Host::IHost& host, const SettingsAssetReader& asset) const {
         const std::string type = asset.AssetType();
         const auto found = factories_.find(type);
         if (found == factories_.end()) {
             asset.Fail(SettingsAssetReader::assetTypeField,
-                       type.empty()
-                           ? std::string("the asset names no type")
-                           : engine::logQuoted(type) + " is not a registered type of this kind");
+                       type.empty() ? std::string("the asset names no type")
+                                    : foundation::logQuoted(type) +
+                                          " is not a registered type of this kind");
         }
-        return found->second(engine, asset);
+        return found->second(host, asset);
     }
 
   private:
@@ -96,21 +93,21 @@ AssetTypeRegistry<Base>& AssetTypes() {
 
 // The object described by the asset at `resourcePath`.
 template <class Base>
-std::unique_ptr<Base> LoadAsset(engine::Engine& engine, std::string_view resourcePath,
+std::unique_ptr<Base> LoadAsset(Host::IHost& host, std::string_view resourcePath,
                                 const AssetTypeRegistry<Base>& registry = AssetTypes<Base>()) {
-    return registry.Create(engine, SettingsAssetReader::Load(engine.resources(), resourcePath));
+    return registry.Create(host, SettingsAssetReader::Load(host.Resources(), resourcePath));
 }
 
 // One object for every asset under `folder` whose type is registered for Base, in
 // resource path order. A malformed asset under the folder is an error all the same.
 template <class Base>
 std::vector<std::unique_ptr<Base>> LoadAllAssets(
-    engine::Engine& engine, std::string_view folder,
+    Host::IHost& host, std::string_view folder,
     const AssetTypeRegistry<Base>& registry = AssetTypes<Base>()) {
     std::vector<std::unique_ptr<Base>> found;
-    for (const std::string& path : engine.resources().list(folder)) {
-        const SettingsAssetReader asset = SettingsAssetReader::Load(engine.resources(), path);
-        if (registry.Contains(asset.AssetType())) found.push_back(registry.Create(engine, asset));
+    for (const std::string& path : host.Resources().List(folder)) {
+        const SettingsAssetReader asset = SettingsAssetReader::Load(host.Resources(), path);
+        if (registry.Contains(asset.AssetType())) found.push_back(registry.Create(host, asset));
     }
     return found;
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/scene/engine.h"
 #include "sdk/bootstrap/bootstrap_factory.h"
 #include "sdk/bootstrap/bootstrap_settings.h"
 #include "sdk/bootstrap/iplatform_mapping.h"
@@ -40,20 +39,20 @@ void Bootstrap::ApplyAndroidOverrides(const CoreModules::BootstrapSettings& boot
         bootstrapSettings.AndroidEventsReporterProvider()));
 }
 
-void Bootstrap::Initialize(engine::Engine& engine, adnetwork::NetworkFactory adNetwork) {
+void Bootstrap::Initialize(Host::IHost& host, adnetwork::NetworkMaker adNetwork) {
     CoreModules::BootstrapSettings bootstrapSettings =
-        CoreModules::BootstrapSettings::Load(engine.resources());
+        CoreModules::BootstrapSettings::Load(host.Resources());
     CoreModules::RuntimeSettings runtimeSettings =
-        CoreModules::RuntimeSettings::Load(engine.resources());
+        CoreModules::RuntimeSettings::Load(host.Resources());
 
     // This game is built for Android; the settings' RuntimePlatform serves other targets.
     CoreInterfaces::IPlatformMapping& platformMapping =
         bootstrapSettings.GetPlatformMapping(Interfaces::PlatformType::Android_Generic);
     ApplyAndroidOverrides(bootstrapSettings, platformMapping);
 
-    auto factory = std::make_unique<BootstrapFactory>(
-        engine, platformMapping, bootstrapSettings.RuntimeAssets(), std::move(runtimeSettings),
-        std::move(adNetwork));
+    auto factory =
+        std::make_unique<BootstrapFactory>(host, platformMapping, bootstrapSettings.RuntimeAssets(),
+                                           std::move(runtimeSettings), std::move(adNetwork));
     QuorviSDK::Initialize(std::move(factory), platformMapping);
 }
 

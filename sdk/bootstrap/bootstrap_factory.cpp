@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/scene/engine.h"
 #include "sdk/ads/appodeal/appodeal_ads.h"
 #include "sdk/ads/rewards/base_rewards_template.h"
 #include "sdk/ads/rewards/default_rewards_template.h"
@@ -56,11 +55,11 @@ using CoreModules::LoggerSharedEvent;
 using CoreModules::RuntimeAssets;
 using CoreModules::RuntimeSettings;
 
-BootstrapFactory::BootstrapFactory(engine::Engine& engine, const IPlatformMapping& platformMapping,
+BootstrapFactory::BootstrapFactory(Host::IHost& host, const IPlatformMapping& platformMapping,
                                    std::shared_ptr<RuntimeAssets> runtimeAssets,
                                    RuntimeSettings runtimeSettings,
-                                   adnetwork::NetworkFactory adNetwork)
-    : engine_(engine),
+                                   adnetwork::NetworkMaker adNetwork)
+    : host_(host),
       adNetwork_(std::move(adNetwork)),
       runtimeAssets_(std::move(runtimeAssets)),
       runtimeSettings_(std::move(runtimeSettings)) {
@@ -95,9 +94,9 @@ BootstrapFactory::BootstrapFactory(engine::Engine& engine, const IPlatformMappin
 BootstrapFactory::~BootstrapFactory() {
     // The web page's receiver outlives the factory as a scene object; without the bus
     // it must neither publish nor stay findable by the page.
-    if (CoreModules::JSCallbacks* callbacks = jsCallbacks_.get()) {
-        callbacks->Detach();
-        engine_.destroy(callbacks->gameObject());
+    if (jsCallbacks_) {
+        jsCallbacks_->Detach();
+        jsCallbacks_.reset();
     }
     // Later objects subscribe to, or hold, earlier ones (the bus first of all).
     while (!owned_.empty()) owned_.pop_back();
@@ -136,7 +135,7 @@ void BootstrapFactory::CreateLoggerFactory(LoggerProvider loggerProvider) {
         loggerFactory = [this]() -> ILogger& {
             const RuntimeSettings& settings = Settings();
             ILogger& logger = Keep(std::make_unique<EngineModules::EngineLogger>(
-                engine_, Bus(), [&settings] { return settings.EditorLogger(); }));
+                host_, Bus(), [&settings] { return settings.EditorLogger(); }));
             dependencyContainer->Register<ILogger>(logger);
             return logger;
         };
@@ -163,7 +162,7 @@ void BootstrapFactory::CreatePauseEventsFactory(PauseEventsProvider pauseEventsP
 
 void BootstrapFactory::CreateAudioFactory(AudioProvider) {
     audioFactory = [this]() -> IAudio& {
-        return Keep(std::make_unique<EngineModules::EngineAudio>(Bus(), engine_));
+        return Keep(std::make_unique<EngineModules::EngineAudio>(Bus(), host_.AudioListener()));
     };
 }
 
@@ -177,7 +176,7 @@ void BootstrapFactory::CreateAdsFactory(AdsProvider adsProvider) {
             }
             return Keep(std::make_unique<AppodealSupport::AppodealAds>(
                 Bus(), Dispatcher(), dependencyContainer->Resolve<IRewardsTemplate>(), Settings(),
-                engine_, adNetwork_(engine_)));
+                host_, adNetwork_()));
         };
     } else {
         adsFactory = [this]() -> IAds& {
@@ -188,7 +187,7 @@ void BootstrapFactory::CreateAdsFactory(AdsProvider adsProvider) {
 
 void BootstrapFactory::CreateTimeFactory(TimeScaleProvider, DateTimeProvider) {
     timeScaleFactory = [this]() -> ITimeScaleState& {
-        return Keep(std::make_unique<EngineModules::EngineTimeScale>(Bus(), engine_));
+        return Keep(std::make_unique<EngineModules::EngineTimeScale>(Bus(), host_.TimeScale()));
     };
     dateTimeFactory = [this]() -> IDateTimeState& {
         return Keep(std::make_unique<EngineModules::EngineDateTime>());
@@ -211,10 +210,10 @@ void BootstrapFactory::CreateAnalyticsFactory(GameReadyProvider, EventsReporterP
 void BootstrapFactory::CreateDeviceFactory(DeviceInfoProvider, DeviceCursorProvider,
                                            DeviceBrowserProvider) {
     deviceInfoFactory = [this]() -> IDeviceInfoState& {
-        return Keep(std::make_unique<EngineModules::EngineDeviceInfo>(Settings(), engine_));
+        return Keep(std::make_unique<EngineModules::EngineDeviceInfo>(Settings(), host_.Device()));
     };
     deviceCursorFactory = [this]() -> IDeviceCursorState& {
-        return Keep(std::make_unique<EngineModules::EngineDeviceCursor>(Bus(), engine_));
+        return Keep(std::make_unique<EngineModules::EngineDeviceCursor>(Bus(), host_.Cursor()));
     };
     deviceBrowserFactory = [this]() -> IDeviceBrowser& {
         return Keep(std::make_unique<EngineModules::EngineDeviceBrowser>(Bus()));
@@ -231,7 +230,7 @@ void BootstrapFactory::CreateLanguageFactory(LanguageProvider) {
     languageFactory = [this]() -> ILanguage& {
         ILanguage& language = Keep(std::make_unique<EngineModules::EngineLanguage>(
             Bus(), dependencyContainer->Resolve<IPrefs>(),
-            dependencyContainer->Resolve<IPlatform>(), Settings(), engine_));
+            dependencyContainer->Resolve<IPlatform>(), Settings(), host_.Device()));
         dependencyContainer->Register<ILanguage>(language);
         return language;
     };
@@ -258,7 +257,7 @@ void BootstrapFactory::CreateSocialsFactory(SocialsProvider) {
 
 void BootstrapFactory::CreatePrefsFactory(PrefsProvider) {
     prefsFactory = [this]() -> IPrefs& {
-        IPrefs& prefs = Keep(std::make_unique<EngineModules::EnginePrefs>(engine_));
+        IPrefs& prefs = Keep(std::make_unique<EngineModules::EnginePrefs>(host_));
         dependencyContainer->Register<IPrefs>(prefs);
         return prefs;
     };
@@ -286,14 +285,14 @@ void BootstrapFactory::CreateRemoteFactory(AddressablesProvider) {
 // Both overlay modes build the minimal overlay, which lives through its subscriptions.
 void BootstrapFactory::CreateOverlayFactory(OverlayMode) {
     overlayFactory = [this]() {
-        Keep(std::make_unique<OverlayService::OverlayMinimal>(engine_, Bus(), Dispatcher(),
-                                                              Assets(), Settings()));
+        Keep(std::make_unique<OverlayService::OverlayMinimal>(host_, Bus(), Dispatcher(), Assets(),
+                                                              Settings()));
     };
 }
 
 void BootstrapFactory::CreateJSCallbacksFactory() {
     jsCallbacksFactory = [this]() {
-        jsCallbacks_ = CoreModules::JSCallbacks::CreatePersistent(engine_, Bus());
+        jsCallbacks_ = CoreModules::JSCallbacks::CreatePersistent(host_.WebBridge(), Bus());
     };
 }
 
@@ -310,7 +309,8 @@ IEventAggregator& BootstrapFactory::CreateEventAggregator() {
 }
 
 IEventDispatcher& BootstrapFactory::CreateEventDispatcher() {
-    IEventDispatcher& dispatcher = Keep(std::make_unique<CoreModules::EventDispatcher>(engine_));
+    IEventDispatcher& dispatcher =
+        Keep(std::make_unique<CoreModules::EventDispatcher>(host_.FrameEvents()));
     dependencyContainer->Register<IEventDispatcher>(dispatcher);
     return dispatcher;
 }
@@ -406,11 +406,11 @@ IPauseTemplate& BootstrapFactory::ResolvePauseTemplate() {
     IEventAggregator& bus = Bus();
     const RuntimeAssets& assets = Assets();
     std::unique_ptr<BasePauseTemplate> chosen = CoreModules::LoadAsset<BasePauseTemplate>(
-        engine_,
+        host_,
         DefaultTemplatePath(assets, assets.DefaultPauseTemplate(), "DefaultPauseTemplate", "pause"),
         CoreModules::DefaultPauseTemplate::DefaultAssetTypes());
     std::vector<std::unique_ptr<BasePauseTemplate>> custom =
-        CoreModules::LoadAllAssets<BasePauseTemplate>(engine_, customTemplatesFolder);
+        CoreModules::LoadAllAssets<BasePauseTemplate>(host_, customTemplatesFolder);
     if (!custom.empty()) {
         Log("Custom pause template load success.");
         chosen = std::move(custom.front());
@@ -427,12 +427,12 @@ IRewardsTemplate& BootstrapFactory::ResolveRewardsTemplate() {
     IEventAggregator& bus = Bus();
     const RuntimeAssets& assets = Assets();
     std::unique_ptr<BaseRewardsTemplate> chosen = CoreModules::LoadAsset<BaseRewardsTemplate>(
-        engine_,
+        host_,
         DefaultTemplatePath(assets, assets.DefaultRewardsTemplate(), "DefaultRewardsTemplate",
                             "rewards"),
         CoreModules::DefaultRewardsTemplate::DefaultAssetTypes());
     std::vector<std::unique_ptr<BaseRewardsTemplate>> custom =
-        CoreModules::LoadAllAssets<BaseRewardsTemplate>(engine_, customTemplatesFolder);
+        CoreModules::LoadAllAssets<BaseRewardsTemplate>(host_, customTemplatesFolder);
     if (!custom.empty()) {
         Log("Custom rewards template load success.");
         chosen = std::move(custom.front());

@@ -17,9 +17,9 @@
 // (`adNetwork`); choosing Appodeal without one is a start-up error.
 //
 // Ownership: the factory owns everything it builds and destroys it in reverse order
-// of creation. The web-callback object is a persistent scene object and belongs to
-// the engine; should the factory be destroyed (a failed start-up), it detaches that
-// object from the bus and destroys it.
+// of creation. The web-callback receiver sits behind a persistent object of the
+// host's web bridge; should the factory be destroyed (a failed start-up), it detaches
+// the receiver from the bus and the bridge removes that object.
 
 #include <functional>
 #include <memory>
@@ -27,7 +27,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/ref.h"
 #include "kits/adnetwork/ad_network.h"
 #include "sdk/bootstrap/ibootstrap_factory.h"
 #include "sdk/bootstrap/iplatform_mapping.h"
@@ -35,10 +34,7 @@
 #include "sdk/bootstrap/runtime_assets.h"
 #include "sdk/bootstrap/runtime_settings.h"
 #include "sdk/core/inamed.h"
-
-namespace engine {
-class Engine;
-}
+#include "sdk/host/host.h"
 
 namespace vendrik::QuorviGames::CoreModules {
 class JSCallbacks;
@@ -66,13 +62,12 @@ class BootstrapFactory final : public Interfaces::IBootstrapFactory, public Core
     static constexpr std::string_view customTemplatesFolder = "QuorviSDK";
 
     // `platformMapping` is read here only; `runtimeAssets` must be set (it names the
-    // default templates). Modules reach the engine through `engine`, which must
+    // default templates). Modules reach the engine through `host`, which must
     // outlive the factory.
-    BootstrapFactory(engine::Engine& engine,
-                     const CoreInterfaces::IPlatformMapping& platformMapping,
+    BootstrapFactory(Host::IHost& host, const CoreInterfaces::IPlatformMapping& platformMapping,
                      std::shared_ptr<CoreModules::RuntimeAssets> runtimeAssets,
                      CoreModules::RuntimeSettings runtimeSettings,
-                     adnetwork::NetworkFactory adNetwork = {});
+                     adnetwork::NetworkMaker adNetwork = {});
     ~BootstrapFactory() override;
     BootstrapFactory(const BootstrapFactory&) = delete;
     BootstrapFactory& operator=(const BootstrapFactory&) = delete;
@@ -140,8 +135,8 @@ class BootstrapFactory final : public Interfaces::IBootstrapFactory, public Core
     void Log(std::string message) const;
     void Warn(std::string message) const;
 
-    engine::Engine& engine_;
-    adnetwork::NetworkFactory adNetwork_;
+    Host::IHost& host_;
+    adnetwork::NetworkMaker adNetwork_;
     std::shared_ptr<CoreModules::RuntimeAssets> runtimeAssets_;
     CoreModules::RuntimeSettings runtimeSettings_;
     // Everything built, in order of creation; destroyed from the back.
@@ -149,7 +144,7 @@ class BootstrapFactory final : public Interfaces::IBootstrapFactory, public Core
 
     CoreInterfaces::IDependencyContainer* dependencyContainer = nullptr;
     // The web page's receiver, once made; detached when the factory goes.
-    engine::Ref<CoreModules::JSCallbacks> jsCallbacks_;
+    std::unique_ptr<CoreModules::JSCallbacks> jsCallbacks_;
     Action jsCallbacksFactory;
     Factory<CoreInterfaces::ILogger> loggerFactory;
     Action overlayFactory;

@@ -3,7 +3,7 @@
 namespace vendrik::QuorviGames::CoreModules {
 
 BootstrapSettings BootstrapSettings::FromAsset(const SettingsAssetReader& asset,
-                                               const engine::Resources& resources) {
+                                               const Host::IResources& resources) {
     asset.RequireAssetType(assetType);
     BootstrapSettings settings;
     settings.asset_ = asset.Asset();
@@ -21,7 +21,7 @@ BootstrapSettings BootstrapSettings::FromAsset(const SettingsAssetReader& asset,
     return settings;
 }
 
-BootstrapSettings BootstrapSettings::Load(const engine::Resources& resources,
+BootstrapSettings BootstrapSettings::Load(const Host::IResources& resources,
                                           std::string_view path) {
     return FromAsset(SettingsAssetReader::Load(resources, path), resources);
 }

@@ -14,10 +14,6 @@
 #include "sdk/bootstrap/runtime_assets.h"
 #include "sdk/bootstrap/settings_asset_reader.h"
 
-namespace engine {
-class Resources;
-}
-
 namespace vendrik::QuorviGames::CoreModules {
 
 class BootstrapSettings {
@@ -29,8 +25,8 @@ class BootstrapSettings {
 
     // Reads the asset and loads the runtime assets it references (and their profiles).
     static BootstrapSettings FromAsset(const SettingsAssetReader& asset,
-                                       const engine::Resources& resources);
-    static BootstrapSettings Load(const engine::Resources& resources,
+                                       const Host::IResources& resources);
+    static BootstrapSettings Load(const Host::IResources& resources,
                                   std::string_view path = resourcePath);
 
     // The runtime assets' profile for `platformType` (or their first profile). Fails

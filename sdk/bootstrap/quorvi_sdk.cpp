@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "sdk/bootstrap/ibootstrap_factory.h"
 #include "sdk/bootstrap/interfaces/iaudio.h"
 #include "sdk/bootstrap/interfaces/iflags.h"
 #include "sdk/bootstrap/interfaces/iplayer.h"
@@ -11,6 +12,7 @@
 #include "sdk/bootstrap/interfaces/isocials.h"
 #include "sdk/bootstrap/interfaces/itime.h"
 #include "sdk/bootstrap/iplatform_mapping.h"
+#include "sdk/bootstrap/quorvi_version.h"
 #include "sdk/core/enum_names.h"
 #include "sdk/core/events/logger_shared_event.h"
 #include "sdk/core/events/root_master_event.h"
@@ -22,6 +24,18 @@ namespace vendrik::QuorviGames {
 using CoreInterfaces::BoolToString;
 using CoreModules::LoggerSharedEvent;
 using CoreModules::RootMasterEvent;
+
+template <class TModule>
+TModule& QuorviSDK::ResolveModule() {
+    return PublicRegistry().Resolve<TModule>();
+}
+template Interfaces::IAds& QuorviSDK::ResolveModule<Interfaces::IAds>();
+template Interfaces::IAnalytics& QuorviSDK::ResolveModule<Interfaces::IAnalytics>();
+template Interfaces::IDevice& QuorviSDK::ResolveModule<Interfaces::IDevice>();
+template Interfaces::ILanguage& QuorviSDK::ResolveModule<Interfaces::ILanguage>();
+template Interfaces::IPlatform& QuorviSDK::ResolveModule<Interfaces::IPlatform>();
+
+QuorviSDK::~QuorviSDK() = default;
 
 std::atomic<QuorviSDK*> QuorviSDK::instance{nullptr};
 std::mutex QuorviSDK::instanceLock;
@@ -72,7 +86,7 @@ QuorviSDK::QuorviSDK(std::unique_ptr<Interfaces::IBootstrapFactory> factory,
     f.CreateJSCallbacks();
     f.CreateLogger();  // from here on, log records reach the logger
     Log("Logger by " + ToString(mapping.LoggerProvider()) + ".");
-    Log("Version is 3.17.13.");
+    Log("Version is " QUORVI_SDK_VERSION ".");
 
     Log("Audio by " + ToString(mapping.AudioProvider()) + ".");
     registry.Register<Interfaces::IAudio>(f.CreateAudio());

@@ -15,6 +15,9 @@
 // without focus, the hosting page hidden or pausing the game). It follows the
 // policy's PauseMasterEvent records; the policy owns the time scale and the audio
 // listener while it holds, so the game writes neither then.
+//
+// The header names only the five facade interfaces: the registry, the factory and
+// the platform profile are declared, not included.
 
 #include <atomic>
 #include <memory>
@@ -22,7 +25,6 @@
 #include <string>
 #include <string_view>
 
-#include "sdk/bootstrap/ibootstrap_factory.h"
 #include "sdk/bootstrap/interfaces/iads.h"
 #include "sdk/bootstrap/interfaces/ianalytics.h"
 #include "sdk/bootstrap/interfaces/idevice.h"
@@ -38,10 +40,15 @@ class IEventAggregator;
 class IPlatformMapping;
 }  // namespace vendrik::QuorviGames::CoreInterfaces
 
+namespace vendrik::QuorviGames::Interfaces {
+class IBootstrapFactory;
+}  // namespace vendrik::QuorviGames::Interfaces
+
 namespace vendrik::QuorviGames {
 
 class QuorviSDK final : public CoreInterfaces::INamed {
   public:
+    ~QuorviSDK() override;
     QuorviSDK(const QuorviSDK&) = delete;
     QuorviSDK& operator=(const QuorviSDK&) = delete;
 
@@ -66,6 +73,7 @@ class QuorviSDK final : public CoreInterfaces::INamed {
     QuorviSDK(std::unique_ptr<Interfaces::IBootstrapFactory> bootstrapFactory,
               const CoreInterfaces::IPlatformMapping& platformMapping);
 
+    // Defined (and made for the five facade interfaces) in quorvi_sdk.cpp.
     template <class TModule>
     static TModule& ResolveModule();
     static CoreInterfaces::IDependencyContainer& PublicRegistry();
@@ -88,16 +96,5 @@ class QuorviSDK final : public CoreInterfaces::INamed {
     CoreInterfaces::IEventAggregator& eventAggregator;
     PauseWatch pauseWatch;
 };
-
-}  // namespace vendrik::QuorviGames
-
-#include "sdk/core/idependency_container.h"
-
-namespace vendrik::QuorviGames {
-
-template <class TModule>
-TModule& QuorviSDK::ResolveModule() {
-    return PublicRegistry().Resolve<TModule>();
-}
 
 }  // namespace vendrik::QuorviGames

@@ -1,6 +1,6 @@
 #include "sdk/bootstrap/runtime_assets.h"
 
-#include "engine/resources/resources.h"
+#include "sdk/host/resources.h"
 
 namespace vendrik::QuorviGames::CoreModules {
 
@@ -9,7 +9,7 @@ namespace {
 // A reference to a JSON asset, checked to exist so that a wrong path is found when
 // the runtime assets load rather than when a module first needs it.
 AssetReference ReadJsonReference(const SettingsAssetReader& asset,
-                                 const engine::Resources& resources, std::string_view field) {
+                                 const Host::IResources& resources, std::string_view field) {
     std::string path = asset.ReadReference(field);
     asset.RequireReferencedAsset(resources, field, path);
     return AssetReference(std::move(path));
@@ -18,7 +18,7 @@ AssetReference ReadJsonReference(const SettingsAssetReader& asset,
 }  // namespace
 
 RuntimeAssets RuntimeAssets::FromAsset(const SettingsAssetReader& asset,
-                                       const engine::Resources& resources) {
+                                       const Host::IResources& resources) {
     asset.RequireAssetType(assetType);
     std::vector<PlatformMapping> profiles;
     const std::vector<std::string> paths = asset.ReadReferenceList("platformProfiles");

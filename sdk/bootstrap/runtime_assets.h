@@ -16,10 +16,6 @@
 #include "sdk/bootstrap/settings_asset_reader.h"
 #include "sdk/core/type_name.h"
 
-namespace engine {
-class Resources;
-}
-
 namespace vendrik::QuorviGames::CoreModules {
 
 class RuntimeAssets {
@@ -44,7 +40,7 @@ class RuntimeAssets {
     // profile, or a reference to an asset that does not exist, is an error naming the
     // asset and the field.
     static RuntimeAssets FromAsset(const SettingsAssetReader& asset,
-                                   const engine::Resources& resources);
+                                   const Host::IResources& resources);
 
     // The first profile whose platform type is `platformType`; the first profile of
     // the list when none is. An empty list is a configuration error (SettingsAssetError

@@ -45,7 +45,7 @@ RuntimeSettings RuntimeSettings::FromAsset(const SettingsAssetReader& asset) {
     return settings;
 }
 
-RuntimeSettings RuntimeSettings::Load(const engine::Resources& resources, std::string_view path) {
+RuntimeSettings RuntimeSettings::Load(const Host::IResources& resources, std::string_view path) {
     return FromAsset(SettingsAssetReader::Load(resources, path));
 }
 

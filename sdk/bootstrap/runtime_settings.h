@@ -21,10 +21,6 @@
 #include "sdk/core/language_type.h"
 #include "sdk/core/type_name.h"
 
-namespace engine {
-class Resources;
-}
-
 namespace vendrik::QuorviGames::CoreModules {
 
 class RuntimeSettings {
@@ -41,7 +37,7 @@ class RuntimeSettings {
     static RuntimeSettings FromAsset(const SettingsAssetReader& asset);
     // Loads the asset at `path`; missing, malformed or mistyped fields are a
     // SettingsAssetError naming the asset and the field.
-    static RuntimeSettings Load(const engine::Resources& resources,
+    static RuntimeSettings Load(const Host::IResources& resources,
                                 std::string_view path = resourcePath);
 
     CoreInterfaces::RotationLockType RotationLock() const { return rotationLock_; }

@@ -1,6 +1,6 @@
 #include "sdk/bootstrap/settings_asset_error.h"
 
-#include "engine/core/log_text.h"
+#include "foundation/log_text.h"
 
 namespace vendrik::QuorviGames::CoreModules {
 
@@ -9,8 +9,8 @@ namespace {
 std::string Describe(const std::string& asset, const std::string& field,
                      const std::string& problem) {
     // Asset paths can be file names found on disk, and field names keys of the asset.
-    std::string text = "Settings asset " + engine::logQuoted(asset);
-    if (!field.empty()) text += ", field " + engine::logQuoted(field);
+    std::string text = "Settings asset " + foundation::logQuoted(asset);
+    if (!field.empty()) text += ", field " + foundation::logQuoted(field);
     return text + ": " + problem;
 }
 

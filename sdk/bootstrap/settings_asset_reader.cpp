@@ -3,8 +3,9 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log_text.h"
-#include "engine/resources/resources.h"
+#include "foundation/log_text.h"
+#include "foundation/resource_path.h"
+#include "sdk/host/resources.h"
 
 namespace vendrik::QuorviGames::CoreModules {
 
@@ -15,12 +16,12 @@ SettingsAssetReader::SettingsAssetReader(std::string asset, nlohmann::json docum
     }
 }
 
-SettingsAssetReader SettingsAssetReader::Load(const engine::Resources& resources,
+SettingsAssetReader SettingsAssetReader::Load(const Host::IResources& resources,
                                               std::string_view resourcePath) {
     const std::string path(resourcePath);
     try {
-        return SettingsAssetReader(path, resources.loadJson(resourcePath));
-    } catch (const engine::ResourceError& error) {
+        return SettingsAssetReader(path, resources.LoadJson(resourcePath));
+    } catch (const Host::ResourceError& error) {
         throw SettingsAssetError(path, "", error.what());
     }
 }
@@ -43,7 +44,7 @@ std::string SettingsAssetReader::AssetType() const {
 void SettingsAssetReader::RequireAssetType(std::string_view typeName) const {
     const std::string type = AssetType();
     if (!type.empty() && type != typeName) {
-        Fail(assetTypeField, "the asset is a " + engine::logQuoted(type) + ", expected a \"" +
+        Fail(assetTypeField, "the asset is a " + foundation::logQuoted(type) + ", expected a \"" +
                                  std::string(typeName) + "\"");
     }
 }
@@ -104,9 +105,9 @@ std::string SettingsAssetReader::CheckedPath(std::string_view field,
                                              const nlohmann::json& value) const {
     if (!value.is_string()) Fail(field, "expected a resource path (text), found " + Kind(value));
     const auto& path = value.get_ref<const std::string&>();
-    if (!engine::Resources::isSafeResourcePath(path)) {
+    if (!foundation::isSafeResourcePath(path)) {
         Fail(field,
-             engine::logQuoted(path) + " is not a relative resource path inside the resources");
+             foundation::logQuoted(path) + " is not a relative resource path inside the resources");
     }
     return path;
 }
@@ -131,22 +132,22 @@ std::vector<std::string> SettingsAssetReader::ReadReferenceList(std::string_view
     return paths;
 }
 
-SettingsAssetReader SettingsAssetReader::LoadReferenced(const engine::Resources& resources,
+SettingsAssetReader SettingsAssetReader::LoadReferenced(const Host::IResources& resources,
                                                         std::string_view field,
                                                         const std::string& path) const {
     try {
-        return SettingsAssetReader(path, resources.loadJson(path));
-    } catch (const engine::ResourceError& error) {
-        Fail(field,
-             "cannot load the referenced asset " + engine::logQuoted(path) + ": " + error.what());
+        return SettingsAssetReader(path, resources.LoadJson(path));
+    } catch (const Host::ResourceError& error) {
+        Fail(field, "cannot load the referenced asset " + foundation::logQuoted(path) + ": " +
+                        error.what());
     }
 }
 
-void SettingsAssetReader::RequireReferencedAsset(const engine::Resources& resources,
+void SettingsAssetReader::RequireReferencedAsset(const Host::IResources& resources,
                                                  std::string_view field,
                                                  const std::string& path) const {
-    if (!path.empty() && !resources.exists(path)) {
-        Fail(field, "the referenced asset " + engine::logQuoted(path) + " does not exist");
+    if (!path.empty() && !resources.Exists(path, ".json")) {
+        Fail(field, "the referenced asset " + foundation::logQuoted(path) + " does not exist");
     }
 }
 
@@ -158,7 +159,7 @@ std::string SettingsAssetReader::Kind(const nlohmann::json& value) {
     if (value.is_number_float()) return "the number " + value.dump();
     if (value.is_number()) return "the integer " + value.dump();
     if (value.is_string())
-        return "the text " + engine::logQuoted(value.get_ref<const std::string&>());
+        return "the text " + foundation::logQuoted(value.get_ref<const std::string&>());
     if (value.is_boolean() || value.is_null()) return value.dump();
     return std::string("an ") + value.type_name();
 }

@@ -17,12 +17,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/log_text.h"
+#include "foundation/log_text.h"
 #include "sdk/bootstrap/settings_asset_error.h"
-
-namespace engine {
-class Resources;
-}
+#include "sdk/host/resources.h"
 
 namespace vendrik::QuorviGames::CoreModules {
 
@@ -37,7 +34,7 @@ class SettingsAssetReader {
 
     // Loads the JSON asset at `resourcePath`; a missing or malformed file is a
     // SettingsAssetError naming the path.
-    static SettingsAssetReader Load(const engine::Resources& resources,
+    static SettingsAssetReader Load(const Host::IResources& resources,
                                     std::string_view resourcePath);
 
     const std::string& Asset() const { return asset_; }
@@ -69,7 +66,7 @@ class SettingsAssetReader {
         const auto& name = member->get_ref<const std::string&>();
         E parsed{};
         if (!TryParse(name, parsed)) {
-            Fail(field, engine::logQuoted(name) + " is not a member name of this enumeration");
+            Fail(field, foundation::logQuoted(name) + " is not a member name of this enumeration");
         }
         value = parsed;
     }
@@ -83,10 +80,10 @@ class SettingsAssetReader {
     // Loads the asset that `field` of this asset references at `path`. A referenced
     // asset that is missing or malformed is an error naming this asset, the field and
     // the path.
-    SettingsAssetReader LoadReferenced(const engine::Resources& resources, std::string_view field,
+    SettingsAssetReader LoadReferenced(const Host::IResources& resources, std::string_view field,
                                        const std::string& path) const;
     // Throws unless a JSON asset exists at `path` (nothing to check when it is empty).
-    void RequireReferencedAsset(const engine::Resources& resources, std::string_view field,
+    void RequireReferencedAsset(const Host::IResources& resources, std::string_view field,
                                 const std::string& path) const;
 
     [[noreturn]] void Fail(std::string_view field, const std::string& problem) const;

@@ -1,21 +1,19 @@
 #include "sdk/core/engine_logger.h"
 
-#include "engine/scene/engine.h"
-
 namespace vendrik::QuorviGames::EngineModules {
 
 using CoreInterfaces::EventType;
 using CoreModules::LoggerSharedEvent;
 
-EngineLogger::EngineLogger(engine::Engine& engineRef, CoreInterfaces::IEventAggregator& aggregator,
+EngineLogger::EngineLogger(Host::IHost& hostRef, CoreInterfaces::IEventAggregator& aggregator,
                            std::function<bool()> editorLoggerSwitch)
-    : engine(engineRef),
+    : host(hostRef),
       editorPrefix(editorMarkupPrefix),
       editorPostfix(editorMarkupPostfix),
       eventAggregator(aggregator),
       editorLoggerOn(std::move(editorLoggerSwitch)) {
     eventAggregator.Subscribe<LoggerSharedEvent>(*this);
-    if (!engine.app().isEditor) {
+    if (!host.Device().IsEditor()) {
         editorPrefix.clear();
         editorPostfix.clear();
     }
@@ -40,24 +38,24 @@ void EngineLogger::OnEvent(LoggerSharedEvent loggerSharedEvent) {
 }
 
 void EngineLogger::Message(std::string_view source, std::string_view message) {
-    Write(engine::LogSeverity::Info, source, message);
+    Write(Host::LogSeverity::Info, source, message);
 }
 
 void EngineLogger::Warning(std::string_view source, std::string_view message) {
-    Write(engine::LogSeverity::Warning, source, message);
+    Write(Host::LogSeverity::Warning, source, message);
 }
 
 void EngineLogger::Error(std::string_view source, std::string_view message) {
-    Write(engine::LogSeverity::Error, source, message);
+    Write(Host::LogSeverity::Error, source, message);
 }
 
-void EngineLogger::Write(engine::LogSeverity severity, std::string_view source,
+void EngineLogger::Write(Host::LogSeverity severity, std::string_view source,
                          std::string_view message) {
-    if (engine.app().isEditor && !editorLoggerOn()) return;
+    if (host.Device().IsEditor() && !editorLoggerOn()) return;
     std::string line;
     line.reserve(editorPrefix.size() + source.size() + editorPostfix.size() + 2 + message.size());
     line.append(editorPrefix).append(source).append(editorPostfix).append(": ").append(message);
-    engine.log().write(severity, line);
+    host.Log().Write(severity, line);
 }
 
 }  // namespace vendrik::QuorviGames::EngineModules

@@ -1,6 +1,6 @@
 #pragma once
 // The logger module for the Engine logger provider: the one subscriber of
-// LoggerSharedEvent, writing each record as one engine-log line
+// LoggerSharedEvent, writing each record as one line of the host's log
 //
 //     <source>: <message>
 //
@@ -13,15 +13,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/log.h"
 #include "sdk/core/events/logger_shared_event.h"
 #include "sdk/core/ievent_aggregator.h"
 #include "sdk/core/ilogger.h"
 #include "sdk/core/isubscriber.h"
-
-namespace engine {
-class Engine;
-}
+#include "sdk/host/host.h"
 
 namespace vendrik::QuorviGames::EngineModules {
 
@@ -36,8 +32,9 @@ class EngineLogger final : public CoreInterfaces::ILogger,
     static constexpr std::string_view editorMarkupPostfix = "</b></color>";
 
     // Subscribes to LoggerSharedEvent; both references must outlive the logger.
-    // `editorLoggerOn` tells whether the editor's lines are written.
-    EngineLogger(engine::Engine& engine, CoreInterfaces::IEventAggregator& eventAggregator,
+    // `editorLoggerOn` tells whether the editor's lines are written. Lines go to the
+    // host's log; whether it runs in the editor is the host's device fact.
+    EngineLogger(Host::IHost& host, CoreInterfaces::IEventAggregator& eventAggregator,
                  std::function<bool()> editorLoggerOn);
     ~EngineLogger() override;
     EngineLogger(const EngineLogger&) = delete;
@@ -49,9 +46,9 @@ class EngineLogger final : public CoreInterfaces::ILogger,
     void Error(std::string_view source, std::string_view message) override;
 
   private:
-    void Write(engine::LogSeverity severity, std::string_view source, std::string_view message);
+    void Write(Host::LogSeverity severity, std::string_view source, std::string_view message);
 
-    engine::Engine& engine;
+    Host::IHost& host;
     std::string editorPrefix;
     std::string editorPostfix;
     CoreInterfaces::IEventAggregator& eventAggregator;

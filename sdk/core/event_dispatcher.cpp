@@ -2,92 +2,68 @@
 
 #include <utility>
 
-#include "engine/scene/engine.h"
-#include "engine/scene/game_object.h"
-
 namespace vendrik::QuorviGames::CoreModules {
 
 namespace {
 
 // Two steps: wait real time (runs out at time scale 0 too), then call the action.
-engine::Routine DelayedCall(Interfaces::Action action, float delaySeconds) {
-    co_await engine::WaitRealtime{delaySeconds};
+foundation::Routine DelayedCall(Interfaces::Action action, float delaySeconds) {
+    co_await foundation::WaitRealtime{delaySeconds};
     if (action) action();
 }
 
 }  // namespace
 
-EventDispatcher::EventDispatcher(engine::Engine& engine) {
-    engine::GameObject& object = engine.createObject("FrameEventsProxy");
-    proxy = engine::Ref<FrameEventsProxy>(object.addComponent<FrameEventsProxy>());
-    engine.dontDestroyOnLoad(object);
+EventDispatcher::EventDispatcher(Host::IFrameEvents& frameEvents) : frameEvents_(frameEvents) {
+    frameEvents_.Connect(*this);
 }
 
 EventDispatcher::~EventDispatcher() {
-    if (FrameEventsProxy* target = proxy.get()) {
-        target->Disconnect();
-        target->engine().destroy(target->gameObject());
-    }
+    frameEvents_.Disconnect();
 }
 
-template <class... Args>
-CoreInterfaces::HandlerId EventDispatcher::Add(HandlerList<Args...> FrameEventsProxy::*event,
-                                               std::function<void(Args...)> handler) {
-    FrameEventsProxy* target = proxy.get();
-    if (target == nullptr) return {};
-    return (target->*event).Add(std::move(handler));
+foundation::RoutineHandle EventDispatcher::StartRoutine(foundation::Routine routine) {
+    return frameEvents_.StartRoutine(std::move(routine));
 }
 
-template <class... Args>
-void EventDispatcher::Remove(HandlerList<Args...> FrameEventsProxy::*event,
-                             CoreInterfaces::HandlerId id) {
-    if (FrameEventsProxy* target = proxy.get()) (target->*event).Remove(id);
-}
-
-engine::RoutineHandle EventDispatcher::StartRoutine(engine::Routine routine) {
-    FrameEventsProxy* target = proxy.get();
-    if (target == nullptr) return {};
-    return target->startRoutine(std::move(routine));
-}
-
-engine::RoutineHandle EventDispatcher::StartWithDelay(Interfaces::Action action,
-                                                      float delaySeconds) {
+foundation::RoutineHandle EventDispatcher::StartWithDelay(Interfaces::Action action,
+                                                          float delaySeconds) {
     return StartRoutine(DelayedCall(std::move(action), delaySeconds));
 }
 
-void EventDispatcher::StopRoutine(engine::RoutineHandle handle) {
-    if (FrameEventsProxy* target = proxy.get()) target->stopRoutine(handle);
+void EventDispatcher::StopRoutine(foundation::RoutineHandle handle) {
+    frameEvents_.StopRoutine(handle);
 }
 
 CoreInterfaces::HandlerId EventDispatcher::AddGuiPass(Handler handler) {
-    return Add(&FrameEventsProxy::GuiPass, std::move(handler));
+    return GuiPass.Add(std::move(handler));
 }
 void EventDispatcher::RemoveGuiPass(CoreInterfaces::HandlerId id) {
-    Remove(&FrameEventsProxy::GuiPass, id);
+    GuiPass.Remove(id);
 }
 CoreInterfaces::HandlerId EventDispatcher::AddLateTick(Handler handler) {
-    return Add(&FrameEventsProxy::LateTick, std::move(handler));
+    return LateTick.Add(std::move(handler));
 }
 void EventDispatcher::RemoveLateTick(CoreInterfaces::HandlerId id) {
-    Remove(&FrameEventsProxy::LateTick, id);
+    LateTick.Remove(id);
 }
 CoreInterfaces::HandlerId EventDispatcher::AddFocusChanged(FlagHandler handler) {
-    return Add(&FrameEventsProxy::FocusChanged, std::move(handler));
+    return FocusChanged.Add(std::move(handler));
 }
 void EventDispatcher::RemoveFocusChanged(CoreInterfaces::HandlerId id) {
-    Remove(&FrameEventsProxy::FocusChanged, id);
+    FocusChanged.Remove(id);
 }
 CoreInterfaces::HandlerId EventDispatcher::AddPauseChanged(FlagHandler handler) {
-    return Add(&FrameEventsProxy::PauseChanged, std::move(handler));
+    return PauseChanged.Add(std::move(handler));
 }
 void EventDispatcher::RemovePauseChanged(CoreInterfaces::HandlerId id) {
-    Remove(&FrameEventsProxy::PauseChanged, id);
+    PauseChanged.Remove(id);
 }
 CoreInterfaces::HandlerId EventDispatcher::AddStarted(Handler handler) {
-    return Add(&FrameEventsProxy::Started, std::move(handler));
+    return Started.Add(std::move(handler));
 }
 void EventDispatcher::RemoveStarted(CoreInterfaces::HandlerId id) {
-    Remove(&FrameEventsProxy::Started, id);
+    Started.Remove(id);
 }
 
 }  // namespace vendrik::QuorviGames::CoreModules

@@ -1,39 +1,40 @@
 #pragma once
-// The frame-event dispatcher: creates the persistent scene object "FrameEventsProxy"
-// with its FrameEventsProxy component and forwards every add and remove to it. Timed
-// sequences run on that component, so scene loads do not end them.
+// The frame-event dispatcher: connects itself to the host's frame events
+// (Host::IFrameEvents) and raises its handler lists from them; timed sequences run on
+// the host's frame loop, so scene loads do not end them.
 //
-// The proxy is held by a checked handle: should its object ever be destroyed, adds
-// return an empty id, starts an empty handle, and nothing runs. The dispatcher lives as
-// long as the SDK; it is destroyed only when start-up fails, and then takes its proxy
-// object with it.
+//   host frame event      raises
+//   OnStarted             Started (once)
+//   OnFocusChanged(f)     FocusChanged(f)
+//   OnPauseChanged(p)     PauseChanged(p)
+//   OnTick                Tick (no module listens)
+//   OnGuiPass             GuiPass
+//   OnLateTick            LateTick
+//
+// The dispatcher lives as long as the SDK; it is destroyed only when start-up fails,
+// and then disconnects from the host, which stops every sequence started here.
 
 #include <string_view>
 
-#include "engine/scene/ref.h"
-#include "sdk/core/frame_events_proxy.h"
+#include "sdk/core/handler_list.h"
 #include "sdk/core/ievent_dispatcher.h"
-
-namespace engine {
-class Engine;
-}
+#include "sdk/host/frame_events.h"
 
 namespace vendrik::QuorviGames::CoreModules {
 
-class EventDispatcher final : public CoreInterfaces::IEventDispatcher {
+class EventDispatcher final : public CoreInterfaces::IEventDispatcher,
+                              private Host::IFrameEventsSink {
   public:
     friend constexpr std::string_view QualifiedNameOf(CoreInterfaces::TypeTag<EventDispatcher>) {
         return "vendrik::QuorviGames::CoreModules::EventDispatcher";
     }
 
-    explicit EventDispatcher(engine::Engine& engine);
-    // Disconnects the proxy and destroys its object: the handlers and sequences on it
-    // belong to modules that go with the dispatcher.
+    explicit EventDispatcher(Host::IFrameEvents& frameEvents);
     ~EventDispatcher() override;
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
-    engine::RoutineHandle StartRoutine(engine::Routine routine) override;
+    foundation::RoutineHandle StartRoutine(foundation::Routine routine) override;
     CoreInterfaces::HandlerId AddGuiPass(Handler handler) override;
     void RemoveGuiPass(CoreInterfaces::HandlerId id) override;
     CoreInterfaces::HandlerId AddLateTick(Handler handler) override;
@@ -42,22 +43,27 @@ class EventDispatcher final : public CoreInterfaces::IEventDispatcher {
     void RemoveFocusChanged(CoreInterfaces::HandlerId id) override;
     CoreInterfaces::HandlerId AddPauseChanged(FlagHandler handler) override;
     void RemovePauseChanged(CoreInterfaces::HandlerId id) override;
-    engine::RoutineHandle StartWithDelay(Interfaces::Action action, float delaySeconds) override;
-    void StopRoutine(engine::RoutineHandle handle) override;
+    foundation::RoutineHandle StartWithDelay(Interfaces::Action action,
+                                             float delaySeconds) override;
+    void StopRoutine(foundation::RoutineHandle handle) override;
     CoreInterfaces::HandlerId AddStarted(Handler handler) override;
     void RemoveStarted(CoreInterfaces::HandlerId id) override;
 
-    // The proxy component (empty once its object is gone).
-    engine::Ref<FrameEventsProxy> Proxy() const { return proxy; }
-
   private:
-    template <class... Args>
-    CoreInterfaces::HandlerId Add(HandlerList<Args...> FrameEventsProxy::*event,
-                                  std::function<void(Args...)> handler);
-    template <class... Args>
-    void Remove(HandlerList<Args...> FrameEventsProxy::*event, CoreInterfaces::HandlerId id);
+    void OnStarted() override { Started.Raise(); }
+    void OnFocusChanged(bool focused) override { FocusChanged.Raise(focused); }
+    void OnPauseChanged(bool paused) override { PauseChanged.Raise(paused); }
+    void OnTick() override { Tick.Raise(); }
+    void OnGuiPass() override { GuiPass.Raise(); }
+    void OnLateTick() override { LateTick.Raise(); }
 
-    engine::Ref<FrameEventsProxy> proxy;
+    Host::IFrameEvents& frameEvents_;
+    HandlerList<> Started;
+    HandlerList<bool> FocusChanged;
+    HandlerList<bool> PauseChanged;
+    HandlerList<> Tick;
+    HandlerList<> GuiPass;
+    HandlerList<> LateTick;
 };
 
 }  // namespace vendrik::QuorviGames::CoreModules

@@ -1,28 +1,28 @@
 #pragma once
-// The engine's frame notifications and timed sequences for SDK modules, which are
-// plain objects the engine does not call.
+// The host's frame notifications and timed sequences for SDK modules, which are
+// plain objects no engine calls.
 //
 // Handlers: each Add* returns a HandlerId; Remove* with that id takes that one
 // registration out (a handler added twice runs twice until both ids are removed;
 // removing an unknown or empty id does nothing). Handlers run in the order they were
 // added. A handler added while its event is being raised first runs on the next
 // raising; one removed while it is raised does not run any more. An exception from a
-// handler ends that raising and propagates to the engine.
+// handler ends that raising and propagates to the host's frame loop.
 //
-//   Started       once, when the dispatcher's scene component first runs
+//   Started       once, the first frame after the dispatcher was made
 //   FocusChanged  the application gained (true) or lost (false) focus
 //   PauseChanged  the system paused (true) or resumed (false) the application
 //   GuiPass       every immediate-mode GUI pass (possibly several a frame)
 //   LateTick      every frame, after all frame updates
 //
-// Timed sequences run on the dispatcher's persistent scene object, so they survive
+// Timed sequences (foundation::Routine) run on the host's frame loop and survive
 // scene loads. StartWithDelay waits real time: it runs out while the time scale is 0.
 
 #include <cstdint>
 #include <functional>
 #include <string_view>
 
-#include "engine/time/routine.h"
+#include "foundation/routine.h"
 #include "sdk/core/action.h"
 #include "sdk/core/type_name.h"
 
@@ -47,7 +47,7 @@ class IEventDispatcher {
     }
 
     // Starts a timed sequence; it runs until it finishes or is stopped.
-    virtual engine::RoutineHandle StartRoutine(engine::Routine routine) = 0;
+    virtual foundation::RoutineHandle StartRoutine(foundation::Routine routine) = 0;
 
     virtual HandlerId AddGuiPass(Handler handler) = 0;
     virtual void RemoveGuiPass(HandlerId id) = 0;
@@ -60,9 +60,10 @@ class IEventDispatcher {
 
     // Calls `action` once, from the frame loop, after `delaySeconds` of real time;
     // never from inside this call. Stopping the handle first means it never runs.
-    virtual engine::RoutineHandle StartWithDelay(Interfaces::Action action, float delaySeconds) = 0;
+    virtual foundation::RoutineHandle StartWithDelay(Interfaces::Action action,
+                                                     float delaySeconds) = 0;
     // Stops a sequence started here; its remaining steps never run.
-    virtual void StopRoutine(engine::RoutineHandle handle) = 0;
+    virtual void StopRoutine(foundation::RoutineHandle handle) = 0;
 
     virtual HandlerId AddStarted(Handler handler) = 0;
     virtual void RemoveStarted(HandlerId id) = 0;

@@ -17,7 +17,7 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/core/log_text.h"
+#include "foundation/log_text.h"
 
 namespace vendrik::QuorviGames::CoreModules {
 
@@ -58,7 +58,7 @@ template <class T>
 requires std::is_arithmetic_v<T>
 void RequireJsonNumberFits(const nlohmann::json& value) {
     if (!JsonNumberFits<T>(value)) {
-        throw std::out_of_range(engine::logEscaped(value.dump()) +
+        throw std::out_of_range(foundation::logEscaped(value.dump()) +
                                 " is outside the range of the number type read");
     }
 }

@@ -46,7 +46,7 @@ void CountdownInterstitial::StartCountdown(int warningSeconds, int pauseSeconds)
     running_ = true;
     // The sequence runs at once up to its first wait; one with nothing to wait for has
     // already finished when StartRoutine returns, and no handle is kept for it.
-    const engine::RoutineHandle handle =
+    const foundation::RoutineHandle handle =
         eventDispatcher.StartRoutine(CountdownSequence(warningSeconds, pauseSeconds));
     if (!running_) return;
     if (handle) {
@@ -56,7 +56,7 @@ void CountdownInterstitial::StartCountdown(int warningSeconds, int pauseSeconds)
     }
 }
 
-engine::Routine CountdownInterstitial::CountdownSequence(int warningSeconds, int pauseSeconds) {
+foundation::Routine CountdownInterstitial::CountdownSequence(int warningSeconds, int pauseSeconds) {
     for (int n = warningSeconds; n > 0; --n) {
         notificationText = WithSeconds(pauseStartsInText, n);
         co_await waitForOneSecond;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/time/routine.h"
+#include "foundation/routine.h"
 #include "sdk/core/ievent_aggregator.h"
 #include "sdk/core/ievent_dispatcher.h"
 #include "sdk/core/inamed.h"
@@ -42,16 +42,16 @@ class CountdownInterstitial final : public CountdownNotification, public CoreInt
     bool IsCountdownRunning() const { return running_; }
 
   private:
-    engine::Routine CountdownSequence(int warningSeconds, int pauseSeconds);
+    foundation::Routine CountdownSequence(int warningSeconds, int pauseSeconds);
 
     CoreInterfaces::IEventAggregator& eventAggregator;
     CoreInterfaces::IEventDispatcher& eventDispatcher;
     const OverlayAssets& runtimeAssets;
     std::string pauseStartsInText;
     std::string adStartsInText;
-    const engine::WaitRealtime waitForOneSecond{1.0f};
+    const foundation::WaitRealtime waitForOneSecond{1.0f};
     // The running sequence; empty when none runs.
-    engine::RoutineHandle countdownSequence;
+    foundation::RoutineHandle countdownSequence;
     bool running_ = false;
 };
 

@@ -1,6 +1,6 @@
 #include "sdk/overlay/countdown_notification.h"
 
-#include "engine/gui/immediate_gui.h"
+#include "sdk/host/immediate_gui.h"
 
 namespace vendrik::QuorviGames::OverlayService {
 
@@ -11,9 +11,9 @@ void CountdownNotification::Recalculate(ResponsiveValues rv) {
     notificationRect = {rv.screenWidth() - width, rv.screenHeight() - 2.0f * height, width, height};
 }
 
-void CountdownNotification::Draw(engine::ImmediateGui& gui) {
+void CountdownNotification::Draw(Host::IImmediateGui& gui) {
     if (!Visible()) return;
-    gui.box(notificationRect, notificationText, *notificationStyle);
+    gui.Box(notificationRect, notificationText, *notificationStyle);
 }
 
 }  // namespace vendrik::QuorviGames::OverlayService

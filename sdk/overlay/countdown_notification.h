@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/gui/gui_style.h"
+#include "sdk/host/immediate_gui.h"
 #include "sdk/overlay/overlay_module.h"
 
 namespace vendrik::QuorviGames::OverlayService {
@@ -12,7 +12,7 @@ namespace vendrik::QuorviGames::OverlayService {
 class CountdownNotification : public OverlayModule {
   public:
     void Recalculate(ResponsiveValues responsiveValues) override;
-    void Draw(engine::ImmediateGui& gui) override;
+    void Draw(Host::IImmediateGui& gui) override;
 
   protected:
     CountdownNotification() = default;
@@ -21,7 +21,7 @@ class CountdownNotification : public OverlayModule {
     SharedStyle notificationStyle = EmptyStyle();
 
   private:
-    engine::GuiRect notificationRect;
+    foundation::GuiRect notificationRect;
 };
 
 }  // namespace vendrik::QuorviGames::OverlayService

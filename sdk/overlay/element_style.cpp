@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/core/log_text.h"
+#include "foundation/log_text.h"
 #include "sdk/core/enum_names.h"
 #include "sdk/overlay/nested_asset_reader.h"
 
@@ -12,12 +12,13 @@ namespace vendrik::QuorviGames::CoreModules {
 
 namespace {
 
-using engine::TextAnchor;
+using foundation::TextAnchor;
 
-inline constexpr auto kTextAnchorNames = QUORVI_ENUM_NAMES(TextAnchor, ENGINE_TEXT_ANCHOR_MEMBERS);
+inline constexpr auto kTextAnchorNames =
+    QUORVI_ENUM_NAMES(TextAnchor, FOUNDATION_TEXT_ANCHOR_MEMBERS);
 
 // [r, g, b] or [r, g, b, a], each 0 to 1.
-void ReadColor(const SettingsAssetReader& look, std::string_view field, engine::Color& color) {
+void ReadColor(const SettingsAssetReader& look, std::string_view field, foundation::Color& color) {
     const auto& document = look.Document();
     const auto found = document.find(field);
     if (found == document.end()) return;
@@ -32,7 +33,7 @@ void ReadColor(const SettingsAssetReader& look, std::string_view field, engine::
 }
 
 void ReadLook(const SettingsAssetReader& asset, std::string_view field,
-              engine::GuiStyleState& state) {
+              foundation::GuiStyleState& state) {
     const SettingsAssetReader look = NestedObject(asset, field);
     ReadColor(look, "textColor", state.textColor);
     ReadColor(look, "background", state.background);
@@ -42,7 +43,7 @@ void ReadLook(const SettingsAssetReader& asset, std::string_view field,
 
 ElementStyle ElementStyle::FromAsset(const SettingsAssetReader& asset) {
     asset.RequireAssetType(assetType);
-    engine::GuiStyle style;
+    foundation::GuiStyle style;
     asset.Read("font", style.font);
     asset.Read("fontSize", style.fontSize);
     const SettingsAssetReader padding = NestedObject(asset, "padding");
@@ -57,14 +58,14 @@ ElementStyle ElementStyle::FromAsset(const SettingsAssetReader& asset) {
         std::string alignment;
         asset.Read("alignment", alignment);
         if (!CoreInterfaces::EnumTryParse(kTextAnchorNames, alignment, style.alignment)) {
-            asset.Fail("alignment", engine::logQuoted(alignment) + " is not a text alignment");
+            asset.Fail("alignment", foundation::logQuoted(alignment) + " is not a text alignment");
         }
     }
     asset.Read("wordWrap", style.wordWrap);
     return ElementStyle(std::move(style));
 }
 
-ElementStyle ElementStyle::Load(const engine::Resources& resources, std::string_view resourcePath) {
+ElementStyle ElementStyle::Load(const Host::IResources& resources, std::string_view resourcePath) {
     return FromAsset(SettingsAssetReader::Load(resources, resourcePath));
 }
 

@@ -8,12 +8,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/gui/gui_style.h"
 #include "sdk/bootstrap/settings_asset_reader.h"
-
-namespace engine {
-class Resources;
-}
+#include "sdk/host/immediate_gui.h"
 
 namespace vendrik::QuorviGames::CoreModules {
 
@@ -23,9 +19,9 @@ class ElementStyle {
     // Resource folder of the overlay's style assets ("QuorviSDK/Styles/ShadowStyle", ...).
     static constexpr std::string_view folder = "QuorviSDK/Styles";
 
-    ElementStyle() : style(std::make_shared<engine::GuiStyle>()) {}
-    explicit ElementStyle(engine::GuiStyle guiStyle)
-        : style(std::make_shared<engine::GuiStyle>(std::move(guiStyle))) {}
+    ElementStyle() : style(std::make_shared<foundation::GuiStyle>()) {}
+    explicit ElementStyle(foundation::GuiStyle guiStyle)
+        : style(std::make_shared<foundation::GuiStyle>(std::move(guiStyle))) {}
 
     // Reads {"assetType": "ElementStyle", "font", "fontSize",
     // "padding": {"left", "right", "top", "bottom"},
@@ -34,15 +30,15 @@ class ElementStyle {
     // values. A member of the wrong kind is a SettingsAssetError naming it.
     static ElementStyle FromAsset(const SettingsAssetReader& asset);
     // Loads the asset at `resourcePath`; SettingsAssetError naming the path otherwise.
-    static ElementStyle Load(const engine::Resources& resources, std::string_view resourcePath);
+    static ElementStyle Load(const Host::IResources& resources, std::string_view resourcePath);
 
     // The style itself.
-    operator engine::GuiStyle&() const { return *style; }
+    operator foundation::GuiStyle&() const { return *style; }
     // The style itself, for an element that keeps it.
-    std::shared_ptr<engine::GuiStyle> Shared() const { return style; }
+    std::shared_ptr<foundation::GuiStyle> Shared() const { return style; }
 
   private:
-    std::shared_ptr<engine::GuiStyle> style;
+    std::shared_ptr<foundation::GuiStyle> style;
 };
 
 }  // namespace vendrik::QuorviGames::CoreModules

@@ -13,7 +13,7 @@ Localization Localization::FromAsset(const SettingsAssetReader& asset,
         LocalizationTable::FromAsset(NestedObject(asset, "Table")));
 }
 
-Localization Localization::Load(const engine::Resources& resources, std::string_view resourcePath,
+Localization Localization::Load(const Host::IResources& resources, std::string_view resourcePath,
                                 const LocalizationFonts::Warn& warn,
                                 const LocalizationFonts::FontExists& fontExists) {
     return FromAsset(SettingsAssetReader::Load(resources, resourcePath), warn, fontExists);

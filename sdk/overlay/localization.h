@@ -8,10 +8,6 @@
 #include "sdk/overlay/localization_fonts.h"
 #include "sdk/overlay/localization_table.h"
 
-namespace engine {
-class Resources;
-}
-
 namespace vendrik::QuorviGames::CoreModules {
 
 class Localization {
@@ -32,7 +28,7 @@ class Localization {
         const LocalizationFonts::FontExists& fontExists = LocalizationFonts::DefaultFontExists);
     // Loads the asset at `resourcePath`; SettingsAssetError naming the path otherwise.
     static Localization Load(
-        const engine::Resources& resources, std::string_view resourcePath,
+        const Host::IResources& resources, std::string_view resourcePath,
         const LocalizationFonts::Warn& warn,
         const LocalizationFonts::FontExists& fontExists = LocalizationFonts::DefaultFontExists);
 

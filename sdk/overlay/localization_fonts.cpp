@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/log_text.h"
+#include "foundation/log_text.h"
 
 namespace vendrik::QuorviGames::CoreModules {
 
@@ -34,7 +34,7 @@ LocalizationFonts LocalizationFonts::FromAsset(const SettingsAssetReader& fonts,
     std::vector<std::string> missing;
     for (std::string* font : {&result.japaneseFont, &result.chineseFont, &result.koreanFont}) {
         if (*font == result.baseFont || (!font->empty() && fontExists(*font))) continue;
-        const std::string shown = font->empty() ? "(none)" : engine::logEscaped(*font);
+        const std::string shown = font->empty() ? "(none)" : foundation::logEscaped(*font);
         if (std::find(missing.begin(), missing.end(), shown) == missing.end()) {
             missing.push_back(shown);
         }
@@ -45,7 +45,7 @@ LocalizationFonts LocalizationFonts::FromAsset(const SettingsAssetReader& fonts,
         for (const auto& name : missing) names += (names.empty() ? "" : ", ") + name;
         warn("CJK font not installed (" + names +
              "); Japanese, Chinese and Korean texts use the base font " +
-             engine::logEscaped(result.baseFont) + ".");
+             foundation::logEscaped(result.baseFont) + ".");
     }
     return result;
 }

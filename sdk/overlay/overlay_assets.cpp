@@ -8,7 +8,7 @@ using CoreModules::AssetReference;
 using CoreModules::ElementStyle;
 
 OverlayAssets::OverlayAssets(const CoreModules::RuntimeAssets& runtimeAssets,
-                             const engine::Resources& resources,
+                             const Host::IResources& resources,
                              const CoreModules::LocalizationFonts::Warn& warn,
                              const CoreModules::LocalizationFonts::FontExists& fontExists) {
     if (runtimeAssets.Localization().IsSet()) {

@@ -10,10 +10,6 @@
 #include "sdk/overlay/element_style.h"
 #include "sdk/overlay/localization.h"
 
-namespace engine {
-class Resources;
-}
-
 namespace vendrik::QuorviGames::OverlayService {
 
 class OverlayAssets {
@@ -22,7 +18,7 @@ class OverlayAssets {
     // style (or an empty text table). CJK fonts that are not installed are reported
     // through `warn`. Broken assets throw SettingsAssetError naming the asset.
     OverlayAssets(const CoreModules::RuntimeAssets& runtimeAssets,
-                  const engine::Resources& resources,
+                  const Host::IResources& resources,
                   const CoreModules::LocalizationFonts::Warn& warn,
                   const CoreModules::LocalizationFonts::FontExists& fontExists =
                       CoreModules::LocalizationFonts::DefaultFontExists);

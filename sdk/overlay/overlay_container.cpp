@@ -10,7 +10,7 @@ void OverlayContainer::RecalculateModules(const ResponsiveValues& responsiveValu
     for (const auto& registration : modules_) registration.base->Recalculate(responsiveValues);
 }
 
-void OverlayContainer::DrawStack(engine::ImmediateGui& gui) {
+void OverlayContainer::DrawStack(Host::IImmediateGui& gui) {
     for (auto element = drawStack_.rbegin(); element != drawStack_.rend(); ++element) {
         (*element)->Draw(gui);
     }

@@ -59,7 +59,7 @@ class OverlayContainer {
     void LocalizeModules(Interfaces::LanguageType language);
     void RecalculateModules(const ResponsiveValues& responsiveValues);
     // Draws the stacked elements, last pushed first.
-    void DrawStack(engine::ImmediateGui& gui);
+    void DrawStack(Host::IImmediateGui& gui);
 
   private:
     // One entry of both views of an element: as the registered type and as a module.

@@ -21,12 +21,11 @@ using CoreModules::OverlayScopeEvent;
 using CoreModules::PauseMasterEvent;
 using CoreModules::PauseSharedEvent;
 
-OverlayMinimal::OverlayMinimal(engine::Engine& engine,
-                               CoreInterfaces::IEventAggregator& eventAggregator,
+OverlayMinimal::OverlayMinimal(Host::IHost& host, CoreInterfaces::IEventAggregator& eventAggregator,
                                CoreInterfaces::IEventDispatcher& eventDispatcher,
                                const CoreModules::RuntimeAssets& runtimeAssets,
                                const CoreModules::RuntimeSettings& runtimeSettings)
-    : OverlayWrapper(engine, eventAggregator, eventDispatcher, runtimeAssets, runtimeSettings) {
+    : OverlayWrapper(host, eventAggregator, eventDispatcher, runtimeAssets, runtimeSettings) {
     Initialize();
     eventAggregator.Subscribe<OverlayScopeEvent>(*this);
     eventAggregator.Subscribe<AdsMasterEvent>(*this);

@@ -15,6 +15,7 @@
 #include "sdk/core/events/pause_master_event.h"
 #include "sdk/core/isubscriber.h"
 #include "sdk/core/type_name.h"
+#include "sdk/host/host.h"
 #include "sdk/overlay/overlay_wrapper.h"
 
 namespace vendrik::QuorviGames::OverlayService {
@@ -28,7 +29,7 @@ class OverlayMinimal final : public OverlayWrapper,
         return "vendrik::QuorviGames::OverlayService::OverlayMinimal";
     }
 
-    OverlayMinimal(engine::Engine& engine, CoreInterfaces::IEventAggregator& eventAggregator,
+    OverlayMinimal(Host::IHost& host, CoreInterfaces::IEventAggregator& eventAggregator,
                    CoreInterfaces::IEventDispatcher& eventDispatcher,
                    const CoreModules::RuntimeAssets& runtimeAssets,
                    const CoreModules::RuntimeSettings& runtimeSettings);

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "engine/gui/gui_style.h"
 #include "sdk/core/language_type.h"
+#include "sdk/host/immediate_gui.h"
 #include "sdk/overlay/responsive_values.h"
 
 namespace engine {
@@ -17,12 +17,12 @@ namespace vendrik::QuorviGames::OverlayService {
 
 // Elements draw with the shared style objects of the settings assets, not copies:
 // font, size and padding set by an element change the style everyone sees.
-using SharedStyle = std::shared_ptr<engine::GuiStyle>;
+using SharedStyle = std::shared_ptr<foundation::GuiStyle>;
 
 // A style of its own that nobody else shares: the engine's empty style, which an
 // element draws with until it is localized.
 inline SharedStyle EmptyStyle() {
-    return std::make_shared<engine::GuiStyle>();
+    return std::make_shared<foundation::GuiStyle>();
 }
 
 class OverlayModule {
@@ -40,7 +40,7 @@ class OverlayModule {
     // Computes rectangles and font sizes for this frame's screen.
     virtual void Recalculate(ResponsiveValues responsiveValues) = 0;
     // Draws during a GUI pass; does nothing while hidden.
-    virtual void Draw(engine::ImmediateGui& gui) = 0;
+    virtual void Draw(Host::IImmediateGui& gui) = 0;
 
   protected:
     OverlayModule() = default;

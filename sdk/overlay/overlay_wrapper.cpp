@@ -1,6 +1,5 @@
 #include "sdk/overlay/overlay_wrapper.h"
 
-#include "engine/scene/engine.h"
 #include "sdk/core/events/logger_shared_event.h"
 
 namespace vendrik::QuorviGames::OverlayService {
@@ -8,17 +7,17 @@ namespace vendrik::QuorviGames::OverlayService {
 using CoreModules::LanguageMasterEvent;
 using CoreModules::LoggerSharedEvent;
 
-OverlayWrapper::OverlayWrapper(engine::Engine& engine,
-                               CoreInterfaces::IEventAggregator& eventAggregator,
+OverlayWrapper::OverlayWrapper(Host::IHost& host, CoreInterfaces::IEventAggregator& eventAggregator,
                                CoreInterfaces::IEventDispatcher& eventDispatcher,
                                const CoreModules::RuntimeAssets& runtimeAssets,
                                const CoreModules::RuntimeSettings& runtimeSettings)
-    : engine_(engine),
+    : host_(host),
+      gui_(host.Gui()),
       eventAggregator(eventAggregator),
       eventDispatcher(eventDispatcher),
       runtimeAssets(runtimeAssets),
       runtimeSettings(runtimeSettings),
-      isEditor_(engine.app().isEditor) {}
+      isEditor_(host.Device().IsEditor()) {}
 
 OverlayWrapper::~OverlayWrapper() {
     if (subscribed_) eventAggregator.Unsubscribe<LanguageMasterEvent>(*this);
@@ -28,7 +27,7 @@ OverlayWrapper::~OverlayWrapper() {
 
 void OverlayWrapper::Initialize() {
     overlayAssets_ = std::make_unique<OverlayAssets>(
-        runtimeAssets, engine_.resources(), [this](const std::string& warning) {
+        runtimeAssets, host_.Resources(), [this](const std::string& warning) {
             eventAggregator.Publish(LoggerSharedEvent::CreateWarning(*this, warning));
         });
     InitializeModules();
@@ -45,14 +44,13 @@ void OverlayWrapper::OnEvent(LanguageMasterEvent languageEvent) {
 
 // After every frame's updates, so a rotated or resized screen is laid out at once.
 void OverlayWrapper::OnLateTick() {
-    const engine::Screen& screen = engine_.screen();
-    responsiveValues =
-        ResponsiveValues(static_cast<float>(screen.width), static_cast<float>(screen.height));
+    responsiveValues = ResponsiveValues(static_cast<float>(gui_.ScreenWidth()),
+                                        static_cast<float>(gui_.ScreenHeight()));
     overlayContainer.RecalculateModules(responsiveValues);
 }
 
 void OverlayWrapper::OnGuiPass() {
-    overlayContainer.DrawStack(engine_.gui());
+    overlayContainer.DrawStack(gui_);
 }
 
 }  // namespace vendrik::QuorviGames::OverlayService

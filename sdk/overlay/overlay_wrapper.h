@@ -17,13 +17,10 @@
 #include "sdk/core/ievent_dispatcher.h"
 #include "sdk/core/inamed.h"
 #include "sdk/core/isubscriber.h"
+#include "sdk/host/host.h"
 #include "sdk/overlay/overlay_assets.h"
 #include "sdk/overlay/overlay_container.h"
 #include "sdk/overlay/responsive_values.h"
-
-namespace engine {
-class Engine;
-}
 
 namespace vendrik::QuorviGames::OverlayService {
 
@@ -42,7 +39,7 @@ class OverlayWrapper : public CoreInterfaces::ISubscriber<CoreModules::LanguageM
 
   protected:
     // Stores its arguments and creates the container; nothing else (see Initialize).
-    OverlayWrapper(engine::Engine& engine, CoreInterfaces::IEventAggregator& eventAggregator,
+    OverlayWrapper(Host::IHost& host, CoreInterfaces::IEventAggregator& eventAggregator,
                    CoreInterfaces::IEventDispatcher& eventDispatcher,
                    const CoreModules::RuntimeAssets& runtimeAssets,
                    const CoreModules::RuntimeSettings& runtimeSettings);
@@ -54,12 +51,14 @@ class OverlayWrapper : public CoreInterfaces::ISubscriber<CoreModules::LanguageM
     virtual void InitializeModules() = 0;
     virtual void SetDefaultDrawStack() = 0;
 
-    // Running inside the engine's editor (decided once, at construction).
+    // Running inside the engine's editor (the host's device fact) (decided once, at construction).
     bool IsEditor() const { return isEditor_; }
     // The loaded texts and styles; valid from Initialize() on.
     const OverlayAssets& Assets() const { return *overlayAssets_; }
 
-    engine::Engine& engine_;
+    Host::IHost& host_;
+    // The host's GUI, asked once: the frame hooks use it every frame.
+    Host::IImmediateGui& gui_;
     CoreInterfaces::IEventAggregator& eventAggregator;
     CoreInterfaces::IEventDispatcher& eventDispatcher;
     const CoreModules::RuntimeAssets& runtimeAssets;

@@ -1,6 +1,6 @@
 #include "sdk/overlay/popup_one_button.h"
 
-#include "engine/gui/immediate_gui.h"
+#include "sdk/host/immediate_gui.h"
 #include "sdk/overlay/popup_layout.h"
 
 namespace vendrik::QuorviGames::OverlayService {
@@ -17,10 +17,10 @@ void PopupOneButton::Recalculate(ResponsiveValues rv) {
     buttonRect = {left, centerY + 0.25f * height + 1.5f * spacing, width, height};
 }
 
-void PopupOneButton::Draw(engine::ImmediateGui& gui) {
+void PopupOneButton::Draw(Host::IImmediateGui& gui) {
     if (!Visible()) return;
-    gui.box(messageRect, messageText, *messageStyle);
-    if (gui.button(buttonRect, buttonText, *buttonStyle)) OnButtonClick();
+    gui.Box(messageRect, messageText, *messageStyle);
+    if (gui.Button(buttonRect, buttonText, *buttonStyle)) OnButtonClick();
 }
 
 }  // namespace vendrik::QuorviGames::OverlayService

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/gui/gui_style.h"
+#include "sdk/host/immediate_gui.h"
 #include "sdk/overlay/overlay_module.h"
 
 namespace vendrik::QuorviGames::OverlayService {
@@ -11,7 +11,7 @@ namespace vendrik::QuorviGames::OverlayService {
 class PopupOneButton : public OverlayModule {
   public:
     void Recalculate(ResponsiveValues responsiveValues) override;
-    void Draw(engine::ImmediateGui& gui) override;
+    void Draw(Host::IImmediateGui& gui) override;
 
   protected:
     PopupOneButton() = default;
@@ -25,8 +25,8 @@ class PopupOneButton : public OverlayModule {
     SharedStyle buttonStyle = EmptyStyle();
 
   private:
-    engine::GuiRect messageRect;
-    engine::GuiRect buttonRect;
+    foundation::GuiRect messageRect;
+    foundation::GuiRect buttonRect;
 };
 
 }  // namespace vendrik::QuorviGames::OverlayService

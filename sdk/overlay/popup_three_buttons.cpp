@@ -1,6 +1,6 @@
 #include "sdk/overlay/popup_three_buttons.h"
 
-#include "engine/gui/immediate_gui.h"
+#include "sdk/host/immediate_gui.h"
 #include "sdk/overlay/popup_layout.h"
 
 namespace vendrik::QuorviGames::OverlayService {
@@ -22,12 +22,12 @@ void PopupThreeButtons::Recalculate(ResponsiveValues rv) {
 
 // The visibility test is made once: a click that hides the pop-up still lets the
 // remaining buttons be drawn in this pass.
-void PopupThreeButtons::Draw(engine::ImmediateGui& gui) {
+void PopupThreeButtons::Draw(Host::IImmediateGui& gui) {
     if (!Visible()) return;
-    gui.box(messageRect, messageText, *messageStyle);
-    if (gui.button(firstButtonRect, firstButtonText, *firstButtonStyle)) OnFirstButtonClick();
-    if (gui.button(secondButtonRect, secondButtonText, *secondButtonStyle)) OnSecondButtonClick();
-    if (gui.button(thirdButtonRect, thirdButtonText, *thirdButtonStyle)) OnThirdButtonClick();
+    gui.Box(messageRect, messageText, *messageStyle);
+    if (gui.Button(firstButtonRect, firstButtonText, *firstButtonStyle)) OnFirstButtonClick();
+    if (gui.Button(secondButtonRect, secondButtonText, *secondButtonStyle)) OnSecondButtonClick();
+    if (gui.Button(thirdButtonRect, thirdButtonText, *thirdButtonStyle)) OnThirdButtonClick();
 }
 
 }  // namespace vendrik::QuorviGames::OverlayService

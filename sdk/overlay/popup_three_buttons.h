@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/gui/gui_style.h"
+#include "sdk/host/immediate_gui.h"
 #include "sdk/overlay/overlay_module.h"
 
 namespace vendrik::QuorviGames::OverlayService {
@@ -11,7 +11,7 @@ namespace vendrik::QuorviGames::OverlayService {
 class PopupThreeButtons : public OverlayModule {
   public:
     void Recalculate(ResponsiveValues responsiveValues) override;
-    void Draw(engine::ImmediateGui& gui) override;
+    void Draw(Host::IImmediateGui& gui) override;
 
   protected:
     PopupThreeButtons() = default;
@@ -31,10 +31,10 @@ class PopupThreeButtons : public OverlayModule {
     SharedStyle thirdButtonStyle = EmptyStyle();
 
   private:
-    engine::GuiRect messageRect;
-    engine::GuiRect firstButtonRect;
-    engine::GuiRect secondButtonRect;
-    engine::GuiRect thirdButtonRect;
+    foundation::GuiRect messageRect;
+    foundation::GuiRect firstButtonRect;
+    foundation::GuiRect secondButtonRect;
+    foundation::GuiRect thirdButtonRect;
 };
 
 }  // namespace vendrik::QuorviGames::OverlayService

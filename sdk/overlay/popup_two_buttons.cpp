@@ -1,6 +1,6 @@
 #include "sdk/overlay/popup_two_buttons.h"
 
-#include "engine/gui/immediate_gui.h"
+#include "sdk/host/immediate_gui.h"
 #include "sdk/overlay/popup_layout.h"
 
 namespace vendrik::QuorviGames::OverlayService {
@@ -20,11 +20,11 @@ void PopupTwoButtons::Recalculate(ResponsiveValues rv) {
 
 // The visibility test is made once: a click that hides the pop-up still lets the
 // remaining button be drawn in this pass.
-void PopupTwoButtons::Draw(engine::ImmediateGui& gui) {
+void PopupTwoButtons::Draw(Host::IImmediateGui& gui) {
     if (!Visible()) return;
-    gui.box(messageRect, messageText, *messageStyle);
-    if (gui.button(firstButtonRect, firstButtonText, *firstButtonStyle)) OnFirstButtonClick();
-    if (gui.button(secondButtonRect, secondButtonText, *secondButtonStyle)) OnSecondButtonClick();
+    gui.Box(messageRect, messageText, *messageStyle);
+    if (gui.Button(firstButtonRect, firstButtonText, *firstButtonStyle)) OnFirstButtonClick();
+    if (gui.Button(secondButtonRect, secondButtonText, *secondButtonStyle)) OnSecondButtonClick();
 }
 
 }  // namespace vendrik::QuorviGames::OverlayService

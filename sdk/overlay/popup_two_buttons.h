@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/gui/gui_style.h"
+#include "sdk/host/immediate_gui.h"
 #include "sdk/overlay/overlay_module.h"
 
 namespace vendrik::QuorviGames::OverlayService {
@@ -11,7 +11,7 @@ namespace vendrik::QuorviGames::OverlayService {
 class PopupTwoButtons : public OverlayModule {
   public:
     void Recalculate(ResponsiveValues responsiveValues) override;
-    void Draw(engine::ImmediateGui& gui) override;
+    void Draw(Host::IImmediateGui& gui) override;
 
   protected:
     PopupTwoButtons() = default;
@@ -28,9 +28,9 @@ class PopupTwoButtons : public OverlayModule {
     SharedStyle secondButtonStyle = EmptyStyle();
 
   private:
-    engine::GuiRect messageRect;
-    engine::GuiRect firstButtonRect;
-    engine::GuiRect secondButtonRect;
+    foundation::GuiRect messageRect;
+    foundation::GuiRect firstButtonRect;
+    foundation::GuiRect secondButtonRect;
 };
 
 }  // namespace vendrik::QuorviGames::OverlayService

@@ -3,7 +3,7 @@
 // 1080 x 1920 screen; every other screen scales that design by the smaller of its two
 // ratios to it, so the design always fits. Rebuilt every frame from the screen size.
 
-#include "engine/gui/gui_style.h"
+#include "sdk/host/immediate_gui.h"
 
 namespace vendrik::QuorviGames::OverlayService {
 
@@ -22,7 +22,7 @@ class ResponsiveValues {
     float scaleRatio() const { return scaleRatio_; }
     int defaultPadding() const { return defaultPadding_; }
     // Padding on the left, right and bottom; none on top. A new value each call.
-    engine::RectOffset defaultPaddingRect() const {
+    foundation::RectOffset defaultPaddingRect() const {
         return {defaultPadding_, defaultPadding_, 0, defaultPadding_};
     }
     int defaultFontSize() const { return defaultFontSize_; }

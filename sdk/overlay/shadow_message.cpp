@@ -1,6 +1,6 @@
 #include "sdk/overlay/shadow_message.h"
 
-#include "engine/gui/immediate_gui.h"
+#include "sdk/host/immediate_gui.h"
 
 namespace vendrik::QuorviGames::OverlayService {
 
@@ -9,9 +9,9 @@ void ShadowMessage::Recalculate(ResponsiveValues rv) {
     shadowStyle->fontSize = rv.headerFontSize();
 }
 
-void ShadowMessage::Draw(engine::ImmediateGui& gui) {
+void ShadowMessage::Draw(Host::IImmediateGui& gui) {
     if (!Visible()) return;
-    gui.box(shadowRect, shadowText, *shadowStyle);
+    gui.Box(shadowRect, shadowText, *shadowStyle);
 }
 
 }  // namespace vendrik::QuorviGames::OverlayService

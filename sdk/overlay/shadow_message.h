@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/gui/gui_style.h"
+#include "sdk/host/immediate_gui.h"
 #include "sdk/overlay/overlay_module.h"
 
 namespace vendrik::QuorviGames::OverlayService {
@@ -11,7 +11,7 @@ namespace vendrik::QuorviGames::OverlayService {
 class ShadowMessage : public OverlayModule {
   public:
     void Recalculate(ResponsiveValues responsiveValues) override;
-    void Draw(engine::ImmediateGui& gui) override;
+    void Draw(Host::IImmediateGui& gui) override;
 
   protected:
     ShadowMessage() = default;
@@ -20,7 +20,7 @@ class ShadowMessage : public OverlayModule {
     SharedStyle shadowStyle = EmptyStyle();
 
   private:
-    engine::GuiRect shadowRect;
+    foundation::GuiRect shadowRect;
 };
 
 }  // namespace vendrik::QuorviGames::OverlayService

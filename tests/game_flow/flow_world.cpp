@@ -8,9 +8,11 @@
 #include "game/game_scenes.h"
 #include "kits/adnetwork/desktop/desktop_network.h"
 #include "kits/localization/localization.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/bootstrap/bootstrap.h"
 #include "sdk/bootstrap/bootstrap_factory.h"
 #include "sdk/bootstrap/bootstrap_settings.h"
+#include "sdk/bootstrap/ibootstrap_factory.h"
 #include "sdk/bootstrap/iplatform_mapping.h"
 #include "sdk/bootstrap/quorvi_sdk.h"
 #include "sdk/bootstrap/runtime_settings.h"
@@ -104,14 +106,15 @@ FlowWorld::FlowWorld() : engine_(std::make_unique<engine::Engine>(headlessOption
         if (testScene_) testScene_(engine);
     });
 
-    auto bootstrapSettings = CoreModules::BootstrapSettings::Load(e.resources());
+    auto bootstrapSettings =
+        CoreModules::BootstrapSettings::Load(quorvi_host::hostOf(e).Resources());
     CoreInterfaces::IPlatformMapping& mapping =
         bootstrapSettings.GetPlatformMapping(Interfaces::PlatformType::Android_Generic);
     FactoryModules::Bootstrap::ApplyAndroidOverrides(bootstrapSettings, mapping);
     auto shipped = std::make_unique<FactoryModules::BootstrapFactory>(
-        e, mapping, bootstrapSettings.RuntimeAssets(),
-        CoreModules::RuntimeSettings::Load(e.resources()),
-        adnetwork::DesktopNetwork::fromResources);
+        quorvi_host::hostOf(e), mapping, bootstrapSettings.RuntimeAssets(),
+        CoreModules::RuntimeSettings::Load(quorvi_host::hostOf(e).Resources()),
+        [&] { return adnetwork::DesktopNetwork::fromResources(e); });
     QuorviSDK::Initialize(std::make_unique<SteeredFactory>(std::move(shipped), *this), mapping);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/backends/font_fallback.h"
 #include "engine/ui/text.h"
 #include "kits/localization/localization.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/core/language_type.h"
 #include "sdk/overlay/localization.h"
 #include "tests/game_flow/flow_world.h"
@@ -91,7 +92,7 @@ using TextGlyphs = FlowTest;
 TEST_F(TextGlyphs, EverySdkTextHasItsGlyphsInItsLanguagesFont) {
     std::vector<std::string> warnings;
     const auto sdkTexts = QG::CoreModules::Localization::Load(
-        engine().resources(), QG::CoreModules::Localization::defaultPath,
+        quorvi_host::hostOf(engine()).Resources(), QG::CoreModules::Localization::defaultPath,
         [&](const std::string& w) { warnings.push_back(w); });
     EXPECT_TRUE(warnings.empty()) << warnings.front();
     TextsByFont texts;

@@ -37,6 +37,16 @@ bool isAdNetworkInterface(const std::string& path) {
     return startsWith(path, folder) && path.find('/', folder.size()) == std::string::npos;
 }
 
+// The engine-free test network that the SDK's package installs for samples and games.
+bool isInstalledTestNetwork(const std::string& path) {
+    static const std::array<const char*, 5> kHeaders = {
+        "kits/adnetwork/desktop/test_network.h", "kits/adnetwork/desktop/desktop_network_core.h",
+        "kits/adnetwork/desktop/desktop_network_model.h",
+        "kits/adnetwork/desktop/desktop_network_settings.h",
+        "kits/adnetwork/desktop/callback_thread.h"};
+    return std::find(kHeaders.begin(), kHeaders.end(), path) != kHeaders.end();
+}
+
 struct EngineEdge {
     const char* fromModule;
     const char* includedPrefix;
@@ -63,19 +73,36 @@ std::optional<std::string> forbiddenReason(const std::string& from, const std::s
     if (toLayer == "game" && fromLayer != "game" && fromLayer != "apps")
         return "only apps/ and game/ include game/";
 
-    if (fromLayer == "sdk") {
+    if (fromLayer == "foundation") {
+        if (toLayer != "foundation") return "foundation/ includes only itself";
+    } else if (fromLayer == "sdk") {
+        if (toLayer == "engine")
+            return "sdk/ never includes engine/: the SDK reaches the engine through its host "
+                   "interfaces (sdk/host/)";
+        if (startsWith(from, "sdk/host/") && toLayer == "sdk" && !startsWith(included, "sdk/host/"))
+            return "the host interfaces include only themselves and foundation/";
         if (toLayer == "kits") {
-            if (!isAdNetworkInterface(included))
+            // A sample is a game of its own: it may use the installed test network.
+            const bool sampleUsesTestNetwork =
+                startsWith(from, "sdk/samples/") && isInstalledTestNetwork(included);
+            if (!isAdNetworkInterface(included) && !sampleUsesTestNetwork)
                 return "sdk/ sees only the ad-network kit's interface";
         }
         if (startsWith(from, "sdk/core/") && startsWith(included, "sdk/bootstrap/"))
             return "the SDK core does not include its bootstrap";
     } else if (fromLayer == "kits") {
-        if (toLayer == "sdk") return "kits/ include only engine/";
+        if (toLayer == "sdk") {
+            if (leading(from, 2) == "kits/quorvi_host" && startsWith(included, "sdk/host/"))
+                return std::nullopt;
+            return leading(from, 2) == "kits/quorvi_host"
+                       ? "the SDK's host sees only the SDK's host interfaces (sdk/host/)"
+                       : "kits/ include only engine/";
+        }
         if (toLayer == "kits" && leading(included, 2) != leading(from, 2))
             return "a kit includes only engine/ and itself";
     } else if (fromLayer == "engine") {
-        if (toLayer != "engine") return "engine/ includes only engine/";
+        if (toLayer != "engine" && toLayer != "foundation")
+            return "engine/ includes only engine/ and foundation/";
         const bool fromBackend = startsWith(from, "engine/backends/");
         if (!fromBackend && startsWith(included, "engine/backends/"))
             return "the engine core never includes a back-end";

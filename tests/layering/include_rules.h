@@ -2,19 +2,23 @@
 // Who may include whom, as a rule over repository-relative paths, and a checker that
 // reads every #include of the project's layers and names each forbidden one.
 //
-//   apps/   -> game/, kits/, sdk/, engine/
-//   game/   -> kits/, sdk/, engine/
-//   sdk/    -> engine/ and the ad-network kit's interface only (the headers directly
-//              in kits/adnetwork/); sdk/core never
-//              includes sdk/bootstrap
-//   kits/K  -> engine/ (and its own folder)
-//   engine/backends -> engine/
-//   engine/ core    -> engine/ core only (no back-end); inside it the sequencer
-//              (time) does not reach the Engine, the scene layer not the audio
-//              module, physics not rendering
+//   apps/   -> game/, kits/, sdk/, engine/, foundation/
+//   game/   -> kits/, sdk/, engine/, foundation/
+//   sdk/    -> foundation/ and the ad-network kit's interface only (the headers
+//              directly in kits/adnetwork/); never engine/: the SDK runs on its host
+//              interfaces. sdk/core never includes sdk/bootstrap; sdk/host (the host
+//              interfaces) includes only itself and foundation/; sdk/samples (games
+//              of their own) may use the installed test network too
+//   kits/quorvi_host -> engine/, foundation/ and the SDK's host interfaces (sdk/host/)
+//   kits/K  -> engine/, foundation/ (and its own folder)
+//   engine/backends -> engine/, foundation/
+//   engine/ core    -> engine/ core and foundation/ only (no back-end); inside it the
+//              sequencer (time) does not reach the Engine, the scene layer not the
+//              audio module, physics not rendering
+//   foundation/ -> foundation/ only
 //
-// Only includes of project paths (engine/, sdk/, kits/, game/, apps/) are judged;
-// system and library headers are not.
+// Only includes of project paths (engine/, sdk/, kits/, game/, apps/, foundation/) are
+// judged; system and library headers are not.
 
 #include <filesystem>
 #include <optional>
@@ -24,7 +28,8 @@
 namespace layering {
 
 // The folders whose sources are checked.
-inline const std::vector<std::string> kCheckedFolders = {"engine", "sdk", "kits", "game", "apps"};
+inline const std::vector<std::string> kCheckedFolders = {"engine", "sdk",  "kits",
+                                                         "game",   "apps", "foundation"};
 
 // Why `includingFile` may not include `includedPath` (both relative to the
 // repository root, '/'-separated), or nothing when it may.

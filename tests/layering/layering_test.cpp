@@ -42,6 +42,23 @@ const Case kCases[] = {
     {"engine/physics/physics_world.cpp", "engine/render/camera.h", false},
     {"engine/render/camera_ray.cpp", "engine/physics/physics_world.h", true},
     {"engine/scene/engine.h", "nlohmann/json_fwd.hpp", true},
+    {"engine/time/routine.h", "foundation/routine.h", true},
+    {"foundation/routine.h", "foundation/coro.h", true},
+    {"foundation/log_text.cpp", "engine/core/log.h", false},
+    {"foundation/gui_style.h", "sdk/host/immediate_gui.h", false},
+    {"sdk/core/event_dispatcher.cpp", "engine/scene/engine.h", false},
+    {"sdk/overlay/overlay_wrapper.cpp", "engine/gui/immediate_gui.h", false},
+    {"sdk/core/event_dispatcher.h", "sdk/host/frame_events.h", true},
+    {"sdk/core/ievent_dispatcher.h", "foundation/routine.h", true},
+    {"sdk/host/frame_events.h", "foundation/routine.h", true},
+    {"sdk/host/host.h", "sdk/core/ilogger.h", false},
+    {"kits/quorvi_host/engine_host.h", "sdk/host/host.h", true},
+    {"kits/quorvi_host/engine_host.cpp", "sdk/bootstrap/quorvi_sdk.h", false},
+    {"kits/fps/weapon.cpp", "sdk/host/host.h", false},
+    {"sdk/samples/console/main.cpp", "kits/adnetwork/desktop/test_network.h", true},
+    {"sdk/samples/console/main.cpp", "kits/adnetwork/desktop/desktop_network.h", false},
+    {"sdk/samples/console/main.cpp", "engine/scene/engine.h", false},
+    {"sdk/ads/appodeal/appodeal_ads.cpp", "kits/adnetwork/desktop/test_network.h", false},
 };
 
 TEST(IncludeRules, EachRuleAllowsAndForbidsWhatItSays) {
@@ -81,6 +98,24 @@ TEST_F(PlantedTree, AForbiddenIncludeIsNamedByFileAndLine) {
         << found[0].describe();
     EXPECT_EQ(found[1].file, "kits/fps/weapon.h");
     EXPECT_EQ(found[1].line, 1);
+}
+
+TEST_F(PlantedTree, AnEngineIncludeUnderSdkIsNamed) {
+    write("sdk/core/clean.cpp",
+          "#include \"sdk/core/ilogger.h\"\n#include \"foundation/routine.h\"\n");
+    write("sdk/modules/engine/planted.cpp",
+          "#include \"sdk/host/host.h\"\n"
+          "#include \"engine/scene/engine.h\"\n");
+
+    const auto found = layering::findViolations(root);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(
+        found[0].describe().rfind(
+            "sdk/modules/engine/planted.cpp:2: includes \"engine/scene/engine.h\": sdk/ never "
+            "includes engine/",
+            0),
+        0u)
+        << found[0].describe();
 }
 
 std::string joined(const std::vector<std::string>& units) {

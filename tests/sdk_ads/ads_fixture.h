@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/ads/appodeal/appodeal_ads.h"
 #include "sdk/bootstrap/runtime_settings.h"
 #include "tests/sdk_ads/ads_test_support.h"
@@ -18,7 +19,7 @@ using vendrik::QuorviGames::AppodealSupport::AppodealAds;
 
 class AdsFixture : public ::testing::Test {
   protected:
-    AdsFixture() : dispatcher(*world.engine) {}
+    AdsFixture() : dispatcher(quorvi_host::hostOf(*world.engine).FrameEvents()) {}
 
     engine::Engine& Engine() { return *world.engine; }
 
@@ -26,8 +27,8 @@ class AdsFixture : public ::testing::Test {
     void Build() {
         auto owned = std::make_unique<ScriptedNetwork>();
         network = owned.get();
-        ads = std::make_unique<AppodealAds>(bus, dispatcher, rewards, settings, Engine(),
-                                            std::move(owned));
+        ads = std::make_unique<AppodealAds>(bus, dispatcher, rewards, settings,
+                                            quorvi_host::hostOf(Engine()), std::move(owned));
         recorder.Take();
     }
 

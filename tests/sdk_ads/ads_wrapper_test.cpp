@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kits/quorvi_host/engine_host.h"
 #include "tests/sdk_ads/ads_fixture.h"
 
 namespace ads_test {
@@ -250,7 +251,7 @@ class PrerollNetwork final : public AdsWrapper {
   public:
     PrerollNetwork(CI::IEventAggregator& bus, CI::IEventDispatcher& dispatcher, NoRewards& rewards,
                    const CM::RuntimeSettings& settings, engine::Engine& engine)
-        : AdsWrapper(bus, dispatcher, rewards, settings, engine) {
+        : AdsWrapper(bus, dispatcher, rewards, settings, quorvi_host::hostOf(engine)) {
         StartPrerollWatch();
     }
     std::string_view ClassName() const final { return "PrerollNetwork"; }
@@ -292,8 +293,8 @@ TEST_F(AdsFixture, APrerollHoldsAPauseWhileVisibleAndItsEndStartsTheCooldown) {
 
 TEST_F(AdsFixture, WithoutAPrerollTheWatchEndsAtOnce) {
     auto owned = std::make_unique<ScriptedNetwork>();
-    ads = std::make_unique<AppodealAds>(bus, dispatcher, rewards, settings, Engine(),
-                                        std::move(owned));
+    ads = std::make_unique<AppodealAds>(bus, dispatcher, rewards, settings,
+                                        quorvi_host::hostOf(Engine()), std::move(owned));
     EXPECT_EQ(recorder.Take(),
               (Lines{Msg("PrerollHandler called."), Msg("Preroll is not visible.")}));
     EXPECT_FALSE(ads->GetLastInterstitialClose().has_value());

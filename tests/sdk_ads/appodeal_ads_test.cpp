@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "kits/adnetwork/desktop/desktop_network.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/ads/appodeal/appodeal_callback_rules.h"
 #include "tests/sdk_ads/ads_fixture.h"
 
@@ -22,12 +23,12 @@ TEST_F(AdsFixture, InitialisesTheNetworkWithThePlatformsKeyAndMaskFifteenWithout
     settings.SetAppodealAndroidAppKey("android-key");
     settings.SetAppodealIOSAppKey("ios-key");
     const struct {
-        engine::RuntimePlatform platform;
+        foundation::RuntimePlatform platform;
         const char* key;
-    } cases[] = {{engine::RuntimePlatform::Android, "android-key"},
-                 {engine::RuntimePlatform::IPhonePlayer, "ios-key"},
-                 {engine::RuntimePlatform::LinuxPlayer, ""},
-                 {engine::RuntimePlatform::WindowsEditor, ""}};
+    } cases[] = {{foundation::RuntimePlatform::Android, "android-key"},
+                 {foundation::RuntimePlatform::IPhonePlayer, "ios-key"},
+                 {foundation::RuntimePlatform::LinuxPlayer, ""},
+                 {foundation::RuntimePlatform::WindowsEditor, ""}};
     for (const auto& c : cases) {
         Engine().app().platform = c.platform;
         Build();
@@ -302,7 +303,8 @@ TEST(DefaultNumberFormat, WritesTheShortestTextThatReadsBack) {
 class AppodealOnTestNetwork : public AdsFixture {
   protected:
     void BuildOnPlatformNetwork() {
-        ads = std::make_unique<AppodealAds>(bus, dispatcher, rewards, settings, Engine(),
+        ads = std::make_unique<AppodealAds>(bus, dispatcher, rewards, settings,
+                                            quorvi_host::hostOf(Engine()),
                                             adnetwork::DesktopNetwork::fromResources(Engine()));
         recorder.Take();
     }

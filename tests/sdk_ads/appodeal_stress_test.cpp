@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kits/adnetwork/desktop/desktop_network.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/ads/appodeal/appodeal_callback_rules.h"
 #include "tests/sdk_ads/ads_fixture.h"
 
@@ -172,8 +173,8 @@ TEST_F(AppodealStress, ForeignThreadsRaiseOnTheTestNetworkWhileItsOwnThreadRunsA
     fast.autoCloseRewardedSeconds = 0.15;
     auto owned = std::make_unique<adnetwork::DesktopNetwork>(Engine(), fast);
     adnetwork::DesktopNetwork& testNetwork = *owned;
-    ads = std::make_unique<AppodealAds>(bus, dispatcher, rewards, settings, Engine(),
-                                        std::move(owned));
+    ads = std::make_unique<AppodealAds>(bus, dispatcher, rewards, settings,
+                                        quorvi_host::hostOf(Engine()), std::move(owned));
     ThreadCheck check(bus);
     Hammer(testNetwork.callbacks(), 4, 100, 100);  // 100 frames: 5 s of adverts
     EXPECT_EQ(check.offMainThread, 0);

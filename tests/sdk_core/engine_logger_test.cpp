@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/engine.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/bootstrap/runtime_settings.h"
 #include "sdk/core/event_aggregator.h"
 #include "sdk/core/events/logger_shared_event.h"
@@ -26,7 +27,8 @@ class LoggerRun {
     explicit LoggerRun(bool editor, bool editorLogger = true)
         : engine(engine::EngineOptions{.editor = editor, .echoLog = false}) {
         settings.SetEditorLogger(editorLogger);
-        logger.emplace(engine, bus, [this] { return settings.EditorLogger(); });
+        logger.emplace(quorvi_host::hostOf(engine), bus,
+                       [this] { return settings.EditorLogger(); });
         start = engine.log().counter();
     }
 

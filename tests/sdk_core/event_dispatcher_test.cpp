@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/engine.h"
+#include "kits/quorvi_host/engine_host.h"
 
 namespace {
 
@@ -39,18 +40,18 @@ class Dispatcher : public ::testing::Test {
 };
 
 TEST_F(Dispatcher, CreatesOnePersistentProxyObjectThatSurvivesSceneLoads) {
-    EventDispatcher dispatcher(engine);
+    EventDispatcher dispatcher(quorvi_host::hostOf(engine).FrameEvents());
     engine::GameObject* object = engine.find("FrameEventsProxy");
     ASSERT_NE(object, nullptr);
     EXPECT_TRUE(object->isPersistent());
     LoadScene("Second");
     EXPECT_EQ(engine.find("FirstThing"), nullptr);
     EXPECT_EQ(engine.find("FrameEventsProxy"), object);
-    EXPECT_TRUE(dispatcher.Proxy().alive());
+    EXPECT_TRUE(quorvi_host::hostOf(engine).Proxy().alive());
 }
 
 TEST_F(Dispatcher, WithoutHandlersEveryCallbackIsHarmless) {
-    EventDispatcher dispatcher(engine);
+    EventDispatcher dispatcher(quorvi_host::hostOf(engine).FrameEvents());
     const std::size_t before = engine.log().counter();
     engine.notifyFocus(false);
     engine.notifyPause(true);
@@ -59,7 +60,7 @@ TEST_F(Dispatcher, WithoutHandlersEveryCallbackIsHarmless) {
 }
 
 TEST_F(Dispatcher, ForwardsEveryFrameNotification) {
-    EventDispatcher dispatcher(engine);
+    EventDispatcher dispatcher(quorvi_host::hostOf(engine).FrameEvents());
     std::vector<std::string> seen;
     dispatcher.AddStarted([&] { seen.push_back("started"); });
     dispatcher.AddLateTick([&] { seen.push_back("late"); });
@@ -76,7 +77,7 @@ TEST_F(Dispatcher, ForwardsEveryFrameNotification) {
 }
 
 TEST_F(Dispatcher, HandlersKeepWorkingAfterASceneLoad) {
-    EventDispatcher dispatcher(engine);
+    EventDispatcher dispatcher(quorvi_host::hostOf(engine).FrameEvents());
     int late = 0;
     int started = 0;
     dispatcher.AddLateTick([&] { ++late; });
@@ -90,7 +91,7 @@ TEST_F(Dispatcher, HandlersKeepWorkingAfterASceneLoad) {
 }
 
 TEST_F(Dispatcher, HandlerAddedTwiceRunsTwiceUntilOneIsRemoved) {
-    EventDispatcher dispatcher(engine);
+    EventDispatcher dispatcher(quorvi_host::hostOf(engine).FrameEvents());
     int runs = 0;
     auto handler = [&] { ++runs; };
     const HandlerId first = dispatcher.AddLateTick(handler);
@@ -106,7 +107,7 @@ TEST_F(Dispatcher, HandlerAddedTwiceRunsTwiceUntilOneIsRemoved) {
 }
 
 TEST_F(Dispatcher, HandlerErrorEndsThatRaisingOnly) {
-    EventDispatcher dispatcher(engine);
+    EventDispatcher dispatcher(quorvi_host::hostOf(engine).FrameEvents());
     std::vector<std::string> seen;
     bool fail = true;
     dispatcher.AddLateTick([&] { seen.push_back("a"); });
@@ -128,7 +129,7 @@ TEST_F(Dispatcher, HandlerErrorEndsThatRaisingOnly) {
 }
 
 TEST_F(Dispatcher, HandlersMayRemoveThemselvesAndAddOthersWhileRaised) {
-    EventDispatcher dispatcher(engine);
+    EventDispatcher dispatcher(quorvi_host::hostOf(engine).FrameEvents());
     std::vector<std::string> seen;
     HandlerId self;
     self = dispatcher.AddLateTick([&] {
@@ -145,7 +146,7 @@ TEST_F(Dispatcher, HandlersMayRemoveThemselvesAndAddOthersWhileRaised) {
 }
 
 TEST_F(Dispatcher, StartWithDelayRunsOutInRealTimeWhileTheGameIsStopped) {
-    EventDispatcher dispatcher(engine);
+    EventDispatcher dispatcher(quorvi_host::hostOf(engine).FrameEvents());
     engine.time().setTimeScale(0);
     const double gameTime = engine.time().time;
     int calls = 0;
@@ -161,7 +162,7 @@ TEST_F(Dispatcher, StartWithDelayRunsOutInRealTimeWhileTheGameIsStopped) {
 }
 
 TEST_F(Dispatcher, StartWithDelayOfZeroRunsFromTheFrameLoop) {
-    EventDispatcher dispatcher(engine);
+    EventDispatcher dispatcher(quorvi_host::hostOf(engine).FrameEvents());
     int calls = 0;
     dispatcher.StartWithDelay([&] { ++calls; }, 0.0f);
     EXPECT_EQ(calls, 0);
@@ -170,9 +171,9 @@ TEST_F(Dispatcher, StartWithDelayOfZeroRunsFromTheFrameLoop) {
 }
 
 TEST_F(Dispatcher, StoppedDelayNeverRuns) {
-    EventDispatcher dispatcher(engine);
+    EventDispatcher dispatcher(quorvi_host::hostOf(engine).FrameEvents());
     int calls = 0;
-    const engine::RoutineHandle handle = dispatcher.StartWithDelay([&] { ++calls; }, 1.0f);
+    const foundation::RoutineHandle handle = dispatcher.StartWithDelay([&] { ++calls; }, 1.0f);
     ASSERT_TRUE(handle);
     RealSeconds(0.5);
     dispatcher.StopRoutine(handle);
@@ -181,7 +182,7 @@ TEST_F(Dispatcher, StoppedDelayNeverRuns) {
 }
 
 TEST_F(Dispatcher, TimedSequencesSurviveASceneLoad) {
-    EventDispatcher dispatcher(engine);
+    EventDispatcher dispatcher(quorvi_host::hostOf(engine).FrameEvents());
     int calls = 0;
     dispatcher.StartWithDelay([&] { ++calls; }, 1.0f);
     LoadScene("Second");
@@ -189,15 +190,15 @@ TEST_F(Dispatcher, TimedSequencesSurviveASceneLoad) {
     EXPECT_EQ(calls, 1);
 }
 
-engine::Routine CountFrames(int& counter, int frames) {
+foundation::Routine CountFrames(int& counter, int frames) {
     for (int i = 0; i < frames; ++i) {
         ++counter;
-        co_await engine::NextFrame{};
+        co_await foundation::NextFrame{};
     }
 }
 
 TEST_F(Dispatcher, StartRoutineRunsASequenceUntilItEndsOrIsStopped) {
-    EventDispatcher dispatcher(engine);
+    EventDispatcher dispatcher(quorvi_host::hostOf(engine).FrameEvents());
     int finished = 0;
     dispatcher.StartRoutine(CountFrames(finished, 3));
     EXPECT_EQ(finished, 1);  // runs at once up to its first wait
@@ -205,7 +206,7 @@ TEST_F(Dispatcher, StartRoutineRunsASequenceUntilItEndsOrIsStopped) {
     EXPECT_EQ(finished, 3);
 
     int stopped = 0;
-    const engine::RoutineHandle handle = dispatcher.StartRoutine(CountFrames(stopped, 10));
+    const foundation::RoutineHandle handle = dispatcher.StartRoutine(CountFrames(stopped, 10));
     Frames(2);
     dispatcher.StopRoutine(handle);
     const int atStop = stopped;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "sdk/ads/rewards/irewards_template.h"
+#include "sdk/bootstrap/ibootstrap_factory.h"
 #include "sdk/bootstrap/interfaces/iaudio.h"
 #include "sdk/bootstrap/interfaces/iflags.h"
 #include "sdk/bootstrap/interfaces/iplayer.h"
@@ -70,7 +71,7 @@ struct StubLogger final : CoreInterfaces::ILogger {
     void Error(std::string_view, std::string_view) override {}
 };
 struct StubDispatcher final : CoreInterfaces::IEventDispatcher {
-    engine::RoutineHandle StartRoutine(engine::Routine) override { return {}; }
+    foundation::RoutineHandle StartRoutine(foundation::Routine) override { return {}; }
     HandlerId AddGuiPass(Handler) override { return {}; }
     void RemoveGuiPass(HandlerId) override {}
     HandlerId AddLateTick(Handler) override { return {}; }
@@ -79,8 +80,8 @@ struct StubDispatcher final : CoreInterfaces::IEventDispatcher {
     void RemoveFocusChanged(HandlerId) override {}
     HandlerId AddPauseChanged(FlagHandler) override { return {}; }
     void RemovePauseChanged(HandlerId) override {}
-    engine::RoutineHandle StartWithDelay(Action, float) override { return {}; }
-    void StopRoutine(engine::RoutineHandle) override {}
+    foundation::RoutineHandle StartWithDelay(Action, float) override { return {}; }
+    void StopRoutine(foundation::RoutineHandle) override {}
     HandlerId AddStarted(Handler) override { return {}; }
     void RemoveStarted(HandlerId) override {}
 };

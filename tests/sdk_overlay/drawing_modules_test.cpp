@@ -19,7 +19,7 @@ using namespace vendrik::QuorviGames::OverlayService;
 using overlay_test::DrawnItem;
 using overlay_test::RecordingGui;
 using vendrik::QuorviGames::Interfaces::LanguageType;
-using Rect = engine::GuiRect;
+using Rect = foundation::GuiRect;
 
 // Concrete elements with fixed texts; every click is noted (with the number of items
 // drawn so far, to show when it ran) and may hide the element.
@@ -123,7 +123,7 @@ struct LayoutCase {
     std::vector<Rect> rects;
     int fontSize;
     // Padding the element sets on its styles; nullopt: it leaves the padding alone.
-    std::optional<engine::RectOffset> padding;
+    std::optional<foundation::RectOffset> padding;
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* os) {
@@ -133,9 +133,9 @@ void PrintTo(const LayoutCase& c, std::ostream* os) {
 constexpr auto Box = DrawnItem::Kind::Box;
 constexpr auto Button = DrawnItem::Kind::Button;
 
-const engine::RectOffset kPad25{25, 25, 0, 25};
-const engine::RectOffset kPad14{14, 14, 0, 14};
-const engine::RectOffset kPad12{12, 12, 0, 12};
+const foundation::RectOffset kPad25{25, 25, 0, 25};
+const foundation::RectOffset kPad14{14, 14, 0, 14};
+const foundation::RectOffset kPad12{12, 12, 0, 12};
 
 // clang-format off
 const std::vector<LayoutCase> kLayouts = {
@@ -203,7 +203,7 @@ TEST_P(ElementLayoutTest, DrawsItsRectanglesWithItsFontSizeAndPadding) {
         EXPECT_FLOAT_EQ(item.rect.width, c.rects[i].width);
         EXPECT_FLOAT_EQ(item.rect.height, c.rects[i].height);
         EXPECT_EQ(item.style.fontSize, c.fontSize);
-        EXPECT_EQ(item.style.padding, c.padding.value_or(engine::RectOffset{}));
+        EXPECT_EQ(item.style.padding, c.padding.value_or(foundation::RectOffset{}));
     }
 }
 
@@ -303,7 +303,7 @@ TEST(ElementDrawing, UnlocalizedElementDrawsEmptyTextsAndTheEmptyStyle) {
         ASSERT_FALSE(gui.items.empty());
         for (const auto& item : gui.items) {
             EXPECT_EQ(item.text, "");
-            EXPECT_EQ(item.style, engine::GuiStyle{});
+            EXPECT_EQ(item.style, foundation::GuiStyle{});
             EXPECT_EQ(item.rect, Rect{});
         }
     }

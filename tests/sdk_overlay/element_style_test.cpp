@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/resources/resources.h"
+#include "kits/quorvi_host/engine_adapters.h"
 
 namespace {
 
@@ -26,15 +27,15 @@ TEST(ElementStyle, ReadsEveryPartOfTheStyle) {
                  {"hover", {{"background", {0.25, 0.5, 0.75, 1}}}},
                  {"alignment", "LowerRight"},
                  {"wordWrap", true}});
-    const engine::GuiStyle& style = read;
+    const foundation::GuiStyle& style = read;
     EXPECT_EQ(style.font, "/fonts/a.ttf");
     EXPECT_EQ(style.fontSize, 12);
-    EXPECT_EQ(style.padding, (engine::RectOffset{1, 2, 3, 4}));
-    EXPECT_EQ(style.normal.textColor, (engine::Color{1, 0, 0, 1}));
-    EXPECT_EQ(style.normal.background, (engine::Color{0, 0, 0, 0.5f}));
-    EXPECT_EQ(style.hover.background, (engine::Color{0.25f, 0.5f, 0.75f, 1}));
-    EXPECT_EQ(style.active.background, engine::GuiStyleState{}.background);
-    EXPECT_EQ(style.alignment, engine::TextAnchor::LowerRight);
+    EXPECT_EQ(style.padding, (foundation::RectOffset{1, 2, 3, 4}));
+    EXPECT_EQ(style.normal.textColor, (foundation::Color{1, 0, 0, 1}));
+    EXPECT_EQ(style.normal.background, (foundation::Color{0, 0, 0, 0.5f}));
+    EXPECT_EQ(style.hover.background, (foundation::Color{0.25f, 0.5f, 0.75f, 1}));
+    EXPECT_EQ(style.active.background, foundation::GuiStyleState{}.background);
+    EXPECT_EQ(style.alignment, foundation::TextAnchor::LowerRight);
     EXPECT_TRUE(style.wordWrap);
 }
 
@@ -50,19 +51,20 @@ TEST(ElementStyle, BrokenMembersAreErrors) {
 TEST(ElementStyle, CopiesShareOneStyle) {
     const ElementStyle original;
     const ElementStyle copy = original;
-    static_cast<engine::GuiStyle&>(copy).fontSize = 40;
-    EXPECT_EQ(static_cast<engine::GuiStyle&>(original).fontSize, 40);
+    static_cast<foundation::GuiStyle&>(copy).fontSize = 40;
+    EXPECT_EQ(static_cast<foundation::GuiStyle&>(original).fontSize, 40);
     EXPECT_EQ(original.Shared().get(), copy.Shared().get());
 }
 
 TEST(ElementStyle, ShippedStylesLoad) {
-    const engine::Resources resources(engine::Resources::defaultRoots("/proc/self/exe"));
+    const engine::Resources engineResources(engine::Resources::defaultRoots("/proc/self/exe"));
+    const quorvi_host::EngineResources resources(engineResources);
     for (const char* name :
          {"ShadowStyle", "MessageStyle", "GreenButtonStyle", "RedButtonStyle", "YellowButtonStyle",
           "RotationLockStyle", "HeaderStyle", "NotificationStyle"}) {
         const std::string path = std::string(ElementStyle::folder) + "/" + name;
         const ElementStyle style = ElementStyle::Load(resources, path);
-        EXPECT_FALSE(static_cast<engine::GuiStyle&>(style).font.empty()) << path;
+        EXPECT_FALSE(static_cast<foundation::GuiStyle&>(style).font.empty()) << path;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/resources/resources.h"
+#include "kits/quorvi_host/engine_adapters.h"
 
 namespace {
 
@@ -164,7 +165,8 @@ class ShippedTextsTest : public testing::Test {
             fontExists);
     }
     std::vector<std::string> warnings;
-    engine::Resources resources{engine::Resources::defaultRoots("/proc/self/exe")};
+    engine::Resources engineResources{engine::Resources::defaultRoots("/proc/self/exe")};
+    quorvi_host::EngineResources resources{engineResources};
 };
 
 TEST_F(ShippedTextsTest, HoldsEveryOverlayKeyInEveryLanguage) {

@@ -41,7 +41,7 @@ class EditorAdsFlowTest : public OverlayServiceTest {
     }
 
     NoRewards rewards;
-    SilentNetwork ads{bus, dispatcher, rewards, runtimeSettings, engine};
+    SilentNetwork ads{bus, dispatcher, rewards, runtimeSettings, quorvi_host::hostOf(engine)};
     std::vector<std::string> calls;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/resources/resources.h"
+#include "kits/quorvi_host/engine_adapters.h"
 #include "tests/sdk_overlay/shipped_overlay_assets.h"
 
 namespace overlay_test {
@@ -19,7 +20,8 @@ class OverlayAssetsTest : public testing::Test {
         return OverlayService::OverlayAssets(
             assets, resources, [this](const std::string& warning) { warnings.push_back(warning); });
     }
-    engine::Resources resources{engine::Resources::defaultRoots("/proc/self/exe")};
+    engine::Resources engineResources{engine::Resources::defaultRoots("/proc/self/exe")};
+    quorvi_host::EngineResources resources{engineResources};
     std::vector<std::string> warnings;
 };
 
@@ -34,7 +36,7 @@ TEST_F(OverlayAssetsTest, ReferencesToOneAssetShareOneStyle) {
 
 TEST_F(OverlayAssetsTest, UnsetReferencesGiveTheEmptyStyleAndNoTexts) {
     const OverlayService::OverlayAssets loaded = Load(CoreModules::RuntimeAssets());
-    EXPECT_EQ(static_cast<engine::GuiStyle&>(loaded.ShadowStyle()).font, "");
+    EXPECT_EQ(static_cast<foundation::GuiStyle&>(loaded.ShadowStyle()).font, "");
     EXPECT_TRUE(loaded.Localization().Table().Texts().empty());
     EXPECT_TRUE(warnings.empty());
 }

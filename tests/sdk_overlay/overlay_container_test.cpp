@@ -26,9 +26,9 @@ class Probe : public OverlayModule {
     void Recalculate(ResponsiveValues rv) override {
         journal_.push_back(name_ + ".Recalculate(" + std::to_string(rv.defaultFontSize()) + ")");
     }
-    void Draw(engine::ImmediateGui& gui) override {
+    void Draw(vendrik::QuorviGames::Host::IImmediateGui& gui) override {
         journal_.push_back(name_ + ".Draw");
-        if (Visible()) gui.box({}, name_, {});
+        if (Visible()) gui.Box({}, name_, {});
     }
     const std::string& Name() const { return name_; }
 

@@ -12,6 +12,7 @@
 
 #include "engine/gui/headless_gui.h"
 #include "engine/scene/engine.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/bootstrap/runtime_assets.h"
 #include "sdk/bootstrap/runtime_settings.h"
 #include "sdk/core/event_aggregator.h"
@@ -98,8 +99,8 @@ class OverlayServiceTest : public testing::Test {
 
     // Builds the service (after the journal, so its start-up lines are noted too).
     void SetUp() override {
-        overlay = std::make_unique<OverlayService::OverlayMinimal>(engine, bus, dispatcher,
-                                                                   runtimeAssets, runtimeSettings);
+        overlay = std::make_unique<OverlayService::OverlayMinimal>(
+            quorvi_host::hostOf(engine), bus, dispatcher, runtimeAssets, runtimeSettings);
         startupJournal = journal.What();
         journal.entries.clear();
     }
@@ -134,7 +135,7 @@ class OverlayServiceTest : public testing::Test {
     void Click(const std::string& text) {
         const engine::GuiItem* item = DrawnWithText(text);
         ASSERT_NE(item, nullptr) << "nothing drawn with the text " << text;
-        const engine::GuiRect rect = item->rect;
+        const foundation::GuiRect rect = item->rect;
         engine.input().setMousePosition({rect.x + rect.width / 2, rect.y + rect.height / 2});
         engine.input().setMouseButton(engine::MouseButton::Left, true);
         Frame();
@@ -144,7 +145,7 @@ class OverlayServiceTest : public testing::Test {
 
     engine::Engine engine;
     CoreModules::EventAggregator bus;
-    CoreModules::EventDispatcher dispatcher{engine};
+    CoreModules::EventDispatcher dispatcher{quorvi_host::hostOf(engine).FrameEvents()};
     Journal journal{engine, bus};
     CoreModules::RuntimeAssets runtimeAssets = ShippedOverlayAssets();
     CoreModules::RuntimeSettings runtimeSettings;

@@ -20,7 +20,7 @@ using CoreModules::PauseMasterEvent;
 using Interfaces::LanguageType;
 
 constexpr double kFrame = 1.0 / 60.0;
-const engine::GuiRect kCountdownRect{280, 1520, 800, 200};
+const foundation::GuiRect kCountdownRect{280, 1520, 800, 200};
 
 // ---- the countdown before an interstitial
 
@@ -233,7 +233,7 @@ TEST_F(OverlayServiceTest, DrawsShadowThenPopupsThenCountdown) {
 
 struct ScreenCase {
     int width, height;
-    engine::GuiRect shadow, message, first, second, countdown;
+    foundation::GuiRect shadow, message, first, second, countdown;
     int fontSize, headerFontSize;
 };
 
@@ -307,7 +307,7 @@ class ShadowTest : public OverlayServiceTest, public testing::WithParamInterface
     bool ShadowShown() {
         Frame();
         for (const auto& item : Drawn()) {
-            if (item.rect == engine::GuiRect{0, 0, 1080, 1920}) return true;
+            if (item.rect == foundation::GuiRect{0, 0, 1080, 1920}) return true;
         }
         return false;
     }
@@ -357,7 +357,7 @@ TEST_F(OverlayServiceTest, BeforeTheLanguageIsKnownElementsDrawEmpty) {
     bus.Publish(AdsMasterEvent::invokeRewarded);
     Frame();
     // The engine's empty style, with only the layout's size and padding set on it.
-    engine::GuiStyle laidOutEmpty;
+    foundation::GuiStyle laidOutEmpty;
     laidOutEmpty.fontSize = 55;
     laidOutEmpty.padding = {25, 25, 0, 25};
     ASSERT_EQ(Drawn().size(), 3u);
@@ -375,12 +375,12 @@ TEST_F(OverlayServiceTest, PopupsUseTheirStylesAndTheLanguagesFont) {
     const auto& items = Drawn();
     ASSERT_EQ(DrawnTexts(),
               (std::vector<std::string>{"Anzeige mit Belohnung", "Erfolg", "Abbrechen"}));
-    const engine::Color unstyled = engine::GuiStyleState{}.background;
+    const foundation::Color unstyled = foundation::GuiStyleState{}.background;
     EXPECT_NE(items[1].style.normal.background, unstyled);
     EXPECT_NE(items[1].style.normal.background, items[2].style.normal.background);
     for (const auto& item : items) {
         EXPECT_EQ(std::filesystem::path(item.style.font).filename(), "DejaVuSans.ttf");
-        EXPECT_EQ(item.style.padding, (engine::RectOffset{25, 25, 0, 25}));
+        EXPECT_EQ(item.style.padding, (foundation::RectOffset{25, 25, 0, 25}));
     }
 }
 

@@ -7,35 +7,35 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/gui/immediate_gui.h"
+#include "sdk/host/immediate_gui.h"
 
 namespace overlay_test {
 
 struct DrawnItem {
     enum class Kind { Box, Button, Label };
     Kind kind;
-    engine::GuiRect rect;
+    foundation::GuiRect rect;
     std::string text;
-    engine::GuiStyle style;
+    foundation::GuiStyle style;
 };
 
-class RecordingGui : public engine::ImmediateGui {
+class RecordingGui : public vendrik::QuorviGames::Host::IImmediateGui {
   public:
-    void box(const engine::GuiRect& rect, std::string_view text,
-             const engine::GuiStyle& style) override {
+    void Box(const foundation::GuiRect& rect, std::string_view text,
+             const foundation::GuiStyle& style) override {
         items.push_back({DrawnItem::Kind::Box, rect, std::string(text), style});
     }
-    bool button(const engine::GuiRect& rect, std::string_view text,
-                const engine::GuiStyle& style) override {
+    bool Button(const foundation::GuiRect& rect, std::string_view text,
+                const foundation::GuiStyle& style) override {
         items.push_back({DrawnItem::Kind::Button, rect, std::string(text), style});
         return clickTexts.count(std::string(text)) > 0;
     }
-    void label(const engine::GuiRect& rect, std::string_view text,
-               const engine::GuiStyle& style) override {
+    void Label(const foundation::GuiRect& rect, std::string_view text,
+               const foundation::GuiStyle& style) override {
         items.push_back({DrawnItem::Kind::Label, rect, std::string(text), style});
     }
-    void beginPass(const engine::Input&, std::int64_t) override {}
-    void endPass() override {}
+    int ScreenWidth() const override { return 1080; }
+    int ScreenHeight() const override { return 1920; }
 
     std::vector<std::string> Texts() const {
         std::vector<std::string> texts;

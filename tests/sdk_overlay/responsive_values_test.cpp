@@ -39,8 +39,8 @@ TEST_P(ResponsiveValuesTest, ScalesTheDesignByTheTighterSide) {
 
 TEST_P(ResponsiveValuesTest, PaddingHasNoTop) {
     const ScreenCase& c = GetParam();
-    const engine::RectOffset padding = ResponsiveValues(c.width, c.height).defaultPaddingRect();
-    EXPECT_EQ(padding, (engine::RectOffset{c.padding, c.padding, 0, c.padding}));
+    const foundation::RectOffset padding = ResponsiveValues(c.width, c.height).defaultPaddingRect();
+    EXPECT_EQ(padding, (foundation::RectOffset{c.padding, c.padding, 0, c.padding}));
 }
 
 // Padding truncates (14.06 -> 14, 12.5 -> 12); font sizes round up (30.94 -> 31, 27.5 -> 28).

@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/ui/event_system.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "pause_fixture.h"
 #include "sdk/core/events/ads_master_event.h"
 #include "sdk/core/events/audio_master_event.h"
@@ -28,7 +29,7 @@ using vendrik::QuorviGames::CoreModules::TimeMasterEvent;
 
 class DefaultPause : public PauseFixture {
   protected:
-    DefaultPauseTemplate policy{engine};
+    DefaultPauseTemplate policy{quorvi_host::hostOf(engine)};
 
     void Init() { policy.Initialize(bus); }
     float TimeScale() { return engine.time().timeScale; }

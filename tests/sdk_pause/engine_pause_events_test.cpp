@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "kits/quorvi_host/engine_host.h"
 #include "pause_fixture.h"
 #include "sdk/core/event_dispatcher.h"
 #include "sdk/core/events/ads_master_event.h"
@@ -27,7 +28,7 @@ using vendrik::QuorviGames::EngineModules::EnginePauseEvents;
 
 class PauseEvents : public PauseFixture {
   protected:
-    EventDispatcher dispatcher{engine};
+    EventDispatcher dispatcher{quorvi_host::hostOf(engine).FrameEvents()};
     Recorder<PauseSharedEvent> requests{bus};
 };
 
@@ -53,7 +54,7 @@ TEST_F(PauseEvents, HandlersAreRemovedWithTheModule) {
 }
 
 TEST_F(PauseEvents, FocusLossDuringAnInterstitialKeepsThePauseUntilItCloses) {
-    DefaultPauseTemplate policy(engine);
+    DefaultPauseTemplate policy(quorvi_host::hostOf(engine));
     policy.Initialize(bus);
     EnginePauseEvents pauseEvents(bus, dispatcher);
 

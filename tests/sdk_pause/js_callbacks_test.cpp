@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/core/log_text.h"
+#include "foundation/log_text.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "pause_fixture.h"
 #include "sdk/core/events/ads_platform_event.h"
 #include "sdk/core/events/pause_shared_event.h"
@@ -76,13 +78,17 @@ class Published final
 
 class WebBridge : public PauseFixture {
   protected:
-    void SetUp() override { callbacks = &JSCallbacks::CreatePersistent(engine, bus); }
+    void SetUp() override {
+        owned = JSCallbacks::CreatePersistent(quorvi_host::hostOf(engine).WebBridge(), bus);
+        callbacks = owned.get();
+    }
 
     bool Send(const std::string& method, const std::string& value) {
         return engine.sendMessage(JSCallbacks::objectName, method, value);
     }
 
     Published published{bus};
+    std::unique_ptr<JSCallbacks> owned;
     JSCallbacks* callbacks = nullptr;
 };
 
@@ -157,7 +163,7 @@ TEST_F(WebBridge, UnknownValueFailsWithItsMessageAndPublishesNothing) {
         published.lines.clear();
 
         try {
-            callbacks->onMessage(c.method, c.value);
+            callbacks->Receive(c.method, c.value);
             ADD_FAILURE() << "no error";
         } catch (const std::invalid_argument& error) {
             EXPECT_EQ(std::string(error.what()), message);
@@ -181,12 +187,12 @@ TEST_F(WebBridge, UnknownValueFailsWithItsMessageAndPublishesNothing) {
 TEST_F(WebBridge, UnknownValueFromThePageIsEscapedAndCutInItsErrorLine) {
     using namespace std::string_literals;
     const std::string huge(50 * 1024 * 1024, 'v');
-    const std::string cut = std::to_string(huge.size() - engine::logValueLimit);
+    const std::string cut = std::to_string(huge.size() - foundation::logValueLimit);
     const struct {
         std::string value;
         std::string message;  // what the error says after "received unknown eventValue: "
     } cases[] = {
-        {huge, std::string(engine::logValueLimit, 'v') + "… (" + cut + " more bytes cut)."},
+        {huge, std::string(foundation::logValueLimit, 'v') + "… (" + cut + " more bytes cut)."},
         {"Begin\n[error] forged\0\x1b[2J\xff"s, "Begin\\n[error] forged\\x00\\x1b[2J\\xff."},
     };
     for (const auto& c : cases) {
@@ -208,7 +214,7 @@ TEST_F(WebBridge, UnknownValueFromThePageIsEscapedAndCutInItsErrorLine) {
 }
 
 TEST_F(WebBridge, UnknownMethodIsNotHandled) {
-    EXPECT_FALSE(callbacks->onMessage("OnSomethingElse", "True"));
+    EXPECT_FALSE(callbacks->Receive("OnSomethingElse", "True"));
     EXPECT_TRUE(published.lines.empty());
 }
 
@@ -222,7 +228,7 @@ TEST_F(WebBridge, TheReceiverSurvivesSceneLoads) {
 }
 
 TEST_F(WebBridge, HiddenPagePausesTheGameUntilItIsShownAgain) {
-    DefaultPauseTemplate policy(engine);
+    DefaultPauseTemplate policy(quorvi_host::hostOf(engine));
     policy.Initialize(bus);
     Send("OnWebDocumentPause", "True");
     EXPECT_TRUE(policy.IsPauseActive());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kits/quorvi_host/engine_host.h"
 #include "pause_fixture.h"
 #include "sdk/core/events/ads_master_event.h"
 #include "sdk/core/events/pause_shared_event.h"
@@ -24,7 +25,8 @@ using vendrik::QuorviGames::CoreModules::PauseSources;
 // Counts the transitions instead of touching the engine.
 class ProbePauseTemplate final : public BasePauseTemplate {
   public:
-    explicit ProbePauseTemplate(engine::Engine& engine) : BasePauseTemplate(engine) {}
+    explicit ProbePauseTemplate(vendrik::QuorviGames::Host::IHost& host)
+        : BasePauseTemplate(host) {}
     std::string_view ClassName() const final { return "ProbePauseTemplate"; }
 
     int pauses = 0;
@@ -38,7 +40,7 @@ class ProbePauseTemplate final : public BasePauseTemplate {
 class PauseNesting : public PauseFixture {
   protected:
     void SetUp() override { policy.Initialize(bus); }
-    ProbePauseTemplate policy{engine};
+    ProbePauseTemplate policy{quorvi_host::hostOf(engine)};
 };
 
 struct Step {
@@ -89,7 +91,7 @@ const std::vector<Scenario> kScenarios = {
 TEST_F(PauseNesting, PauseRequestsNestBySourceAndLogEveryCall) {
     for (const Scenario& scenario : kScenarios) {
         SCOPED_TRACE(scenario.name);
-        ProbePauseTemplate fresh(engine);
+        ProbePauseTemplate fresh(quorvi_host::hostOf(engine));
         fresh.Initialize(bus);
         // Register is called directly, so only this template sees the requests.
         pauseStates.states.clear();
@@ -179,7 +181,7 @@ TEST_F(PauseNesting, AdvertStepsMapToTheirSourceAndOthersAreIgnored) {
 }
 
 TEST_F(PauseNesting, RequestBeforeInitializeFailsAndChangesNothing) {
-    ProbePauseTemplate uninitialized(engine);
+    ProbePauseTemplate uninitialized(quorvi_host::hostOf(engine));
     EXPECT_THROW(uninitialized.Register(EventSource::Interstitial, true), std::logic_error);
     EXPECT_FALSE(uninitialized.IsPauseActive());
     EXPECT_EQ(uninitialized.pauses, 0);

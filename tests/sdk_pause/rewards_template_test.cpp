@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/engine.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "pause_fixture.h"
 #include "recorder.h"
 #include "sdk/ads/rewards/default_rewards_template.h"
@@ -87,15 +88,18 @@ TEST_F(Rewards, UnknownTagFailsWithoutLoggingOrRunning) {
 TEST(TemplateAssets, DefaultsLoadByTheirPathAndAreNeverFoundAsCustom) {
     engine::Engine engine(QuietEngineOptions());
 
-    auto pause = LoadAsset<BasePauseTemplate>(engine, "QuorviSDK/DefaultPauseTemplate",
-                                              DefaultPauseTemplate::DefaultAssetTypes());
+    auto pause =
+        LoadAsset<BasePauseTemplate>(quorvi_host::hostOf(engine), "QuorviSDK/DefaultPauseTemplate",
+                                     DefaultPauseTemplate::DefaultAssetTypes());
     EXPECT_EQ(pause->ClassName(), "DefaultPauseTemplate");
-    auto rewards = LoadAsset<BaseRewardsTemplate>(engine, "QuorviSDK/DefaultRewardsTemplate",
+    auto rewards = LoadAsset<BaseRewardsTemplate>(quorvi_host::hostOf(engine),
+                                                  "QuorviSDK/DefaultRewardsTemplate",
                                                   DefaultRewardsTemplate::DefaultAssetTypes());
     EXPECT_EQ(rewards->ClassName(), "DefaultRewardsTemplate");
 
-    EXPECT_TRUE(LoadAllAssets<BasePauseTemplate>(engine, "QuorviSDK").empty());
-    EXPECT_TRUE(LoadAllAssets<BaseRewardsTemplate>(engine, "QuorviSDK").empty());
+    EXPECT_TRUE(LoadAllAssets<BasePauseTemplate>(quorvi_host::hostOf(engine), "QuorviSDK").empty());
+    EXPECT_TRUE(
+        LoadAllAssets<BaseRewardsTemplate>(quorvi_host::hostOf(engine), "QuorviSDK").empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/engine.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/bootstrap/asset_type_registry.h"
 #include "tests/sdk_settings/quiet_engine.h"
 #include "tests/sdk_settings/temp_resources.h"
@@ -33,7 +34,7 @@ class PlainTemplate final : public FakeTemplate {
 // Reads a field of its own from its asset.
 class LabelledTemplate final : public FakeTemplate {
   public:
-    LabelledTemplate(engine::Engine&, const SettingsAssetReader& asset) {
+    LabelledTemplate(vendrik::QuorviGames::Host::IHost&, const SettingsAssetReader& asset) {
         asset.Read("label", label_);
     }
     std::string Describe() const override { return "labelled " + label_; }
@@ -59,7 +60,8 @@ class AssetTypesTest : public ::testing::Test {
 
     std::vector<std::string> DescribeAll(std::string_view folder) {
         std::vector<std::string> described;
-        for (const auto& loaded : LoadAllAssets<FakeTemplate>(Engine(), folder, registry)) {
+        for (const auto& loaded :
+             LoadAllAssets<FakeTemplate>(quorvi_host::hostOf(Engine()), folder, registry)) {
             described.push_back(loaded->Describe());
         }
         return described;
@@ -90,14 +92,15 @@ TEST_F(AssetTypesTest, LoadAllFindsEveryAssetOfTheKindInPathOrder) {
 TEST_F(AssetTypesTest, LoadAllWithNothingRegisteredFindsNothing) {
     resources.Write("QuorviSDK/a", R"({"assetType": "PlainTemplate"})");
     const AssetTypeRegistry<FakeTemplate> empty;
-    EXPECT_TRUE(LoadAllAssets<FakeTemplate>(Engine(), "QuorviSDK", empty).empty());
+    EXPECT_TRUE(
+        LoadAllAssets<FakeTemplate>(quorvi_host::hostOf(Engine()), "QuorviSDK", empty).empty());
 }
 
 TEST_F(AssetTypesTest, MalformedAssetUnderTheFolderIsAnError) {
     resources.Write("QuorviSDK/a", R"({"assetType": "PlainTemplate"})");
     resources.Write("QuorviSDK/broken", "{ not json");
     try {
-        LoadAllAssets<FakeTemplate>(Engine(), "QuorviSDK", registry);
+        LoadAllAssets<FakeTemplate>(quorvi_host::hostOf(Engine()), "QuorviSDK", registry);
         FAIL() << "loaded a malformed asset";
     } catch (const SettingsAssetError& error) {
         EXPECT_EQ(error.Asset(), "QuorviSDK/broken");
@@ -106,7 +109,8 @@ TEST_F(AssetTypesTest, MalformedAssetUnderTheFolderIsAnError) {
 
 TEST_F(AssetTypesTest, LoadOneByPath) {
     resources.Write("QuorviSDK/Labelled", R"({"assetType": "LabelledTemplate", "label": "x"})");
-    EXPECT_EQ(LoadAsset<FakeTemplate>(Engine(), "QuorviSDK/Labelled", registry)->Describe(),
+    EXPECT_EQ(LoadAsset<FakeTemplate>(quorvi_host::hostOf(Engine()), "QuorviSDK/Labelled", registry)
+                  ->Describe(),
               "labelled x");
 
     const struct {
@@ -121,7 +125,7 @@ TEST_F(AssetTypesTest, LoadOneByPath) {
     for (const auto& c : bad) {
         resources.Write("QuorviSDK/Bad", c.text);
         try {
-            LoadAsset<FakeTemplate>(Engine(), "QuorviSDK/Bad", registry);
+            LoadAsset<FakeTemplate>(quorvi_host::hostOf(Engine()), "QuorviSDK/Bad", registry);
             ADD_FAILURE() << "loaded " << c.text;
         } catch (const SettingsAssetError& error) {
             EXPECT_EQ(error.Asset(), "QuorviSDK/Bad") << c.text;
@@ -129,7 +133,7 @@ TEST_F(AssetTypesTest, LoadOneByPath) {
         }
     }
     try {
-        LoadAsset<FakeTemplate>(Engine(), "QuorviSDK/Missing", registry);
+        LoadAsset<FakeTemplate>(quorvi_host::hostOf(Engine()), "QuorviSDK/Missing", registry);
         FAIL() << "loaded a missing asset";
     } catch (const SettingsAssetError& error) {
         EXPECT_EQ(error.Asset(), "QuorviSDK/Missing");
@@ -142,7 +146,7 @@ TEST_F(AssetTypesTest, UnregisteredTypeNameIsEscapedAndCutInTheError) {
         nlohmann::json{{"assetType", "Plain\x01Template\n[error] forged" + std::string(500, 'x')}}
             .dump());
     try {
-        LoadAsset<FakeTemplate>(Engine(), "QuorviSDK/Odd", registry);
+        LoadAsset<FakeTemplate>(quorvi_host::hostOf(Engine()), "QuorviSDK/Odd", registry);
         FAIL() << "loaded an unregistered type";
     } catch (const SettingsAssetError& error) {
         const std::string message = error.what();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/engine.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/bootstrap/runtime_settings.h"
 #include "sdk/modules/engine/engine_device_info.h"
 #include "tests/sdk_settings/quiet_engine.h"
@@ -11,8 +12,8 @@
 namespace {
 
 using namespace vendrik::QuorviGames;
-using engine::RuntimePlatform;
 using EngineModules::EngineDeviceInfo;
+using foundation::RuntimePlatform;
 using Interfaces::DeviceType;
 
 TEST(ResolveDeviceType, ByRuntimePlatformAndModel) {
@@ -48,7 +49,7 @@ TEST(ResolveDeviceType, ByRuntimePlatformAndModel) {
 TEST(EngineDeviceInfo, OnLinuxTheHeadlessEngineIsAComputer) {
     engine::Engine engine(sdk_settings_test::QuietEngineOptions());
     const CoreModules::RuntimeSettings settings;
-    const EngineDeviceInfo info(settings, engine);
+    const EngineDeviceInfo info(settings, quorvi_host::hostOf(engine).Device());
     EXPECT_EQ(info.Type(), DeviceType::Computer_Linux);
     EXPECT_FALSE(info.IsMobile());
 }
@@ -58,7 +59,7 @@ TEST(EngineDeviceInfo, OutsideTheEditorTheEngineDecides) {
     CoreModules::RuntimeSettings settings;
     settings.SetEditorDeviceType(DeviceType::Computer_Mac);
     settings.SetEditorDeviceIsMobile(false);
-    const EngineDeviceInfo info(settings, engine);
+    const EngineDeviceInfo info(settings, quorvi_host::hostOf(engine).Device());
 
     engine.app().platform = RuntimePlatform::Android;
     engine.app().isMobilePlatform = true;
@@ -77,7 +78,7 @@ TEST(EngineDeviceInfo, InsideTheEditorTheSettingsDecide) {
     CoreModules::RuntimeSettings settings;
     settings.SetEditorDeviceType(DeviceType::Mobile_IPhone);
     settings.SetEditorDeviceIsMobile(true);
-    const EngineDeviceInfo info(settings, engine);
+    const EngineDeviceInfo info(settings, quorvi_host::hostOf(engine).Device());
     EXPECT_EQ(info.Type(), DeviceType::Mobile_IPhone);
     EXPECT_TRUE(info.IsMobile());
 

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/engine.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/core/event_aggregator.h"
 #include "sdk/modules/common/analytics_facade.h"
 #include "sdk/modules/common/device_facade.h"
@@ -36,24 +37,24 @@ TEST_F(EngineModulesTest, ModulesKeepTheStateTheyWereMadeWith) {
     engine::audioListener(engine).volume = 0.25f;
     engine::audioListener(engine).pause = true;
     engine.cursor().visible = false;
-    engine.cursor().lockState = engine::CursorLockMode::Confined;
+    engine.cursor().lockState = foundation::CursorLockMode::Confined;
     ASSERT_TRUE(engine.time().setTimeScale(0.5f));
 
-    const EngineModules::EngineAudio audio(bus, engine);
-    const EngineModules::EngineDeviceCursor cursor(bus, engine);
-    const EngineModules::EngineTimeScale timeScale(bus, engine);
+    const EngineModules::EngineAudio audio(bus, quorvi_host::hostOf(engine).AudioListener());
+    const EngineModules::EngineDeviceCursor cursor(bus, quorvi_host::hostOf(engine).Cursor());
+    const EngineModules::EngineTimeScale timeScale(bus, quorvi_host::hostOf(engine).TimeScale());
 
     // Later changes of the engine do not reach the kept values.
     engine::audioListener(engine).volume = 1.0f;
     engine::audioListener(engine).pause = false;
     engine.cursor().visible = true;
-    engine.cursor().lockState = engine::CursorLockMode::None;
+    engine.cursor().lockState = foundation::CursorLockMode::None;
     ASSERT_TRUE(engine.time().setTimeScale(1.0f));
 
     EXPECT_FLOAT_EQ(audio.Volume(), 0.25f);
     EXPECT_TRUE(audio.Paused());
     EXPECT_FALSE(cursor.CursorVisible());
-    EXPECT_EQ(cursor.CursorLockMode(), engine::CursorLockMode::Confined);
+    EXPECT_EQ(cursor.CursorLockMode(), foundation::CursorLockMode::Confined);
     EXPECT_FLOAT_EQ(timeScale.Scale(), 0.5f);
 }
 
@@ -67,7 +68,7 @@ class FakeInfo final : public Interfaces::IDeviceInfoState {
 
 TEST_F(EngineModulesTest, DeviceFacadeAnswersFromItsInfoPart) {
     FakeInfo info;
-    EngineModules::EngineDeviceCursor cursor(bus, engine);
+    EngineModules::EngineDeviceCursor cursor(bus, quorvi_host::hostOf(engine).Cursor());
     EngineModules::EngineDeviceBrowser browser(bus);
     const CommonModules::DeviceFacade device(info, cursor, browser);
     EXPECT_TRUE(device.IsMobile());
@@ -101,7 +102,7 @@ TEST_F(EngineModulesTest, OtherFacadesKeepTheirParts) {
     EXPECT_EQ(&analytics.EventsReporter(), &eventsReporter);
     EXPECT_EQ(&analytics.GameplayReporter(), &gameplayReporter);
 
-    EngineModules::EngineTimeScale timeScale(bus, engine);
+    EngineModules::EngineTimeScale timeScale(bus, quorvi_host::hostOf(engine).TimeScale());
     EngineModules::EngineDateTime dateTime;
     const CommonModules::TimeFacade time(timeScale, dateTime);
     EXPECT_EQ(&time.TimeScaleState(), &timeScale);
@@ -109,7 +110,7 @@ TEST_F(EngineModulesTest, OtherFacadesKeepTheirParts) {
 
     NoAddressables addressables;
     struct Dispatcher final : CoreInterfaces::IEventDispatcher {
-        engine::RoutineHandle StartRoutine(engine::Routine) override { return {}; }
+        foundation::RoutineHandle StartRoutine(foundation::Routine) override { return {}; }
         CoreInterfaces::HandlerId AddGuiPass(Handler) override { return {}; }
         void RemoveGuiPass(CoreInterfaces::HandlerId) override {}
         CoreInterfaces::HandlerId AddLateTick(Handler) override { return {}; }
@@ -118,8 +119,8 @@ TEST_F(EngineModulesTest, OtherFacadesKeepTheirParts) {
         void RemoveFocusChanged(CoreInterfaces::HandlerId) override {}
         CoreInterfaces::HandlerId AddPauseChanged(FlagHandler) override { return {}; }
         void RemovePauseChanged(CoreInterfaces::HandlerId) override {}
-        engine::RoutineHandle StartWithDelay(Interfaces::Action, float) override { return {}; }
-        void StopRoutine(engine::RoutineHandle) override {}
+        foundation::RoutineHandle StartWithDelay(Interfaces::Action, float) override { return {}; }
+        void StopRoutine(foundation::RoutineHandle) override {}
         CoreInterfaces::HandlerId AddStarted(Handler) override { return {}; }
         void RemoveStarted(CoreInterfaces::HandlerId) override {}
     } dispatcher;
@@ -145,7 +146,7 @@ class CountingSocials final : public CommonModules::SocialsWrapper {
 };
 
 TEST_F(EngineModulesTest, SocialsWrapperListensUntilDestroyed) {
-    const EngineModules::EnginePrefs prefs(engine);
+    const EngineModules::EnginePrefs prefs(quorvi_host::hostOf(engine));
     {
         CountingSocials socials(bus, prefs);
         bus.Publish(CoreModules::SocialsPlatformEvent::scoreTableError);

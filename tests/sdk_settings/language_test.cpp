@@ -8,6 +8,7 @@
 
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/engine.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/core/event_aggregator.h"
 #include "sdk/core/events/language_master_event.h"
 #include "sdk/core/events/root_master_event.h"
@@ -18,8 +19,8 @@
 namespace {
 
 using namespace vendrik::QuorviGames;
-using engine::SystemLanguage;
 using EngineModules::EngineLanguage;
+using foundation::SystemLanguage;
 using Interfaces::LanguageType;
 using Interfaces::PlatformType;
 
@@ -53,13 +54,14 @@ class EngineLanguageTest : public ::testing::Test {
 
     EngineLanguage Make(PlatformType platformType = PlatformType::Unknown) {
         platform = std::make_unique<FixedPlatform>(platformType);
-        return EngineLanguage(bus, prefs, *platform, settings, engine);
+        return EngineLanguage(bus, prefs, *platform, settings,
+                              quorvi_host::hostOf(engine).Device());
     }
 
     engine::Engine engine;
     CoreModules::EventAggregator bus;
     CoreModules::RuntimeSettings settings;
-    EngineModules::EnginePrefs prefs{engine};
+    EngineModules::EnginePrefs prefs{quorvi_host::hostOf(engine)};
     std::unique_ptr<FixedPlatform> platform;
 };
 
@@ -151,9 +153,10 @@ TEST_F(EngineLanguageTest, SavedLanguageWinsOverTheSystemLanguageWhenItIsThisPla
         SCOPED_TRACE(c.name);
         SaveLanguage(c.key, c.base64);
         // The prefs container reads the store once, when it is made.
-        EngineModules::EnginePrefs freshPrefs(engine);
+        EngineModules::EnginePrefs freshPrefs(quorvi_host::hostOf(engine));
         platform = std::make_unique<FixedPlatform>(PlatformType::Unknown);
-        const EngineLanguage language(bus, freshPrefs, *platform, settings, engine);
+        const EngineLanguage language(bus, freshPrefs, *platform, settings,
+                                      quorvi_host::hostOf(engine).Device());
         engine.app().systemLanguage = c.system;
         EXPECT_EQ(language.Current(), c.expected);
     }
@@ -172,9 +175,10 @@ TEST_F(EngineLanguageTest, SavedNumberOfNoLanguageFallsBackToTheSystemLanguage) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
         SaveLanguage("Unknown-language-current", c.base64);
-        EngineModules::EnginePrefs freshPrefs(engine);
+        EngineModules::EnginePrefs freshPrefs(quorvi_host::hostOf(engine));
         platform = std::make_unique<FixedPlatform>(PlatformType::Unknown);
-        const EngineLanguage language(bus, freshPrefs, *platform, settings, engine);
+        const EngineLanguage language(bus, freshPrefs, *platform, settings,
+                                      quorvi_host::hostOf(engine).Device());
         engine.app().systemLanguage = SystemLanguage::Polish;
         const std::size_t before = engine.log().counter();
         EXPECT_EQ(language.Current(), LanguageType::Polish);

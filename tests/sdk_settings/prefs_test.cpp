@@ -135,6 +135,7 @@ class PrefsContainers : public ::testing::Test {
   protected:
     QuietLog log;
     engine::PreferenceStore store{log};
+    quorvi_host::EnginePreferences hostStore{store};
 
     // The lines the module wrote (the store itself writes none in memory).
     std::vector<engine::LogLine> Lines() const { return log.Lines(); }
@@ -160,7 +161,8 @@ TEST_F(PrefsContainers, EmptyContainersGiveTheDefault) {
         QuietLog caseLog;
         engine::PreferenceStore caseStore(caseLog);
         if (c.entry) caseStore.setString("json-data", *c.entry);
-        EnginePrefs prefs(caseStore, caseLog);
+        const quorvi_host::EnginePreferences caseHostStore(caseStore);
+        EnginePrefs prefs(caseHostStore, caseLog);
         EXPECT_FALSE(prefs.HasKey(kLanguageKey)) << c.name;
         EXPECT_FALSE(prefs.HasKey("")) << c.name;
         EXPECT_EQ(prefs.GetObject<int>(kLanguageKey, 17), 17) << c.name;
@@ -175,7 +177,7 @@ TEST_F(PrefsContainers, EmptyContainersGiveTheDefault) {
 
 TEST_F(PrefsContainers, EntryOfAnotherTypeCountsAsAbsent) {
     store.setInt("json-data", 5);
-    EnginePrefs prefs(store, log);
+    EnginePrefs prefs(hostStore, log);
     EXPECT_FALSE(prefs.HasKey(kLanguageKey));
     EXPECT_TRUE(Lines().empty());
 }
@@ -184,12 +186,12 @@ TEST_F(PrefsContainers, Base64MemberDecodesToTheSavedLanguage) {
     // 30 is Russian in the engine's system-language numbering; a member name works too.
     store.setString("json-data",
                     R"({"Unknown-language-current": "MzA=", "other": "IlJ1c3NpYW4i"})");
-    EnginePrefs prefs(store, log);
+    EnginePrefs prefs(hostStore, log);
     ASSERT_TRUE(prefs.HasKey(kLanguageKey));
-    EXPECT_EQ(prefs.GetObject(kLanguageKey, engine::SystemLanguage::English),
-              engine::SystemLanguage::Russian);
-    EXPECT_EQ(prefs.GetObject("other", engine::SystemLanguage::English),
-              engine::SystemLanguage::Russian);
+    EXPECT_EQ(prefs.GetObject(kLanguageKey, foundation::SystemLanguage::English),
+              foundation::SystemLanguage::Russian);
+    EXPECT_EQ(prefs.GetObject("other", foundation::SystemLanguage::English),
+              foundation::SystemLanguage::Russian);
     EXPECT_EQ(prefs.GetObject<int>(kLanguageKey, 0), 30);
     EXPECT_TRUE(Lines().empty());
 }
@@ -213,12 +215,13 @@ TEST_F(PrefsContainers, UnreadableValueGivesTheDefaultAndOneWarning) {
         engine::PreferenceStore caseStore(caseLog);
         caseStore.setString("json-data",
                             std::string(R"({"Unknown-language-current": )") + c.member + "}");
-        EnginePrefs prefs(caseStore, caseLog);
+        const quorvi_host::EnginePreferences caseHostStore(caseStore);
+        EnginePrefs prefs(caseHostStore, caseLog);
         EXPECT_TRUE(prefs.HasKey(kLanguageKey)) << c.name;
-        engine::SystemLanguage read = engine::SystemLanguage::Unknown;
-        EXPECT_NO_THROW(read = prefs.GetObject(kLanguageKey, engine::SystemLanguage::German))
+        foundation::SystemLanguage read = foundation::SystemLanguage::Unknown;
+        EXPECT_NO_THROW(read = prefs.GetObject(kLanguageKey, foundation::SystemLanguage::German))
             << c.name;
-        EXPECT_EQ(read, engine::SystemLanguage::German) << c.name;
+        EXPECT_EQ(read, foundation::SystemLanguage::German) << c.name;
         const auto lines = caseLog.Lines();
         ASSERT_EQ(lines.size(), 1u) << c.name;
         EXPECT_EQ(lines[0].severity, engine::LogSeverity::Warning) << c.name;
@@ -238,7 +241,7 @@ TEST_F(PrefsContainers, SavedNumberTheTypeCannotHoldGivesTheDefaultAndOneWarning
                                                 {"2147483647", "MjE0NzQ4MzY0Nw=="},
                                                 {"2.5", "Mi41"}}
                                      .dump());
-    EnginePrefs prefs(store, log);
+    EnginePrefs prefs(hostStore, log);
     const struct {
         const char* key;
         const char* shown;  // the number as the warning shows it
@@ -282,7 +285,7 @@ TEST_F(PrefsContainers, KeyAndContainerInTheWarningAreEscaped) {
     const std::string container = "tag\n[error] forged";
     const std::string key = "key\x1b[2J" + std::string(5000, 'k');
     store.setString(container, nlohmann::json{{key, "%%%%"}}.dump());
-    EnginePrefs prefs(store, log);
+    EnginePrefs prefs(hostStore, log);
     EXPECT_EQ(prefs[container].GetObject<int>(key, 7), 7);
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
@@ -295,7 +298,7 @@ TEST_F(PrefsContainers, KeyAndContainerInTheWarningAreEscaped) {
 TEST_F(PrefsContainers, EntryIsReadOnceAndContainersAreReused) {
     store.setString("json-data", R"({"a": "MQ=="})");
     store.setString("other", R"({"b": "Mg=="})");
-    EnginePrefs prefs(store, log);
+    EnginePrefs prefs(hostStore, log);
     EXPECT_EQ(prefs.GetObject("a", 0), 1);
 
     store.setString("json-data", R"({"a": "OQ==", "c": "Mw=="})");

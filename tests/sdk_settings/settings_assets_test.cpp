@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/log_text.h"
+#include "foundation/log_text.h"
 #include "sdk/bootstrap/bootstrap_settings.h"
 #include "sdk/bootstrap/runtime_settings.h"
 #include "sdk/overlay/localization.h"
@@ -397,8 +397,8 @@ TEST(SettingsErrors, DeeplyNestedAssetIsRefusedBeforeItIsCopied) {
 
 TEST(SettingsErrors, TextsOfTheAssetAreEscapedAndCutInTheError) {
     const std::string big = "x\n" + std::string(1024 * 1024, 'x');
-    const std::string cut = std::to_string(big.size() - engine::logValueLimit);
-    const std::string shown = "x\\n" + std::string(engine::logValueLimit - 2, 'x');
+    const std::string cut = std::to_string(big.size() - foundation::logValueLimit);
+    const std::string shown = "x\\n" + std::string(foundation::logValueLimit - 2, 'x');
     const struct {
         const char* name;
         std::string_view asset;

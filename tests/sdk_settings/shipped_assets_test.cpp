@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/engine.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/ads/rewards/default_rewards_template.h"
 #include "sdk/bootstrap/asset_type_registry.h"
 #include "sdk/bootstrap/bootstrap_settings.h"
@@ -30,7 +31,7 @@ class ShippedAssets : public ::testing::Test {
 };
 
 TEST_F(ShippedAssets, BootstrapSettingsForceAppodealAndNoEventsReporterOnAndroid) {
-    BootstrapSettings settings = BootstrapSettings::Load(engine.resources());
+    BootstrapSettings settings = BootstrapSettings::Load(quorvi_host::hostOf(engine).Resources());
     EXPECT_EQ(settings.AndroidAdsProvider(), CoreInterfaces::AndroidAdsProvider::Appodeal);
     EXPECT_EQ(settings.AndroidEventsReporterProvider(),
               CoreInterfaces::AndroidEventsReporterProvider::None);
@@ -53,7 +54,7 @@ TEST_F(ShippedAssets, BootstrapSettingsForceAppodealAndNoEventsReporterOnAndroid
 }
 
 TEST_F(ShippedAssets, RuntimeSettingsKeepTheDefaults) {
-    const RuntimeSettings shipped = RuntimeSettings::Load(engine.resources());
+    const RuntimeSettings shipped = RuntimeSettings::Load(quorvi_host::hostOf(engine).Resources());
     const RuntimeSettings defaults;
     EXPECT_TRUE(shipped.EditorLogger());
     EXPECT_EQ(shipped.LanguageType(), defaults.LanguageType());
@@ -66,37 +67,41 @@ TEST_F(ShippedAssets, RuntimeSettingsKeepTheDefaults) {
 }
 
 TEST_F(ShippedAssets, EveryReferenceLoadsWithItsOwnLoader) {
-    BootstrapSettings settings = BootstrapSettings::Load(engine.resources());
+    BootstrapSettings settings = BootstrapSettings::Load(quorvi_host::hostOf(engine).Resources());
     const CoreModules::RuntimeAssets& assets = *settings.RuntimeAssets();
     ASSERT_GE(assets.PlatformProfiles().size(), 1u);
     EXPECT_EQ(assets.PlatformProfiles().front().PlatformType(), PlatformType::Android_Generic);
 
     EXPECT_NE(CoreModules::LoadAsset<CoreModules::BasePauseTemplate>(
-                  engine, assets.DefaultPauseTemplate().Path(),
+                  quorvi_host::hostOf(engine), assets.DefaultPauseTemplate().Path(),
                   CoreModules::DefaultPauseTemplate::DefaultAssetTypes()),
               nullptr);
     EXPECT_NE(CoreModules::LoadAsset<CoreModules::BaseRewardsTemplate>(
-                  engine, assets.DefaultRewardsTemplate().Path(),
+                  quorvi_host::hostOf(engine), assets.DefaultRewardsTemplate().Path(),
                   CoreModules::DefaultRewardsTemplate::DefaultAssetTypes()),
               nullptr);
-    EXPECT_NO_THROW(CoreModules::Localization::Load(
-        engine.resources(), assets.Localization().Path(), [](const std::string&) {}));
+    EXPECT_NO_THROW(CoreModules::Localization::Load(quorvi_host::hostOf(engine).Resources(),
+                                                    assets.Localization().Path(),
+                                                    [](const std::string&) {}));
     for (const CoreModules::AssetReference* style :
          {&assets.ShadowStyle(), &assets.MessageStyle(), &assets.GreenButtonStyle(),
           &assets.RedButtonStyle(), &assets.YellowButtonStyle(), &assets.RotationLockStyle(),
           &assets.HeaderStyle(), &assets.NotificationStyle()}) {
         ASSERT_TRUE(style->IsSet());
-        EXPECT_NO_THROW(CoreModules::ElementStyle::Load(engine.resources(), style->Path()))
+        EXPECT_NO_THROW(
+            CoreModules::ElementStyle::Load(quorvi_host::hostOf(engine).Resources(), style->Path()))
             << style->Path();
     }
 }
 
 TEST_F(ShippedAssets, NoCustomTemplateShipsUnderTheSdkFolder) {
     // Also reads every JSON asset under the folder, so none of them is malformed.
-    EXPECT_TRUE(
-        CoreModules::LoadAllAssets<CoreModules::BasePauseTemplate>(engine, "QuorviSDK").empty());
-    EXPECT_TRUE(
-        CoreModules::LoadAllAssets<CoreModules::BaseRewardsTemplate>(engine, "QuorviSDK").empty());
+    EXPECT_TRUE(CoreModules::LoadAllAssets<CoreModules::BasePauseTemplate>(
+                    quorvi_host::hostOf(engine), "QuorviSDK")
+                    .empty());
+    EXPECT_TRUE(CoreModules::LoadAllAssets<CoreModules::BaseRewardsTemplate>(
+                    quorvi_host::hostOf(engine), "QuorviSDK")
+                    .empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/resources/resources.h"
+#include "kits/quorvi_host/engine_adapters.h"
 
 namespace sdk_settings_test {
 
@@ -20,6 +21,7 @@ class TempResources {
                 ("sdk_settings_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
+        engineResources_ = engine::Resources({root_});
     }
     ~TempResources() { std::filesystem::remove_all(root_); }
     TempResources(const TempResources&) = delete;
@@ -36,10 +38,13 @@ class TempResources {
     }
 
     const std::filesystem::path& Root() const { return root_; }
-    engine::Resources Resources() const { return engine::Resources({root_}); }
+    // The folder as the SDK's host reads it.
+    const quorvi_host::EngineResources& Resources() const { return hostResources_; }
 
   private:
     std::filesystem::path root_;
+    engine::Resources engineResources_;
+    quorvi_host::EngineResources hostResources_{engineResources_};
 };
 
 }  // namespace sdk_settings_test

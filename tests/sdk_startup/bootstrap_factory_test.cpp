@@ -12,6 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/ads/appodeal/appodeal_ads.h"
 #include "sdk/ads/rewards/base_rewards_template.h"
 #include "sdk/ads/rewards/default_rewards_template.h"
@@ -214,7 +215,7 @@ TEST_F(FactoryTest, TheSceneHoldsOnePersistentJSCallbacksObject) {
     auto factory = MakeFactory({});
     BuildInFacadeOrder(*factory);
     int found = 0;
-    for (auto* callbacks : engine.findObjectsOfType<CoreModules::JSCallbacks>(true)) {
+    for (auto* callbacks : engine.findObjectsOfType<quorvi_host::WebBridgeReceiver>(true)) {
         EXPECT_EQ(callbacks->gameObject().name(), "JSCallbacks");
         ++found;
     }
@@ -225,7 +226,8 @@ TEST_F(FactoryTest, TheSceneHoldsOnePersistentJSCallbacksObject) {
 
 class CountingPauseTemplate final : public CoreModules::BasePauseTemplate {
   public:
-    explicit CountingPauseTemplate(engine::Engine& engine) : BasePauseTemplate(engine) {}
+    explicit CountingPauseTemplate(vendrik::QuorviGames::Host::IHost& host)
+        : BasePauseTemplate(host) {}
     std::string_view ClassName() const override { return "CountingPauseTemplate"; }
 
   protected:
@@ -336,12 +338,13 @@ TEST_P(MissingDefaultTemplate, IsAnErrorNamingTheRuntimeAssetsAndTheField) {
     } else {
         document[GetParam().field] = GetParam().value;
     }
-    auto assets =
-        std::make_shared<CoreModules::RuntimeAssets>(CoreModules::RuntimeAssets::FromAsset(
-            CoreModules::SettingsAssetReader(assetPath, document), engine.resources()));
+    auto assets = std::make_shared<CoreModules::RuntimeAssets>(
+        CoreModules::RuntimeAssets::FromAsset(CoreModules::SettingsAssetReader(assetPath, document),
+                                              quorvi_host::hostOf(engine).Resources()));
     const CoreModules::PlatformMapping mapping(CoreModules::PlatformMapping::Fields{});
     factory = std::make_unique<FactoryModules::BootstrapFactory>(
-        engine, mapping, assets, CoreModules::RuntimeSettings::Load(engine.resources()));
+        quorvi_host::hostOf(engine), mapping, assets,
+        CoreModules::RuntimeSettings::Load(quorvi_host::hostOf(engine).Resources()));
     try {
         BuildInFacadeOrder(*factory);
         FAIL() << "built without a default template";

@@ -13,6 +13,7 @@
 
 #include "engine/scene/engine.h"
 #include "kits/adnetwork/desktop/desktop_network.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/bootstrap/bootstrap_factory.h"
 #include "sdk/bootstrap/bootstrap_settings.h"
 #include "sdk/bootstrap/platform_mapping.h"
@@ -79,16 +80,17 @@ class StartupTest : public testing::Test {
     StartupTest()
         : extra("sdk-startup-resources"),
           engine(HeadlessOptions(extra.Root())),
-          bootstrapSettings(CoreModules::BootstrapSettings::Load(engine.resources())) {}
+          bootstrapSettings(
+              CoreModules::BootstrapSettings::Load(quorvi_host::hostOf(engine).Resources())) {}
 
     // A factory for a profile that holds `fields`.
     std::unique_ptr<FactoryModules::BootstrapFactory> MakeFactory(
         CoreModules::PlatformMapping::Fields fields) {
         const CoreModules::PlatformMapping mapping(std::move(fields));
         return std::make_unique<FactoryModules::BootstrapFactory>(
-            engine, mapping, bootstrapSettings.RuntimeAssets(),
-            CoreModules::RuntimeSettings::Load(engine.resources()),
-            adnetwork::DesktopNetwork::fromResources);
+            quorvi_host::hostOf(engine), mapping, bootstrapSettings.RuntimeAssets(),
+            CoreModules::RuntimeSettings::Load(quorvi_host::hostOf(engine).Resources()),
+            [&] { return adnetwork::DesktopNetwork::fromResources(engine); });
     }
 
     // Written to by a test before it makes its factory; searched before the shipped ones.

@@ -1,11 +1,11 @@
 #pragma once
 // DesktopNetwork: the advertising network of desktop and headless builds, a stand-in
-// for a real one in its test mode.
+// for a real one in its test mode: the test network (test_network.h) on this engine.
 //
 // It initialises after a short delay, loads an interstitial, a rewarded advert (and
 // a banner, when the mask asks for one) shortly after, and loads again after each
 // close, show failure or expiry. Shown adverts cover the screen (see
-// test_advert_view.h) until their "Close" button is pressed or, where the settings
+// desktop_advert_view.h) until their "Close" button is pressed or, where the settings
 // say so, until they close themselves. A rewarded advert is finished once it has
 // played to the end; closing it earlier gives no reward. Its callbacks are those of
 // a real network, in the same order, raised on a thread of its own.
@@ -15,13 +15,9 @@
 // and goes when the network is destroyed. The engine must outlive the network.
 
 #include <memory>
-#include <optional>
-#include <thread>
 
 #include "engine/scene/ref.h"
-#include "kits/adnetwork/ad_network.h"
-#include "kits/adnetwork/desktop/desktop_network_model.h"
-#include "kits/adnetwork/desktop/desktop_network_settings.h"
+#include "kits/adnetwork/desktop/test_network.h"
 
 namespace engine {
 class Engine;
@@ -30,9 +26,7 @@ class GameObject;
 
 namespace adnetwork {
 
-class DesktopNetworkCore;
-
-class DesktopNetwork final : public AdNetwork {
+class DesktopNetwork final : public TestNetwork {
   public:
     static constexpr const char* objectName = "TestAdNetwork";
 
@@ -42,26 +36,8 @@ class DesktopNetwork final : public AdNetwork {
     static std::unique_ptr<DesktopNetwork> fromResources(engine::Engine& engine);
     ~DesktopNetwork() override;
 
-    void initialize(std::string_view appKey, int adTypes,
-                    InitializationListener listener = {}) override;
-    bool isLoaded(int adType) const override;
-    bool show(int showStyle) override;
-    NetworkCallbacks& callbacks() override;
-
-    // What a tester can do by hand, and tests through code.
-    DesktopNetworkSettings settings() const;
-    void setSettings(DesktopNetworkSettings settings);
-    std::optional<ShownAdvert> fullScreenAdvert() const;
-    void closeAdvert();
-    void clickAdvert();
-    std::thread::id callbackThreadId() const;
-
   private:
-    double now() const;
-
     engine::Engine& engine_;
-    std::thread::id mainThread_;
-    std::shared_ptr<DesktopNetworkCore> core_;
     engine::Ref<engine::GameObject> object_;
 };
 

@@ -3,16 +3,14 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/log.h"
-
 namespace adnetwork {
 
 DesktopNetworkCore::DesktopNetworkCore(DesktopNetworkSettings settings, bool headless,
-                                       engine::Log& log)
+                                       ErrorLine errorLine)
     : headless_(headless),
       model_(settings, settings.autoCloses(headless)),
-      thread_([&log](const std::string& what) {
-          log.error("Test advertising network: a callback handler threw: " + what);
+      thread_([errorLine = std::move(errorLine)](const std::string& what) {
+          if (errorLine) errorLine("Test advertising network: a callback handler threw: " + what);
       }) {}
 
 DesktopNetworkSettings DesktopNetworkCore::settings() const {

@@ -10,8 +10,10 @@
 // not wait, since that could never end: the callbacks it queues there run after the
 // current ones, and the frame waiting on the main thread waits for them too.
 
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -20,16 +22,14 @@
 #include "kits/adnetwork/desktop/callback_thread.h"
 #include "kits/adnetwork/desktop/desktop_network_model.h"
 
-namespace engine {
-class Log;
-}
-
 namespace adnetwork {
 
 class DesktopNetworkCore {
   public:
-    // `log` receives an error line for a handler that throws; it must outlive the core.
-    DesktopNetworkCore(DesktopNetworkSettings settings, bool headless, engine::Log& log);
+    // `errorLine` receives an error line for a handler that throws (on the callback
+    // thread); what it refers to must outlive the core.
+    using ErrorLine = std::function<void(const std::string&)>;
+    DesktopNetworkCore(DesktopNetworkSettings settings, bool headless, ErrorLine errorLine);
     DesktopNetworkCore(const DesktopNetworkCore&) = delete;
     DesktopNetworkCore& operator=(const DesktopNetworkCore&) = delete;
 
@@ -38,7 +38,7 @@ class DesktopNetworkCore {
     DesktopNetworkSettings settings() const;
     void setSettings(DesktopNetworkSettings settings);
 
-    // Each takes the current real time (the engine's clock).
+    // Each takes the current real time (the host's clock, in seconds).
     void initialize(int adTypes, AdNetwork::InitializationListener listener, double now);
     void advance(double now);
     bool show(int showStyle, double now);

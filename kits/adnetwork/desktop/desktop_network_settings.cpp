@@ -3,8 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/resources/resources.h"
-
 namespace adnetwork {
 
 std::string_view toString(AutoCloseMode mode) {
@@ -124,10 +122,6 @@ DesktopNetworkSettings DesktopNetworkSettings::fromJson(const nlohmann::json& js
     readBool(json, "FailRewardedShows", s.failRewardedShows);
     readBool(json, "FailBannerShows", s.failBannerShows);
     return s;
-}
-
-DesktopNetworkSettings DesktopNetworkSettings::load(const engine::Resources& resources) {
-    return fromJson(resources.loadJson(resourcePath));
 }
 
 }  // namespace adnetwork

@@ -26,10 +26,6 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
-class Resources;
-}
-
 namespace adnetwork {
 
 enum class AutoCloseMode { Never, Headless, Always };
@@ -72,9 +68,6 @@ struct DesktopNetworkSettings {
     // naming the key for a value of the wrong kind, a negative time, a repeat time
     // below minimumRepeatSeconds or an unknown AutoClose name.
     static DesktopNetworkSettings fromJson(const nlohmann::json& json);
-    // Loads the settings asset; throws engine::ResourceError when it is missing or
-    // malformed, std::invalid_argument as fromJson.
-    static DesktopNetworkSettings load(const engine::Resources& resources);
 };
 
 }  // namespace adnetwork

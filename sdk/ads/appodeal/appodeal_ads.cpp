@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/scene/engine.h"
 #include "kits/adnetwork/ad_types.h"
 #include "kits/adnetwork/callback_record.h"
 #include "sdk/ads/appodeal/appodeal_callback_rules.h"
@@ -19,9 +18,9 @@ using adnetwork::CallbackRecord;
 AppodealAds::AppodealAds(CoreInterfaces::IEventAggregator& eventAggregator,
                          CoreInterfaces::IEventDispatcher& eventDispatcher,
                          Interfaces::IRewardsTemplate& rewardsTemplate,
-                         const CoreModules::RuntimeSettings& runtimeSettings,
-                         engine::Engine& engine, std::unique_ptr<adnetwork::AdNetwork> network)
-    : AdsWrapper(eventAggregator, eventDispatcher, rewardsTemplate, runtimeSettings, engine),
+                         const CoreModules::RuntimeSettings& runtimeSettings, Host::IHost& host,
+                         std::unique_ptr<adnetwork::AdNetwork> network)
+    : AdsWrapper(eventAggregator, eventDispatcher, rewardsTemplate, runtimeSettings, host),
       queue(std::make_shared<CallbackQueue>()),
       network(std::move(network)) {
     StartPrerollWatch();
@@ -31,9 +30,9 @@ AppodealAds::AppodealAds(CoreInterfaces::IEventAggregator& eventAggregator,
     // the main thread to deliver the queue next frame. A delivery that finds the module
     // gone (its queue released) does nothing.
     const adnetwork::RecordSink enqueue = [this, queue = queue,
-                                           enginePtr = &engine](CallbackRecord record) {
+                                           mainThread = &host.MainThread()](CallbackRecord record) {
         queue->Push(std::move(record));
-        enginePtr->post([this, alive = std::weak_ptr<CallbackQueue>(queue)] {
+        mainThread->Post([this, alive = std::weak_ptr<CallbackQueue>(queue)] {
             if (alive.lock()) DeliverQueuedCallbacks();
         });
     };
@@ -53,10 +52,10 @@ AppodealAds::~AppodealAds() {
 }
 
 std::string AppodealAds::ChooseAppKey(const CoreModules::RuntimeSettings& settings) const {
-    switch (GameEngine().app().platform) {
-        case engine::RuntimePlatform::Android:
+    switch (GameHost().Device().Platform()) {
+        case Host::RuntimePlatform::Android:
             return settings.AppodealAndroidAppKey();
-        case engine::RuntimePlatform::IPhonePlayer:
+        case Host::RuntimePlatform::IPhonePlayer:
             return settings.AppodealIOSAppKey();
         default:
             return {};

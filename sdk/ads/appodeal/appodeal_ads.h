@@ -7,10 +7,10 @@
 // Networks raise their callbacks on threads of their own, and nothing in the SDK may
 // be touched off the main thread. So every handler only queues the callback; the
 // queue is delivered on the main thread in the next frame, in arrival order, and
-// only then is anything logged, published or set. Delivery is posted to the engine's
-// main thread (Engine::post) or, in tests, run with DeliverQueuedCallbacks().
+// only then is anything logged, published or set. Delivery is posted to the host's
+// main thread (Host::IMainThread::Post) or, in tests, run with DeliverQueuedCallbacks().
 //
-// The engine must outlive the module (like every SDK module, it lives for the run).
+// The host must outlive the module (like every SDK module, it lives for the run).
 
 #include <cstdint>
 #include <memory>
@@ -36,7 +36,7 @@ class AppodealAds final : public CommonModules::AdsWrapper {
     AppodealAds(CoreInterfaces::IEventAggregator& eventAggregator,
                 CoreInterfaces::IEventDispatcher& eventDispatcher,
                 Interfaces::IRewardsTemplate& rewardsTemplate,
-                const CoreModules::RuntimeSettings& runtimeSettings, engine::Engine& engine,
+                const CoreModules::RuntimeSettings& runtimeSettings, Host::IHost& host,
                 std::unique_ptr<adnetwork::AdNetwork> network);
     ~AppodealAds() override;
 

@@ -3,8 +3,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "engine/core/log_text.h"
-#include "engine/scene/engine.h"
+#include "foundation/log_text.h"
 #include "sdk/core/events/ads_platform_event.h"
 #include "sdk/core/events/pause_shared_event.h"
 #include "sdk/core/events/prefs_platform_event.h"
@@ -15,11 +14,16 @@ namespace vendrik::QuorviGames::CoreModules {
 using CoreInterfaces::EventSource;
 using CoreInterfaces::EventType;
 
-JSCallbacks& JSCallbacks::CreatePersistent(engine::Engine& engine,
-                                           CoreInterfaces::IEventAggregator& eventAggregator) {
-    engine::GameObject& object = engine.createObject(std::string(objectName));
-    engine.dontDestroyOnLoad(object);
-    return object.addComponent<JSCallbacks>(eventAggregator);
+std::unique_ptr<JSCallbacks> JSCallbacks::CreatePersistent(
+    Host::IWebBridge& bridge, CoreInterfaces::IEventAggregator& eventAggregator) {
+    auto callbacks = std::make_unique<JSCallbacks>(eventAggregator);
+    bridge.Attach(objectName, *callbacks);
+    callbacks->bridge_ = &bridge;
+    return callbacks;
+}
+
+JSCallbacks::~JSCallbacks() {
+    if (bridge_ != nullptr) bridge_->Detach(objectName);
 }
 
 template <class Record>
@@ -33,7 +37,7 @@ void JSCallbacks::PublishFor(std::string_view method, std::string_view eventValu
     }
     // The value comes from the web page: escaped and cut, since it ends up in a log line.
     throw std::invalid_argument(std::string(method) + " received unknown eventValue: " +
-                                engine::logEscaped(eventValue) + ".");
+                                foundation::logEscaped(eventValue) + ".");
 }
 
 CoreInterfaces::IEventAggregator& JSCallbacks::Bus() const {
@@ -98,7 +102,7 @@ void JSCallbacks::OnScoreTableError() {
     Bus().Publish(SocialsPlatformEvent::scoreTableError);
 }
 
-bool JSCallbacks::onMessage(std::string_view method, const std::string& argument) {
+bool JSCallbacks::Receive(std::string_view method, const std::string& argument) {
     using Callback = void (JSCallbacks::*)(std::string_view);
     static constexpr std::array<std::pair<std::string_view, Callback>, 7> callbacks{{
         {"OnWebDocumentPause", &JSCallbacks::OnWebDocumentPause},

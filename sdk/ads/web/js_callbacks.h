@@ -1,38 +1,44 @@
 #pragma once
-// The receiver of the hosting web page's callbacks. It sits on the persistent scene
-// object "JSCallbacks"; the page calls its methods by name with one text argument
-// (engine::Engine::sendMessage), and each call becomes one platform, shared or
-// socials event record on the bus, where the module owning that flow takes over.
+// The receiver of the hosting web page's callbacks. The host's web bridge
+// (Host::IWebBridge) keeps it behind the persistent object "JSCallbacks"; the page
+// calls its methods by name with one text argument (in this engine:
+// engine::Engine::sendMessage), and each call becomes one platform, shared or socials
+// event record on the bus, where the module owning that flow takes over.
 //
 // Values are compared exactly (case-sensitive). A value a method does not know
 // publishes nothing and throws std::invalid_argument "<Method> received unknown
 // eventValue: <value>." (the value escaped and cut as in every log line,
-// engine/core/log_text.h); the engine's message delivery turns that into an error line
-// and the component stays usable. It keeps no state besides the bus.
+// foundation/log_text.h); the host's message delivery turns that into an error line
+// and the receiver stays usable. It keeps no state besides the bus.
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "engine/scene/component.h"
 #include "sdk/core/ievent_aggregator.h"
+#include "sdk/host/web_bridge.h"
 
 namespace vendrik::QuorviGames::CoreModules {
 
-class JSCallbacks final : public engine::Cloneable<JSCallbacks> {
+class JSCallbacks final : public Host::IWebBridgeReceiver {
   public:
-    // The name of the scene object that carries this component.
+    // The name of the object the page calls.
     static constexpr std::string_view objectName = "JSCallbacks";
 
     JSCallbacks() = default;
     explicit JSCallbacks(CoreInterfaces::IEventAggregator& eventAggregator)
         : eventAggregator_(&eventAggregator) {}
+    // Detaches from the web bridge it was attached to, if any.
+    ~JSCallbacks() override;
+    JSCallbacks(const JSCallbacks&) = delete;
+    JSCallbacks& operator=(const JSCallbacks&) = delete;
 
-    // Creates the scene object "JSCallbacks", kept across scene loads, with this
-    // component on it, initialised with the bus.
-    static JSCallbacks& CreatePersistent(engine::Engine& engine,
-                                         CoreInterfaces::IEventAggregator& eventAggregator);
+    // A receiver initialised with the bus and attached to `bridge` under "JSCallbacks"
+    // (an object kept across scene loads) until it is destroyed.
+    static std::unique_ptr<JSCallbacks> CreatePersistent(
+        Host::IWebBridge& bridge, CoreInterfaces::IEventAggregator& eventAggregator);
 
     void Initialize(CoreInterfaces::IEventAggregator& eventAggregator) {
         eventAggregator_ = &eventAggregator;
@@ -64,8 +70,8 @@ class JSCallbacks final : public engine::Cloneable<JSCallbacks> {
     void OnScoreTableError();
 
     // Named-message entry point: runs the method called `method` with `argument`
-    // (OnScoreTableError ignores it). False for a method this component lacks.
-    bool onMessage(std::string_view method, const std::string& argument) override;
+    // (OnScoreTableError ignores it). False for a method this receiver lacks.
+    bool Receive(std::string_view method, const std::string& argument) override;
 
   private:
     template <class Record>
@@ -81,6 +87,8 @@ class JSCallbacks final : public engine::Cloneable<JSCallbacks> {
     // Not owned: the SDK's bus, which outlives every scene object.
     CoreInterfaces::IEventAggregator* eventAggregator_ = nullptr;
     bool detached_ = false;
+    // The bridge this receiver is attached to (CreatePersistent), not owned.
+    Host::IWebBridge* bridge_ = nullptr;
 };
 
 }  // namespace vendrik::QuorviGames::CoreModules

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/scene/engine.h"
 #include "sdk/bootstrap/runtime_settings.h"
 #include "sdk/core/events/ads_master_event.h"
 #include "sdk/core/events/logger_shared_event.h"
@@ -31,13 +30,12 @@ void Run(const Interfaces::Action& action) {
 AdsWrapper::AdsWrapper(CoreInterfaces::IEventAggregator& eventAggregator,
                        CoreInterfaces::IEventDispatcher& eventDispatcher,
                        Interfaces::IRewardsTemplate& rewardsTemplate,
-                       const CoreModules::RuntimeSettings& runtimeSettings,
-                       engine::Engine& gameEngine)
+                       const CoreModules::RuntimeSettings& runtimeSettings, Host::IHost& host)
     : eventAggregator(eventAggregator),
       eventDispatcher(eventDispatcher),
       runtimeSettings(runtimeSettings),
       rewardsTemplate(rewardsTemplate),
-      gameEngine(gameEngine) {
+      host_(host) {
     eventAggregator.Subscribe<AdsPlatformEvent>(*this);
     eventAggregator.Subscribe<OverlayMasterEvent>(*this);
 }
@@ -54,11 +52,11 @@ void AdsWrapper::StartPrerollWatch() {
 }
 
 bool AdsWrapper::InEditor() const {
-    return gameEngine.app().isEditor;
+    return host_.Device().IsEditor();
 }
 
 AdsWrapper::DateTime AdsWrapper::Now() const {
-    return gameEngine.clock().localNow();
+    return host_.Clock().LocalNow();
 }
 
 void AdsWrapper::LogMessage(std::string text) const {
@@ -201,7 +199,7 @@ void AdsWrapper::OnEvent(AdsPlatformEvent e) {
     }
 }
 
-engine::Routine AdsWrapper::PrerollHandler() {
+foundation::Routine AdsWrapper::PrerollHandler() {
     LogMessage("PrerollHandler called.");
     if (!IsInterstitialVisibleByPlatform()) {
         LogMessage("Preroll is not visible.");
@@ -210,7 +208,7 @@ engine::Routine AdsWrapper::PrerollHandler() {
     LogMessage("Preroll is visible.");
     eventAggregator.Publish(PauseSharedEvent::CreatePauseValue(EventSource::Preroll, true));
     do {
-        co_await engine::NextFrame{};
+        co_await foundation::NextFrame{};
     } while (IsInterstitialVisibleByPlatform());
     LogMessage("Preroll is not visible.");
     eventAggregator.Publish(PauseSharedEvent::CreatePauseValue(EventSource::Preroll, false));

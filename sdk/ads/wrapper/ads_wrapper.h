@@ -31,16 +31,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/time/routine.h"
+#include "foundation/routine.h"
 #include "sdk/bootstrap/interfaces/iads.h"
 #include "sdk/core/events/ads_platform_event.h"
 #include "sdk/core/events/overlay_master_event.h"
 #include "sdk/core/inamed.h"
 #include "sdk/core/isubscriber.h"
-
-namespace engine {
-class Engine;
-}
+#include "sdk/host/host.h"
 
 namespace vendrik::QuorviGames::CoreInterfaces {
 class IEventAggregator;
@@ -62,7 +59,7 @@ class AdsWrapper : public Interfaces::IAds,
                    public CoreInterfaces::ISubscriber<CoreModules::OverlayMasterEvent>,
                    public virtual CoreInterfaces::INamed {
   public:
-    // The local date and time, as the engine's clock gives it.
+    // The local date and time, as the host's clock gives it.
     using DateTime = std::chrono::system_clock::time_point;
 
     // Seconds that must pass, strictly, between an interstitial's end and the next.
@@ -73,7 +70,7 @@ class AdsWrapper : public Interfaces::IAds,
     AdsWrapper(CoreInterfaces::IEventAggregator& eventAggregator,
                CoreInterfaces::IEventDispatcher& eventDispatcher,
                Interfaces::IRewardsTemplate& rewardsTemplate,
-               const CoreModules::RuntimeSettings& runtimeSettings, engine::Engine& gameEngine);
+               const CoreModules::RuntimeSettings& runtimeSettings, Host::IHost& host);
     // Unsubscribes from both event kinds.
     ~AdsWrapper() override;
     AdsWrapper(const AdsWrapper&) = delete;
@@ -115,11 +112,11 @@ class AdsWrapper : public Interfaces::IAds,
     void StartPrerollWatch();
 
     CoreInterfaces::IEventAggregator& Bus() const { return eventAggregator; }
-    engine::Engine& GameEngine() const { return gameEngine; }
+    Host::IHost& GameHost() const { return host_; }
     // Stored for network modules; the wrapper itself grants no reward by tag.
     Interfaces::IRewardsTemplate& RewardsTemplate() const { return rewardsTemplate; }
     // The pause the editor's simulated adverts were meant to wait (2 s real time).
-    const engine::WaitRealtime& EditorAdsDelay() const { return editorAdsDelay; }
+    const foundation::WaitRealtime& EditorAdsDelay() const { return editorAdsDelay; }
 
   private:
     bool InEditor() const;
@@ -134,13 +131,13 @@ class AdsWrapper : public Interfaces::IAds,
     void InvokeRewardedByPlatform();
     void InterruptCountdown();
 
-    engine::Routine PrerollHandler();
+    foundation::Routine PrerollHandler();
 
     CoreInterfaces::IEventAggregator& eventAggregator;
     CoreInterfaces::IEventDispatcher& eventDispatcher;
     const CoreModules::RuntimeSettings& runtimeSettings;
     Interfaces::IRewardsTemplate& rewardsTemplate;
-    engine::Engine& gameEngine;
+    Host::IHost& host_;
 
     std::string rewardTag;
     Interfaces::Action rewardedSuccess;
@@ -151,10 +148,10 @@ class AdsWrapper : public Interfaces::IAds,
     Interfaces::Action countdownBeforePause;
     Interfaces::Action countdownAfterPause;
     std::optional<DateTime> lastInterstitialClose;
-    engine::WaitRealtime editorAdsDelay{2.0f};
+    foundation::WaitRealtime editorAdsDelay{2.0f};
     bool isCountdownVisible = false;
     // Kept (unlike a fire-and-forget start) so that the destructor can stop the watch.
-    engine::RoutineHandle prerollWatch;
+    foundation::RoutineHandle prerollWatch;
 };
 
 }  // namespace vendrik::QuorviGames::CommonModules

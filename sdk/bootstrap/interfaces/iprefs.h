@@ -15,7 +15,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/core/json_reader.h"
+#include "foundation/json_reader.h"
 #include "sdk/core/json_number.h"
 #include "sdk/core/type_name.h"
 
@@ -42,7 +42,7 @@ class IPrefsContainer {
     TSerializable GetObject(std::string_view key, TSerializable defaultValue) const {
         const std::optional<std::string> json = SavedJson(key);
         if (!json) return defaultValue;
-        engine::JsonRead read = engine::readJson(*json);
+        foundation::JsonRead read = foundation::readJson(*json);
         if (!read.value) {
             ReportUnreadable(key, read.error);
             return defaultValue;

@@ -2,15 +2,15 @@
 // The cursor's visibility and lock state (part of the vocabulary; no module of this
 // system publishes or receives it).
 
-#include "engine/app/application.h"
+#include "sdk/host/cursor.h"
 
 namespace vendrik::QuorviGames::CoreModules {
 
 struct CursorMasterEvent final {
     bool cursorVisible;
-    engine::CursorLockMode cursorLockMode;
+    Host::CursorLockMode cursorLockMode;
 
-    constexpr CursorMasterEvent(bool visible, engine::CursorLockMode lockMode)
+    constexpr CursorMasterEvent(bool visible, Host::CursorLockMode lockMode)
         : cursorVisible(visible), cursorLockMode(lockMode) {}
 
     friend constexpr bool operator==(const CursorMasterEvent&, const CursorMasterEvent&) = default;

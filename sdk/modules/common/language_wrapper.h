@@ -18,7 +18,6 @@
 
 #include <string>
 
-#include "engine/app/application.h"
 #include "sdk/bootstrap/interfaces/ilanguage.h"
 #include "sdk/bootstrap/interfaces/iplatform.h"
 #include "sdk/bootstrap/interfaces/iprefs.h"
@@ -27,6 +26,7 @@
 #include "sdk/core/events/root_master_event.h"
 #include "sdk/core/ievent_aggregator.h"
 #include "sdk/core/isubscriber.h"
+#include "sdk/host/device_facts.h"
 
 namespace vendrik::QuorviGames::CommonModules {
 
@@ -47,7 +47,7 @@ class LanguageWrapper : public Interfaces::ILanguage,
     }
 
     Interfaces::LanguageType Current() const override {
-        if (application_.isEditor) return runtimeSettings_.LanguageType();
+        if (device_.IsEditor()) return runtimeSettings_.LanguageType();
         if (prefs_.HasKey(languageKey_)) {
             return ToLanguageType(
                 prefs_.GetObject<TLanguage>(languageKey_, ResolveLanguageExtern()));
@@ -67,12 +67,12 @@ class LanguageWrapper : public Interfaces::ILanguage,
     LanguageWrapper(CoreInterfaces::IEventAggregator& eventAggregator,
                     const Interfaces::IPrefs& prefs, const Interfaces::IPlatform& platform,
                     const CoreModules::RuntimeSettings& runtimeSettings,
-                    const engine::Application& application)
+                    const Host::IDeviceFacts& device)
         : languageKey_(Interfaces::ToString(platform.Current()) + "-language-current"),
           eventAggregator_(eventAggregator),
           prefs_(prefs),
           runtimeSettings_(runtimeSettings),
-          application_(application) {
+          device_(device) {
         eventAggregator_.template Subscribe<CoreModules::RootMasterEvent>(*this);
     }
 
@@ -81,7 +81,7 @@ class LanguageWrapper : public Interfaces::ILanguage,
     CoreInterfaces::IEventAggregator& eventAggregator_;
     const Interfaces::IPrefs& prefs_;
     const CoreModules::RuntimeSettings& runtimeSettings_;
-    const engine::Application& application_;
+    const Host::IDeviceFacts& device_;
 };
 
 }  // namespace vendrik::QuorviGames::CommonModules

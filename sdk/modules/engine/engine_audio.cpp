@@ -1,13 +1,9 @@
 #include "sdk/modules/engine/engine_audio.h"
 
-#include "engine/audio/audio_listener.h"
-#include "engine/scene/engine.h"
-
 namespace vendrik::QuorviGames::EngineModules {
 
-EngineAudio::EngineAudio(CoreInterfaces::IEventAggregator& eventAggregator, engine::Engine& engine)
-    : volume_(engine::audioListener(engine).volume),
-      pause_(engine::audioListener(engine).pause),
-      eventAggregator_(eventAggregator) {}
+EngineAudio::EngineAudio(CoreInterfaces::IEventAggregator& eventAggregator,
+                         const Host::IAudioListener& listener)
+    : volume_(listener.Volume()), pause_(listener.Paused()), eventAggregator_(eventAggregator) {}
 
 }  // namespace vendrik::QuorviGames::EngineModules

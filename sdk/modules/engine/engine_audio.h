@@ -1,20 +1,18 @@
 #pragma once
-// The audio module backed by the engine's audio listener. It keeps the listener's
+// The audio module backed by the host's audio listener. It keeps the listener's
 // volume and pause flag as they were when it was made; it offers no operations of its
 // own in this system (the pause policy drives the listener).
 
 #include "sdk/bootstrap/interfaces/iaudio.h"
 #include "sdk/core/ievent_aggregator.h"
-
-namespace engine {
-class Engine;
-}
+#include "sdk/host/audio_listener.h"
 
 namespace vendrik::QuorviGames::EngineModules {
 
 class EngineAudio final : public Interfaces::IAudio {
   public:
-    EngineAudio(CoreInterfaces::IEventAggregator& eventAggregator, engine::Engine& engine);
+    EngineAudio(CoreInterfaces::IEventAggregator& eventAggregator,
+                const Host::IAudioListener& listener);
 
     float Volume() const { return volume_; }
     bool Paused() const { return pause_; }

@@ -1,29 +1,26 @@
 #pragma once
-// The cursor part of the device module, backed by the engine's cursor. It keeps the
+// The cursor part of the device module, backed by the host's cursor. It keeps the
 // cursor's visibility and lock state as they were when it was made; it offers no
 // operations of its own in this system.
 
-#include "engine/app/application.h"
 #include "sdk/bootstrap/interfaces/idevice.h"
 #include "sdk/core/ievent_aggregator.h"
-
-namespace engine {
-class Engine;
-}
+#include "sdk/host/cursor.h"
 
 namespace vendrik::QuorviGames::EngineModules {
 
 class EngineDeviceCursor final : public Interfaces::IDeviceCursorState {
   public:
-    EngineDeviceCursor(CoreInterfaces::IEventAggregator& eventAggregator, engine::Engine& engine);
+    EngineDeviceCursor(CoreInterfaces::IEventAggregator& eventAggregator,
+                       const Host::ICursor& cursor);
 
     bool CursorVisible() const { return cursorVisible_; }
-    engine::CursorLockMode CursorLockMode() const { return cursorLockMode_; }
+    Host::CursorLockMode CursorLockMode() const { return cursorLockMode_; }
     CoreInterfaces::IEventAggregator& EventAggregator() const { return eventAggregator_; }
 
   private:
     bool cursorVisible_;
-    engine::CursorLockMode cursorLockMode_;
+    Host::CursorLockMode cursorLockMode_;
     CoreInterfaces::IEventAggregator& eventAggregator_;
 };
 

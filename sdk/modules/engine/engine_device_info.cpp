@@ -1,29 +1,26 @@
 #include "sdk/modules/engine/engine_device_info.h"
 
-#include "engine/scene/engine.h"
-
 namespace vendrik::QuorviGames::EngineModules {
 
 using Interfaces::DeviceType;
 
 EngineDeviceInfo::EngineDeviceInfo(const CoreModules::RuntimeSettings& runtimeSettings,
-                                   engine::Engine& engine)
-    : runtimeSettings_(runtimeSettings), application_(engine.app()) {}
+                                   const Host::IDeviceFacts& device)
+    : runtimeSettings_(runtimeSettings), device_(device) {}
 
 bool EngineDeviceInfo::IsMobile() const {
-    return application_.isEditor ? runtimeSettings_.EditorDeviceIsMobile()
-                                 : application_.isMobilePlatform;
+    return device_.IsEditor() ? runtimeSettings_.EditorDeviceIsMobile()
+                              : device_.IsMobilePlatform();
 }
 
 DeviceType EngineDeviceInfo::Type() const {
-    return application_.isEditor
-               ? runtimeSettings_.EditorDeviceType()
-               : ResolveDeviceType(application_.platform, application_.deviceModel);
+    return device_.IsEditor() ? runtimeSettings_.EditorDeviceType()
+                              : ResolveDeviceType(device_.Platform(), device_.DeviceModel());
 }
 
-DeviceType EngineDeviceInfo::ResolveDeviceType(engine::RuntimePlatform platform,
+DeviceType EngineDeviceInfo::ResolveDeviceType(Host::RuntimePlatform platform,
                                                std::string_view deviceModel) {
-    using engine::RuntimePlatform;
+    using Host::RuntimePlatform;
     switch (platform) {
         case RuntimePlatform::OSXPlayer:
         case RuntimePlatform::OSXEditor:

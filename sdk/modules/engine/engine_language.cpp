@@ -1,22 +1,19 @@
 #include "sdk/modules/engine/engine_language.h"
 
-#include "engine/scene/engine.h"
-
 namespace vendrik::QuorviGames::EngineModules {
 
-using engine::SystemLanguage;
+using Host::SystemLanguage;
 using Interfaces::LanguageType;
 
 EngineLanguage::EngineLanguage(CoreInterfaces::IEventAggregator& eventAggregator,
                                const Interfaces::IPrefs& prefs,
                                const Interfaces::IPlatform& platform,
                                const CoreModules::RuntimeSettings& runtimeSettings,
-                               engine::Engine& engine)
-    : LanguageWrapper(eventAggregator, prefs, platform, runtimeSettings, engine.app()),
-      application_(engine.app()) {}
+                               const Host::IDeviceFacts& device)
+    : LanguageWrapper(eventAggregator, prefs, platform, runtimeSettings, device), device_(device) {}
 
 SystemLanguage EngineLanguage::ResolveLanguageExtern() const {
-    return application_.systemLanguage;
+    return device_.Language();
 }
 
 LanguageType EngineLanguage::ToLanguageType(SystemLanguage systemLanguage) const {

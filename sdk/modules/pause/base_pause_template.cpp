@@ -3,8 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/audio/audio_listener.h"
-#include "engine/scene/engine.h"
 #include "sdk/core/enum_names.h"
 #include "sdk/core/events/logger_shared_event.h"
 
@@ -13,7 +11,7 @@ namespace vendrik::QuorviGames::CoreModules {
 using CoreInterfaces::EventSource;
 using CoreInterfaces::EventType;
 
-BasePauseTemplate::BasePauseTemplate(engine::Engine& engine) : engine_(engine) {}
+BasePauseTemplate::BasePauseTemplate(Host::IHost& host) : host_(host) {}
 
 BasePauseTemplate::~BasePauseTemplate() {
     if (eventAggregator_ == nullptr) return;
@@ -25,9 +23,9 @@ BasePauseTemplate::~BasePauseTemplate() {
 
 void BasePauseTemplate::Initialize(CoreInterfaces::IEventAggregator& eventAggregator) {
     eventAggregator_ = &eventAggregator;
-    const engine::AudioListener& listener = engine::audioListener(engine_);
-    audioPauseBuffer_ = listener.pause;
-    audioVolumeBuffer_ = listener.volume;
+    const Host::IAudioListener& listener = host_.AudioListener();
+    audioPauseBuffer_ = listener.Paused();
+    audioVolumeBuffer_ = listener.Volume();
     eventAggregator.Subscribe<PauseSharedEvent>(*this);
     eventAggregator.Subscribe<AdsMasterEvent>(*this);
     eventAggregator.Subscribe<TimeMasterEvent>(*this);
@@ -76,16 +74,16 @@ void BasePauseTemplate::OnEvent(AdsMasterEvent eventToHandle) {
 
 void BasePauseTemplate::OnEvent(TimeMasterEvent eventToHandle) {
     timeScaleBuffer_ = eventToHandle.scale;
-    if (!IsPauseActive()) engine_.time().setTimeScale(eventToHandle.scale);
+    if (!IsPauseActive()) host_.TimeScale().SetTimeScale(eventToHandle.scale);
 }
 
 void BasePauseTemplate::OnEvent(AudioMasterEvent eventToHandle) {
     audioPauseBuffer_ = eventToHandle.pause;
     audioVolumeBuffer_ = eventToHandle.volume;
     if (!IsPauseActive()) {
-        engine::AudioListener& listener = engine::audioListener(engine_);
-        listener.pause = eventToHandle.pause;
-        listener.volume = eventToHandle.volume;
+        Host::IAudioListener& listener = host_.AudioListener();
+        listener.SetPaused(eventToHandle.pause);
+        listener.SetVolume(eventToHandle.volume);
     }
 }
 
@@ -98,10 +96,10 @@ CoreInterfaces::IEventAggregator& BasePauseTemplate::Bus() const {
 }
 
 void BasePauseTemplate::BufferEngineState() {
-    timeScaleBuffer_ = engine_.time().timeScale;
-    const engine::AudioListener& listener = engine::audioListener(engine_);
-    audioVolumeBuffer_ = listener.volume;
-    audioPauseBuffer_ = listener.pause;
+    timeScaleBuffer_ = host_.TimeScale().TimeScale();
+    const Host::IAudioListener& listener = host_.AudioListener();
+    audioVolumeBuffer_ = listener.Volume();
+    audioPauseBuffer_ = listener.Paused();
 }
 
 }  // namespace vendrik::QuorviGames::CoreModules

@@ -38,11 +38,8 @@
 #include "sdk/core/ievent_aggregator.h"
 #include "sdk/core/inamed.h"
 #include "sdk/core/isubscriber.h"
+#include "sdk/host/host.h"
 #include "sdk/modules/pause/ipause_template.h"
-
-namespace engine {
-class Engine;
-}
 
 namespace vendrik::QuorviGames::CoreModules {
 
@@ -79,9 +76,10 @@ class BasePauseTemplate : public Interfaces::IPauseTemplate,
     void OnEvent(AudioMasterEvent eventToHandle) override;
 
   protected:
-    explicit BasePauseTemplate(engine::Engine& engine);
+    explicit BasePauseTemplate(Host::IHost& host);
 
-    engine::Engine& Engine() const { return engine_; }
+    // What the template pauses: the host's time scale, audio listener and input.
+    Host::IHost& GameHost() const { return host_; }
 
     // Stops the game; called when the first source is added.
     virtual void Pause() = 0;
@@ -93,7 +91,7 @@ class BasePauseTemplate : public Interfaces::IPauseTemplate,
     // Takes the state in force just before the pause into the buffers.
     void BufferEngineState();
 
-    engine::Engine& engine_;
+    Host::IHost& host_;
     CoreInterfaces::IEventAggregator* eventAggregator_ = nullptr;
     // Shared with every PauseMasterEvent published, so receivers see the live set.
     std::shared_ptr<PauseSources> pauseSources_ = std::make_shared<PauseSources>();

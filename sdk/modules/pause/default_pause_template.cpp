@@ -1,36 +1,32 @@
 #include "sdk/modules/pause/default_pause_template.h"
 
-#include "engine/audio/audio_listener.h"
-#include "engine/scene/engine.h"
-#include "engine/ui/event_system.h"
-
 namespace vendrik::QuorviGames::CoreModules {
 
 void DefaultPauseTemplate::Pause() {
-    engine::Engine& engine = Engine();
-    engine.time().setTimeScale(0);
-    engine::AudioListener& listener = engine::audioListener(engine);
-    listener.volume = 0;
-    listener.pause = true;
-    for (engine::EventSystem* eventSystem :
-         engine.findObjectsOfType<engine::EventSystem>(/*includeInactive=*/true)) {
-        eventSystemsBuffer_.emplace_back(engine::Ref<engine::EventSystem>(eventSystem),
-                                         eventSystem->enabled());
-        eventSystem->setEnabled(false);
+    Host::IHost& host = GameHost();
+    host.TimeScale().SetTimeScale(0);
+    Host::IAudioListener& listener = host.AudioListener();
+    listener.SetVolume(0);
+    listener.SetPaused(true);
+    for (std::unique_ptr<Host::IInputEventSystem>& eventSystem :
+         host.InputEventSystems().FindAll()) {
+        const bool wasEnabled = eventSystem->Enabled();
+        eventSystem->SetEnabled(false);
+        eventSystemsBuffer_.emplace_back(std::move(eventSystem), wasEnabled);
     }
 }
 
 void DefaultPauseTemplate::Resume() {
-    engine::Engine& engine = Engine();
-    engine.time().setTimeScale(TimeScaleBuffer());
-    engine::AudioListener& listener = engine::audioListener(engine);
-    listener.volume = AudioVolumeBuffer();
-    listener.pause = AudioPauseBuffer();
-    for (engine::EventSystem* eventSystem :
-         engine.findObjectsOfType<engine::EventSystem>(/*includeInactive=*/true)) {
+    Host::IHost& host = GameHost();
+    host.TimeScale().SetTimeScale(TimeScaleBuffer());
+    Host::IAudioListener& listener = host.AudioListener();
+    listener.SetVolume(AudioVolumeBuffer());
+    listener.SetPaused(AudioPauseBuffer());
+    for (const std::unique_ptr<Host::IInputEventSystem>& eventSystem :
+         host.InputEventSystems().FindAll()) {
         for (const auto& [recorded, wasEnabled] : eventSystemsBuffer_) {
-            if (recorded.get() == eventSystem) {
-                eventSystem->setEnabled(wasEnabled);
+            if (recorded->SameAs(*eventSystem)) {
+                eventSystem->SetEnabled(wasEnabled);
                 break;
             }
         }

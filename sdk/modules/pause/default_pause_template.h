@@ -12,18 +12,15 @@
 // found under "QuorviSDK": the default asset lies in that folder too and must not be
 // taken for a custom one. Load the runtime assets' default with DefaultAssetTypes().
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "engine/scene/ref.h"
 #include "sdk/bootstrap/asset_type_registry.h"
+#include "sdk/host/host.h"
 #include "sdk/modules/pause/base_pause_template.h"
-
-namespace engine {
-class EventSystem;
-}
 
 namespace vendrik::QuorviGames::CoreModules {
 
@@ -31,7 +28,7 @@ class DefaultPauseTemplate final : public BasePauseTemplate {
   public:
     static constexpr std::string_view assetType = "DefaultPauseTemplate";
 
-    explicit DefaultPauseTemplate(engine::Engine& engine) : BasePauseTemplate(engine) {}
+    explicit DefaultPauseTemplate(Host::IHost& host) : BasePauseTemplate(host) {}
 
     // A registry that knows only this type, for LoadAsset of the default template.
     static AssetTypeRegistry<BasePauseTemplate> DefaultAssetTypes() {
@@ -49,7 +46,7 @@ class DefaultPauseTemplate final : public BasePauseTemplate {
   private:
     // Each event system found at Pause() with the enabled flag it had then; empty
     // between pauses.
-    std::vector<std::pair<engine::Ref<engine::EventSystem>, bool>> eventSystemsBuffer_;
+    std::vector<std::pair<std::unique_ptr<Host::IInputEventSystem>, bool>> eventSystemsBuffer_;
 };
 
 }  // namespace vendrik::QuorviGames::CoreModules

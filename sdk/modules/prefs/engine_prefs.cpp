@@ -1,12 +1,10 @@
 #include "sdk/modules/prefs/engine_prefs.h"
 
-#include "engine/scene/engine.h"
-
 namespace vendrik::QuorviGames::EngineModules {
 
-EnginePrefs::EnginePrefs(engine::Engine& engine) : EnginePrefs(engine.prefs(), engine.log()) {}
+EnginePrefs::EnginePrefs(Host::IHost& host) : EnginePrefs(host.Preferences(), host.Log()) {}
 
-EnginePrefs::EnginePrefs(const engine::PreferenceStore& store, engine::Log& log)
+EnginePrefs::EnginePrefs(const Host::IPreferences& store, Host::IHostLog& log)
     : store_(store), log_(log) {}
 
 const EnginePrefsContainer& EnginePrefs::Container(std::string_view containerKey) const {

@@ -1,5 +1,5 @@
 #pragma once
-// The prefs module backed by the engine's preference store. It owns named containers
+// The prefs module backed by the host's preference store. It owns named containers
 // (EnginePrefsContainer), each made and read on first use and then kept for the run;
 // HasKey and GetObject go to the default container "json-data".
 
@@ -10,13 +10,8 @@
 #include <string_view>
 
 #include "sdk/bootstrap/interfaces/iprefs.h"
+#include "sdk/host/host.h"
 #include "sdk/modules/prefs/engine_prefs_container.h"
-
-namespace engine {
-class Engine;
-class Log;
-class PreferenceStore;
-}  // namespace engine
 
 namespace vendrik::QuorviGames::EngineModules {
 
@@ -24,8 +19,8 @@ class EnginePrefs final : public Interfaces::IPrefs {
   public:
     static constexpr std::string_view defaultContainer = "json-data";
 
-    explicit EnginePrefs(engine::Engine& engine);
-    EnginePrefs(const engine::PreferenceStore& store, engine::Log& log);
+    explicit EnginePrefs(Host::IHost& host);
+    EnginePrefs(const Host::IPreferences& store, Host::IHostLog& log);
 
     // The container of that name, made (and its entry read) on first use.
     const Interfaces::IPrefsContainer& operator[](std::string_view containerKey) const;
@@ -39,8 +34,8 @@ class EnginePrefs final : public Interfaces::IPrefs {
   private:
     const EnginePrefsContainer& Container(std::string_view containerKey) const;
 
-    const engine::PreferenceStore& store_;
-    engine::Log& log_;
+    const Host::IPreferences& store_;
+    Host::IHostLog& log_;
     // Made lazily by the const lookups: reading a container does not change the module.
     mutable std::map<std::string, std::unique_ptr<EnginePrefsContainer>, std::less<>> containers_;
 };

@@ -1,8 +1,6 @@
 #include "sdk/modules/prefs/engine_prefs_container.h"
 
-#include "engine/core/log.h"
-#include "engine/core/log_text.h"
-#include "engine/prefs/preference_store.h"
+#include "foundation/log_text.h"
 #include "sdk/modules/prefs/serialization_tools.h"
 
 namespace vendrik::QuorviGames::EngineModules {
@@ -12,10 +10,10 @@ using CommonModules::PrefsDictionary;
 using CommonModules::SerializationTools;
 
 EnginePrefsContainer::EnginePrefsContainer(std::string containerName,
-                                           const engine::PreferenceStore& store, engine::Log& log)
+                                           const Host::IPreferences& store, Host::IHostLog& log)
     : containerName_(std::move(containerName)), log_(log) {
     dictionary_ =
-        SerializationTools::DecodeJSON<PrefsDictionary>(store.getString(containerName_, ""), log_);
+        SerializationTools::DecodeJSON<PrefsDictionary>(store.GetString(containerName_, ""), log_);
 }
 
 bool EnginePrefsContainer::HasKey(std::string_view key) const {
@@ -34,11 +32,12 @@ void EnginePrefsContainer::ReportUnreadable(std::string_view key, std::string_vi
     WarnUnreadable(log_, containerName_, key, problem);
 }
 
-void EnginePrefsContainer::WarnUnreadable(engine::Log& log, std::string_view container,
+void EnginePrefsContainer::WarnUnreadable(Host::IHostLog& log, std::string_view container,
                                           std::string_view key, std::string_view problem) {
-    log.warning("EnginePrefs: the value saved under " + engine::logQuoted(key) + " in " +
-                engine::logQuoted(container) + " cannot be read (" + std::string(problem) +
-                "); the default value is used.");
+    log.Write(Host::LogSeverity::Warning,
+              "EnginePrefs: the value saved under " + foundation::logQuoted(key) + " in " +
+                  foundation::logQuoted(container) + " cannot be read (" + std::string(problem) +
+                  "); the default value is used.");
 }
 
 }  // namespace vendrik::QuorviGames::EngineModules

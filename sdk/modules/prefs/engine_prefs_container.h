@@ -9,26 +9,23 @@
 // empty container (only unreadable text writes a log line, see SerializationTools).
 //
 // A member that is not valid Base64, or whose text is not JSON of the type asked for,
-// reads as the caller's default and writes one warning line to the engine log.
+// reads as the caller's default and writes one warning line to the host's log.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "sdk/bootstrap/interfaces/iprefs.h"
+#include "sdk/host/host_log.h"
+#include "sdk/host/preferences.h"
 #include "sdk/modules/prefs/dictionary_extensions.h"
-
-namespace engine {
-class Log;
-class PreferenceStore;
-}  // namespace engine
 
 namespace vendrik::QuorviGames::EngineModules {
 
 class EnginePrefsContainer final : public Interfaces::IPrefsContainer {
   public:
-    EnginePrefsContainer(std::string containerName, const engine::PreferenceStore& store,
-                         engine::Log& log);
+    EnginePrefsContainer(std::string containerName, const Host::IPreferences& store,
+                         Host::IHostLog& log);
 
     const std::string& ContainerName() const { return containerName_; }
 
@@ -38,8 +35,8 @@ class EnginePrefsContainer final : public Interfaces::IPrefsContainer {
     std::optional<std::string> SavedJson(std::string_view key) const override;
 
     // The warning for a value under `key` of `container` that cannot be read.
-    static void WarnUnreadable(engine::Log& log, std::string_view container, std::string_view key,
-                               std::string_view problem);
+    static void WarnUnreadable(Host::IHostLog& log, std::string_view container,
+                               std::string_view key, std::string_view problem);
 
   protected:
     void ReportUnreadable(std::string_view key, std::string_view problem) const override;
@@ -47,7 +44,7 @@ class EnginePrefsContainer final : public Interfaces::IPrefsContainer {
   private:
     std::string containerName_;
     CommonModules::PrefsDictionary dictionary_;
-    engine::Log& log_;
+    Host::IHostLog& log_;
 };
 
 }  // namespace vendrik::QuorviGames::EngineModules

@@ -2,7 +2,7 @@
 // Decoding of the SDK's saved values: Base64 to UTF-8 text, and JSON text to a value
 // with a fallback for text that is absent, empty, null or unreadable.
 //
-// IsValidJSON and DecodeJSON write one informational line directly to the engine log
+// IsValidJSON and DecodeJSON write one informational line directly to the host's log
 // (not through the bus: the prefs module is built without one) when the text does not
 // parse as the type asked for:
 //     "IsValidJSON catched an exception: <parser message> fallback for default."
@@ -14,9 +14,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/core/json_reader.h"
-#include "engine/core/log.h"
+#include "foundation/json_reader.h"
 #include "sdk/core/json_number.h"
+#include "sdk/host/host_log.h"
 
 namespace vendrik::QuorviGames::CommonModules {
 
@@ -32,14 +32,14 @@ class SerializationTools {
     // zero value, or when it does not parse as a T (which writes the log line); for a
     // number type, a number the type cannot hold does not parse as one.
     template <class T>
-    static bool IsValidJSON(std::string_view json, engine::Log& log) {
+    static bool IsValidJSON(std::string_view json, Host::IHostLog& log) {
         return Parse<T>(json, log).has_value();
     }
 
     // The T that `json` holds when IsValidJSON; otherwise the fallback: T's default,
     // which for a map or a list is a new empty one.
     template <class T>
-    static T DecodeJSON(std::string_view json, engine::Log& log) {
+    static T DecodeJSON(std::string_view json, Host::IHostLog& log) {
         std::optional<T> parsed = Parse<T>(json, log);
         return parsed ? std::move(*parsed) : T{};
     }
@@ -47,10 +47,10 @@ class SerializationTools {
   private:
     // The valid value of `json`, parsed once for both operations above.
     template <class T>
-    static std::optional<T> Parse(std::string_view json, engine::Log& log) {
+    static std::optional<T> Parse(std::string_view json, Host::IHostLog& log) {
         if (json.empty()) return std::nullopt;
         try {
-            engine::JsonRead read = engine::readJson(json);
+            foundation::JsonRead read = foundation::readJson(json);
             if (!read.value) throw std::invalid_argument(read.error);
             const nlohmann::json& document = *read.value;
             if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
@@ -65,8 +65,8 @@ class SerializationTools {
                 return document.get<T>();
             }
         } catch (const std::exception& error) {
-            log.info(std::string("IsValidJSON catched an exception: ") + error.what() +
-                     " fallback for default.");
+            log.Write(Host::LogSeverity::Info, std::string("IsValidJSON catched an exception: ") +
+                                                   error.what() + " fallback for default.");
             return std::nullopt;
         }
     }

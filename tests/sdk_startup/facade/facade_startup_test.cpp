@@ -10,9 +10,11 @@
 
 #include "engine/scene/engine.h"
 #include "kits/adnetwork/desktop/desktop_network.h"
+#include "kits/quorvi_host/engine_host.h"
 #include "sdk/ads/appodeal/appodeal_ads.h"
 #include "sdk/bootstrap/bootstrap.h"
 #include "sdk/bootstrap/bootstrap_factory.h"
+#include "sdk/bootstrap/ibootstrap_factory.h"
 #include "sdk/bootstrap/quorvi_sdk.h"
 #include "sdk/modules/decoy/decoy_ads.h"
 #include "tests/sdk_startup/startup_fixture.h"
@@ -53,7 +55,9 @@ class FacadeStartupTest : public testing::Test {
 TEST_F(FacadeStartupTest, ShippedSettingsLogEveryDecisionInOrderAndASecondStartIsRefused) {
     EXPECT_THROW(QuorviSDK::Ads(), std::logic_error);
 
-    FactoryModules::Bootstrap::Initialize(*engine, adnetwork::DesktopNetwork::fromResources);
+    FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(*engine), [&] {
+        return adnetwork::DesktopNetwork::fromResources(*engine);
+    });
 
     const std::vector<std::string> expected = {
         "QuorviSDK: Logger by Engine.",
@@ -100,7 +104,9 @@ TEST_F(FacadeStartupTest, ShippedSettingsLogEveryDecisionInOrderAndASecondStartI
     EXPECT_EQ(&QuorviSDK::Ads(), &ads);
 
     try {
-        FactoryModules::Bootstrap::Initialize(*engine, adnetwork::DesktopNetwork::fromResources);
+        FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(*engine), [&] {
+            return adnetwork::DesktopNetwork::fromResources(*engine);
+        });
         FAIL() << "a second start-up was accepted";
     } catch (const std::logic_error& error) {
         EXPECT_STREQ(error.what(), "QuorviSDK instance already exists!");
@@ -127,7 +133,9 @@ TEST_F(FacadeStartupTest, AnAndroidOverrideOfNoneBuildsTheDecoyEvenIfTheProfileS
         "PauseEventsProvider": "Engine", "OverlayMode": "Minimal", "WrapperScript": "",
         "DecompressionFallback": false})");
 
-    FactoryModules::Bootstrap::Initialize(*engine, adnetwork::DesktopNetwork::fromResources);
+    FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(*engine), [&] {
+        return adnetwork::DesktopNetwork::fromResources(*engine);
+    });
 
     const auto facade = FacadeLines();
     EXPECT_NE(std::find(facade.begin(), facade.end(), "QuorviSDK: Ads by None."), facade.end());
@@ -256,14 +264,14 @@ TEST_F(FacadeStartupTest, AFailureAtAnyStartUpStepLeavesNoObjectThatReachesFreed
         stepEngine.log().addSink(
             [&stepLines](const engine::LogLine& line) { stepLines.push_back(line.text); });
         CoreModules::BootstrapSettings settings =
-            CoreModules::BootstrapSettings::Load(stepEngine.resources());
+            CoreModules::BootstrapSettings::Load(quorvi_host::hostOf(stepEngine).Resources());
         CoreInterfaces::IPlatformMapping& mapping =
             settings.GetPlatformMapping(Interfaces::PlatformType::Android_Generic);
         FactoryModules::Bootstrap::ApplyAndroidOverrides(settings, mapping);
         auto real = std::make_unique<FactoryModules::BootstrapFactory>(
-            stepEngine, mapping, settings.RuntimeAssets(),
-            CoreModules::RuntimeSettings::Load(stepEngine.resources()),
-            adnetwork::DesktopNetwork::fromResources);
+            quorvi_host::hostOf(stepEngine), mapping, settings.RuntimeAssets(),
+            CoreModules::RuntimeSettings::Load(quorvi_host::hostOf(stepEngine).Resources()),
+            [&] { return adnetwork::DesktopNetwork::fromResources(stepEngine); });
         auto failing = std::make_unique<FailingFactory>(std::move(real), step);
         const FailingFactory& watch = *failing;
         try {
@@ -301,7 +309,8 @@ TEST_F(FacadeStartupTest, AnUnreadableAssetAtStartUpLeavesNoObjectThatReachesFre
         caseEngine.log().addSink(
             [&caseLines](const engine::LogLine& line) { caseLines.push_back(line.text); });
         EXPECT_ANY_THROW(FactoryModules::Bootstrap::Initialize(
-            caseEngine, adnetwork::DesktopNetwork::fromResources))
+            quorvi_host::hostOf(caseEngine),
+            [&] { return adnetwork::DesktopNetwork::fromResources(caseEngine); }))
             << c.name;
         ExpectFailedStartUpIsHarmless(caseEngine, caseLines, c.name);
     }

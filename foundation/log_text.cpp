@@ -1,6 +1,6 @@
-#include "engine/core/log_text.h"
+#include "foundation/log_text.h"
 
-namespace engine {
+namespace foundation {
 
 namespace {
 
@@ -92,4 +92,4 @@ std::string logQuoted(std::string_view value, std::size_t limit) {
     return "\"" + escaped.text + "\"" + cutNote(escaped.cut);
 }
 
-}  // namespace engine
+}  // namespace foundation

@@ -1,8 +1,8 @@
-#include "engine/core/json_reader.h"
+#include "foundation/json_reader.h"
 
-#include "engine/core/log_text.h"
+#include "foundation/log_text.h"
 
-namespace engine {
+namespace foundation {
 
 namespace {
 
@@ -62,4 +62,4 @@ JsonRead readJson(std::string_view text, std::size_t maxDepth) {
     return {std::move(value), {}};
 }
 
-}  // namespace engine
+}  // namespace foundation
