@@ -6,7 +6,7 @@
 // BM_BuildSupportGraph/level   making the support graph of a level's building as the
 //     level does once it is loaded (BuildingCollapse coming to life: collecting the
 //     frozen parts and the static boxes, finding the links and the anchors). Level 0
-//     is the 21,320-part grid of long halls (bench/support/hall_grid.h). Goal for
+//     is the 21,320-part grid of long halls (hallGrid, the stress level's generator). Goal for
 //     Level 3: under 5 ms. Counters: parts, links.
 // BM_CollapseAfterBlast/scene/kind/place   one blast of bomb kind `kind` (0 the free
 //     bomb, 4 the biggest) low in the middle of a hall (place 0) or at the foot of its
@@ -28,7 +28,6 @@
 #include <chrono>
 #include <string>
 
-#include "bench/support/hall_grid.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/engine.h"
 #include "game/destruction/building_collapse.h"
@@ -38,11 +37,17 @@
 #include "game/destruction/level_data.h"
 #include "game/destruction/level_scene.h"
 #include "game/destruction/score_control.h"
+#include "game/destruction/stress_level.h"
 #include "kits/adnetwork/desktop/desktop_network.h"
 #include "kits/quorvi_host/engine_host.h"
 #include "sdk/bootstrap/bootstrap.h"
 
 namespace {
+
+// The long hall's footprint (14.3 m wide, 40 m long): copies this far apart along x and
+// z meet wall to wall, so a 5 x 4 grid of them is one building of 21,320 parts.
+constexpr float kHallPitchX = 14.32f;
+constexpr float kHallPitchZ = 40.02f;
 
 using engine::Vec3;
 using Clock = std::chrono::steady_clock;
@@ -135,8 +140,7 @@ void collapseAfterBlast(benchmark::State& state, engine::Engine& engine, const L
     // Low in the middle of the hall, or at the foot of its east wall; in the grid, of
     // its middle hall.
     Vec3 where = state.range(2) == 0 ? Vec3(0, 1.5f, 20) : Vec3(7, 1, 20);
-    if (state.range(0) == 0)
-        where += Vec3(2 * benchscene::kHallPitchX, 0, 2 * benchscene::kHallPitchZ);
+    if (state.range(0) == 0) where += Vec3(2 * kHallPitchX, 0, 2 * kHallPitchZ);
     const BombKind& kind = hall.settings.bombs[static_cast<std::size_t>(index)];
     BlastCost with, without;
     for (auto _ : state) {
@@ -171,7 +175,7 @@ int main(int argc, char** argv) {
                             [level](engine::Engine& e) { buildLevelScene(e, level); });
     }
     const LevelData hall = loadLevelFile(engine, 3).level;
-    const LevelData grid = benchscene::hallGrid(hall, 5, 4);
+    const LevelData grid = hallGrid(hall, 20, 5, engine::Vec2(kHallPitchX, kHallPitchZ));
     engine.scenes().add("Grid", [&grid](engine::Engine& e) { buildGridScene(e, grid); });
 
     benchmark::RegisterBenchmark("BM_BuildSupportGraph",

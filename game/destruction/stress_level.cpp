@@ -40,28 +40,31 @@ LevelData stressLevel(const LevelData& hall, int parts) {
     const float stepX = size.x + kStreet;
     const float stepZ = size.z + kStreet;
 
-    LevelData block;
-    block.settings = hall.settings;
+    LevelData block = hallGrid(hall, copies, columns, engine::Vec2(stepX, stepZ));
     block.settings.title = "Stress";
     block.settings.unlocks.clear();
     block.settings.trees.clear();
     block.building.name = "Block";
-    // The first hall where it stands in its level (in front of the player), the
-    // others beside and behind it.
-    constexpr float startX = 0;
-    for (int i = 0; i < copies; ++i) {
-        LevelGroup copy = hall.building;
-        copy.name = "Hall" + std::to_string(i + 1);
-        copy.position += Vec3(startX + stepX * static_cast<float>(i % columns), 0,
-                              stepZ * static_cast<float>(i / columns));
-        block.building.groups.push_back(std::move(copy));
-    }
     const float width = stepX * static_cast<float>(columns) + 2 * kStreet;
     const float depth = stepZ * static_cast<float>(rows) + 2 * kStreet;
     const float side = std::max({block.settings.groundSize.x, width * 2, depth * 2});
     block.settings.groundSize = engine::Vec2(side, side);
     block.settings.fogEnd = std::max(block.settings.fogEnd, side);
     return block;
+}
+
+LevelData hallGrid(const LevelData& hall, int copies, int columns, engine::Vec2 step) {
+    LevelData grid;
+    grid.settings = hall.settings;
+    grid.building.name = "Building";
+    for (int i = 0; i < copies; ++i) {
+        LevelGroup copy = hall.building;
+        copy.name = "Hall" + std::to_string(i + 1);
+        copy.position += Vec3(step.x * static_cast<float>(i % columns), 0,
+                              step.y * static_cast<float>(i / columns));
+        grid.building.groups.push_back(std::move(copy));
+    }
+    return grid;
 }
 
 void buildStressScene(engine::Engine& engine, int parts) {

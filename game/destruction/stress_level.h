@@ -22,6 +22,13 @@ inline constexpr const char* kStressSceneName = "Stress";
 // The block made of copies of `hall` (see above).
 LevelData stressLevel(const LevelData& hall, int parts);
 
+// The grid both build on: `copies` copies of `hall`'s building (named "Hall1", ...) in
+// rows of `columns`, `step.x` apart along x and `step.y` along z, the first where the
+// hall stands in its file; the settings stay the hall's. With the hall's own footprint
+// as the step the copies meet wall to wall and make one building (the collapse
+// benchmark's 21,320-part grid).
+LevelData hallGrid(const LevelData& hall, int copies, int columns, engine::Vec2 step);
+
 // The Stress scene: the third level's hall repeated to `parts` parts, played like a
 // level (shop, bombs, score).
 void buildStressScene(engine::Engine& engine, int parts = kStressDefaultParts);
