@@ -92,7 +92,8 @@ def console_text(entry):
 class Browser:
     """One chromedriver process and one headless Chromium session."""
 
-    def __init__(self, chromium, chromedriver, profile_dir, width=1280, height=720, log_path=None):
+    def __init__(self, chromium, chromedriver, profile_dir, width=1280, height=720, log_path=None, flags=()):
+        """`flags`: Chromium flags beyond CHROMIUM_FLAGS (the benchmarks add --disable-gpu)."""
         self.console = []  # every console line read so far, in order
         self._session = None
         port = free_port()
@@ -105,7 +106,7 @@ class Browser:
         )
         try:
             self._wait_for_driver()
-            args = CHROMIUM_FLAGS + [
+            args = CHROMIUM_FLAGS + list(flags) + [
                 "--user-data-dir=" + profile_dir,
                 "--window-size=%d,%d" % (width, height),
             ]
