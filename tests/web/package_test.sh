@@ -26,4 +26,5 @@ if grep -Eq "(src|href)=\"/|url\(/" "$folder/index.html"; then fail "index.html 
 grep -q "DejaVu" "$folder/NOTICES" || fail "NOTICES lacks the fonts"
 cp web/host.html "$folder/"
 echo "[web package test] $(basename "$zip") ($(du -h "$zip" | cut -f1)) unzipped in $folder"
-tests/web/run.sh --build-dir "$folder" --no-build
+# The page library itself was tested under node on the build by the browser test step.
+tests/web/run.sh --no-page-api --build-dir "$folder" --no-build

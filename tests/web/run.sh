@@ -3,8 +3,10 @@
 # test under node (tests/web/page_api_test.js) on the page and the page library that build
 # was made from, then the browser test of it (tests/web/browser_test.py) or, where Chromium or
 # ChromeDriver cannot be found, says that it is skipped and why and exits 0. CHROMIUM and
-# CHROMEDRIVER name other programs than those on PATH.
-# Usage: tests/web/run.sh [browser_test.py options]
+# CHROMEDRIVER name other programs than those on PATH. --no-page-api leaves out the node
+# test: a folder of release files alone (the portal zip) holds no copy of the page library
+# to test.
+# Usage: tests/web/run.sh [--no-page-api] [browser_test.py options]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 find_program() {
@@ -27,7 +29,12 @@ if ! command -v node >/dev/null 2>&1; then
 fi
 build_dir="build-web"
 build=1
-args=("$@")
+page_api=1
+args=()
+for arg in "$@"; do
+    if [ "$arg" = "--no-page-api" ]; then page_api=0; else args+=("$arg"); fi
+done
+set -- "${args[@]}"
 for ((i = 0; i < ${#args[@]}; ++i)); do
     case "${args[i]}" in
         --no-build) build=0 ;;
@@ -40,8 +47,10 @@ if [ "$build" -eq 1 ]; then
     echo "[web test] building the web version: scripts/web.sh --build-only"
     BOOMTOWN_WEB_BUILD="$build_dir" scripts/web.sh --build-only
 fi
-echo "[web test] the page API under node (the page and page library of ${build_dir#"$PWD"/})"
-node --no-experimental-fetch --test-reporter=dot tests/web/page_api_test.js --build-dir "$build_dir"
+if [ "$page_api" -eq 1 ]; then
+    echo "[web test] the page API under node (the page and page library of ${build_dir#"$PWD"/})"
+    node --no-experimental-fetch --test-reporter=dot tests/web/page_api_test.js --build-dir "$build_dir"
+fi
 chromium="$(find_program CHROMIUM chromium chromium-browser google-chrome)"
 chromedriver="$(find_program CHROMEDRIVER chromedriver)"
 if [ -z "$chromium" ] || [ -z "$chromedriver" ]; then
