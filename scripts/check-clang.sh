@@ -14,7 +14,8 @@
 # up to date: the files it compiled with warnings as errors are left to it, since
 # emscripten compiled them with the very clang 14 and libc++ 13 this check stands in for.
 # A file no target of the build compiles gets the flags of a file in its own folder
-# (or the nearest folder above that has one, else of the build's first file).
+# (or the nearest folder above that has one, else of the build's first file), and the
+# repository root as one more include path.
 #
 # libc++ 14 already has a few things that the libc++ 13 of the WebAssembly build lacks,
 # so the check also rejects their use in project code (foundation/coro.h alone picks
@@ -97,8 +98,10 @@ def flags_for(path):
     d = os.path.dirname(path)
     while d not in by_dir and os.path.dirname(d) != d:
         d = os.path.dirname(d)
-    # Nothing nearby is built: the flags of the first file of the build.
-    return by_dir.get(d, next(iter(by_file.values()), []))
+    # Nothing nearby is built: the flags of the first file of the build. A file that no
+    # target compiles (the SDK's console sample, built against the installed package)
+    # also sees the repository root, where its includes name the headers.
+    return by_dir.get(d, next(iter(by_file.values()), [])) + ["-I", os.getcwd()]
 
 # The browser-only files (browser_*.cpp, *_browser.cpp) need emscripten's headers; the
 # web build (scripts/web.sh) compiles them with emscripten's clang 14 and libc++ 13.

@@ -22,6 +22,13 @@
 #include "sdk/bootstrap/quorvi_sdk.h"
 #include "sdk/bootstrap/quorvi_version.h"
 
+// The SDK's resource folder of the installed package the sample is built against (its
+// CMakeLists.txt passes it; --resources names another). Built by hand without it, the
+// sample looks in "resources" of the folder it runs in.
+#ifndef QUORVI_CONSOLE_RESOURCES
+#define QUORVI_CONSOLE_RESOURCES "resources"
+#endif
+
 namespace {
 
 using vendrik::QuorviGames::QuorviSDK;
