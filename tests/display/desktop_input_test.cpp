@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
@@ -40,8 +41,7 @@ TEST(GlfwKeys, MapsTheKeysTheGameReads) {
 
 TEST(ScreenshotNames, NeverOverwriteAnEarlierShot) {
     auto dir =
-        std::filesystem::temp_directory_path() /
-        ("boomtown-shots-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::temp_directory_path() / ("boomtown-shots-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::set<std::filesystem::path> seen;

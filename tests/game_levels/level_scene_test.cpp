@@ -5,6 +5,7 @@
 #include "game/destruction/level_scene.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -332,8 +333,7 @@ TEST_F(LevelScene, APhoneGetsThumbSizedControls) {
 struct TempResources {
     TempResources() {
         root = fs::temp_directory_path() /
-               ("boomtown-levels-" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ("boomtown-levels-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(root / "Levels");
     }

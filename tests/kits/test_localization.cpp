@@ -2,6 +2,7 @@
 // it, and the game's own phrase files.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,8 +26,7 @@ class LocalizationTest : public ::testing::Test {
   protected:
     LocalizationTest() {
         root = fs::temp_directory_path() /
-               ("kits-localization-" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ("kits-localization-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "Localization");

@@ -3,6 +3,7 @@
 // resources), the shipped settings, and a recorder of the SDK's log records.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -55,9 +56,11 @@ class LogRecorder : public CoreInterfaces::ISubscriber<CoreModules::LoggerShared
 class ResourceFolder {
   public:
     explicit ResourceFolder(const std::string& name)
+        // The process id keeps apart the folders of tests that ctest runs side by side:
+        // their fixtures may well sit at the same address in each process.
         : root_(std::filesystem::temp_directory_path() /
-                (name + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
+                (name + "-" + std::to_string(::getpid()) + "-" +
+                 std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
         std::filesystem::create_directories(root_);
     }
     ~ResourceFolder() {
