@@ -23,7 +23,7 @@ using engine::Vec2;
 using namespace ui_palette;
 
 // The construction panels are a shade more see-through than the level's.
-constexpr Color kPanel{0.07f, 0.08f, 0.11f, 0.88f};
+constexpr Color kPanel = panel(0.88f);
 constexpr Color kPad{1, 1, 1, 0.06f};
 
 // The look and names of each category's widgets; its phrases and templates come from

@@ -28,8 +28,7 @@ using engine::Vec2;
 
 using namespace ui_palette;
 
-constexpr Color kPanel{0.07f, 0.08f, 0.11f, 0.9f};
-constexpr Color kLabel{0.85f, 0.88f, 0.95f, 1};
+constexpr Color kPanel = panel(0.97f);
 
 kits::effects::AnimatorController handRaise() {
     // The interface ignores an element's position, so the hand grows into view instead.

@@ -24,8 +24,7 @@ using engine::UiRect;
 using engine::Vec2;
 using namespace ui_palette;
 
-constexpr Color kPanel{0.07f, 0.08f, 0.11f, 0.94f};
-constexpr Color kLabel{0.85f, 0.88f, 0.95f, 1};
+constexpr Color kPanel = panel(0.94f);
 constexpr Color kTrack{0.12f, 0.14f, 0.2f, 0.95f};
 constexpr const char* kQualityNames[] = {"QualityLow", "QualityMedium", "QualityHigh",
                                          "QualityAuto"};
