@@ -179,12 +179,11 @@ void Lifecycle::runHook() {
     std::vector<HookEntry>& list = hooked_[h];
     // Components with the same frame hooks lie in the engine's pool in creation
     // order, as the entries do (component_pool.h), so the walk reads memory front to
-    // back. It also asks for the memory of the component a few places ahead (its
-    // first two cache lines: the base and the start of its own fields) while this one
-    // runs, for lists whose order the pool's reuse of freed blocks or components of
-    // other hooks have mixed, so the walk does not wait on each in turn.
-    constexpr std::size_t kAhead = 16;
-    constexpr std::size_t kLine = 64;
+    // back. It asks for no memory ahead: measured, the processor's own prefetching and
+    // its running ahead past the predicted calls leave nothing for software prefetches
+    // to hide, even for 100,000 components in the mixed order of reused blocks, and in
+    // a list that fits the caches they cost a tenth of the walk.
+    //
     // By index: hooks may bring components to life (appended, run this pass). The
     // walk is one guarded call that stops at a throwing hook; the error names the
     // component at `i` and the walk resumes after it. The walk counts in `at` (kept
@@ -195,12 +194,6 @@ void Lifecycle::runHook() {
     while (!done) {
         done = callHook(log_, list, i, kHookNames[h], [&] {
             for (std::size_t at = i; at < list.size(); ++at) {
-                if (at + kAhead < list.size()) {
-                    // A prefetch never faults: an emptied place (null) needs no test.
-                    const auto* next = reinterpret_cast<const char*>(list[at + kAhead].component);
-                    __builtin_prefetch(next);
-                    __builtin_prefetch(next + kLine);
-                }
                 const HookEntry& entry = list[at];
                 if (!entry.runs) continue;
                 Component* c = entry.component;
