@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "engine/core/json_reader.h"
 #include "engine/core/log_text.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/engine.h"
+#include "kits/localization/localization.h"
 
 namespace {
 
@@ -50,6 +52,51 @@ class CatalogueReader {
             return false;
         }
         out = it->get<std::string>();
+        return true;
+    }
+
+    // A phrase name, or an object of texts by language name with an optional "phrase"
+    // (else `fallback` names it); false (with an error line) for anything else.
+    bool phraseOrTexts(const json& entry, const char* key, const std::string& where,
+                       const std::string& fallback, std::string& phrase,
+                       std::map<std::string, std::string>& texts) {
+        auto it = entry.find(key);
+        if (it == entry.end() || !it->is_object()) return text(entry, key, where, phrase);
+        const std::string at = where + ": " + key;
+        if (it->size() > catalogueLimits::maxLanguages + 1) {
+            error(at, "more than " + std::to_string(catalogueLimits::maxLanguages) + " texts");
+            return false;
+        }
+        phrase = fallback;
+        for (const auto& [name, value] : it->items()) {
+            const bool fits = value.is_string() && value.get_ref<const std::string&>().size() <=
+                                                       levelLimits::maxNameBytes;
+            if (name == "phrase") {
+                if (!value.is_string() || !sceneName(value.get_ref<const std::string&>())) {
+                    error(at, "phrase must be a name of 1 to " +
+                                  std::to_string(levelLimits::maxNameBytes) + " printable bytes");
+                    return false;
+                }
+                phrase = value.get<std::string>();
+                continue;
+            }
+            std::optional<std::string> code = kits::localization::languageCode(name);
+            if (!code) {
+                error(at, engine::logQuoted(name) + " is not a language name (\"English\", " +
+                              "\"Russian\", ...)");
+                return false;
+            }
+            if (!fits) {
+                error(at, engine::logQuoted(name) + " must be a text of at most " +
+                              std::to_string(levelLimits::maxNameBytes) + " bytes");
+                return false;
+            }
+            texts[*code] = value.get<std::string>();
+        }
+        if (texts.empty()) {
+            error(at, "has no text in any language");
+            return false;
+        }
         return true;
     }
 
@@ -117,8 +164,10 @@ class CatalogueReader {
                 continue;
             }
             level.file = file->get<std::string>();
-            if (!text(entry, "title", named, level.title) ||
-                !text(entry, "subtitle", named, level.subtitle) ||
+            if (!phraseOrTexts(entry, "title", named, level.scene + "Title", level.title,
+                               level.titleTexts) ||
+                !phraseOrTexts(entry, "subtitle", named, level.scene + "Subtitle", level.subtitle,
+                               level.subtitleTexts) ||
                 !text(entry, "unlocks", named, level.unlocks)) {
                 error(named, "the level is left out");
                 continue;
@@ -305,5 +354,25 @@ const ContentCatalogue& CatalogueSystem::catalogue() {
     CatalogueLoad load = parseCatalogue(text, name);
     for (const std::string& line : load.errors) engine_->log().error(line);
     catalogue_ = std::move(load.catalogue);
+    addLevelPhrases(kits::localization::Localization::of(*engine_), catalogue_);
     return catalogue_;
+}
+
+void addLevelPhrases(kits::localization::Localization& words, const ContentCatalogue& catalogue) {
+    json phrases = json::object();
+    auto add = [&](const std::string& phrase, const std::map<std::string, std::string>& texts) {
+        if (texts.empty() || phrase.empty() || words.hasPhrase(phrase) || phrases.contains(phrase))
+            return;
+        json byCode = json::object();
+        for (const auto& [code, text] : texts) byCode[code] = text;
+        phrases[phrase] = std::move(byCode);
+    };
+    for (const CatalogueLevel& level : catalogue.levels) {
+        add(level.title, level.titleTexts);
+        add(level.subtitle, level.subtitleTexts);
+    }
+    if (phrases.empty()) return;
+    kits::localization::PhraseTable table = words.table();
+    table.add(phrases, std::string(CatalogueSystem::kResourcePath) + ".json");
+    words.setTable(std::move(table));
 }
