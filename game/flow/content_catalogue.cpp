@@ -41,14 +41,16 @@ class CatalogueReader {
         errors_.push_back(source_ + ": " + (where.empty() ? "" : where + ": ") + what);
     }
 
-    // A text member of at most the name budget; false (with an error line) otherwise.
-    bool text(const json& entry, const char* key, const std::string& where, std::string& out) {
+    // A text member of at most the name budget; false (with an error line ending in
+    // `outcome`) otherwise.
+    bool text(const json& entry, const char* key, const std::string& where, std::string& out,
+              const std::string& outcome = "") {
         auto it = entry.find(key);
         if (it == entry.end()) return true;
         if (!it->is_string() ||
             it->get_ref<const std::string&>().size() > levelLimits::maxNameBytes) {
             error(where, std::string(key) + " must be a text of at most " +
-                             std::to_string(levelLimits::maxNameBytes) + " bytes");
+                             std::to_string(levelLimits::maxNameBytes) + " bytes" + outcome);
             return false;
         }
         out = it->get<std::string>();
@@ -59,12 +61,13 @@ class CatalogueReader {
     // (else `fallback` names it); false (with an error line) for anything else.
     bool phraseOrTexts(const json& entry, const char* key, const std::string& where,
                        const std::string& fallback, std::string& phrase,
-                       std::map<std::string, std::string>& texts) {
+                       std::map<std::string, std::string>& texts, const std::string& outcome) {
         auto it = entry.find(key);
-        if (it == entry.end() || !it->is_object()) return text(entry, key, where, phrase);
+        if (it == entry.end() || !it->is_object()) return text(entry, key, where, phrase, outcome);
         const std::string at = where + ": " + key;
         if (it->size() > catalogueLimits::maxLanguages + 1) {
-            error(at, "more than " + std::to_string(catalogueLimits::maxLanguages) + " texts");
+            error(at, "more than " + std::to_string(catalogueLimits::maxLanguages) + " texts" +
+                          outcome);
             return false;
         }
         phrase = fallback;
@@ -74,7 +77,8 @@ class CatalogueReader {
             if (name == "phrase") {
                 if (!value.is_string() || !sceneName(value.get_ref<const std::string&>())) {
                     error(at, "phrase must be a name of 1 to " +
-                                  std::to_string(levelLimits::maxNameBytes) + " printable bytes");
+                                  std::to_string(levelLimits::maxNameBytes) + " printable bytes" +
+                                  outcome);
                     return false;
                 }
                 phrase = value.get<std::string>();
@@ -83,18 +87,18 @@ class CatalogueReader {
             std::optional<std::string> code = kits::localization::languageCode(name);
             if (!code) {
                 error(at, engine::logQuoted(name) + " is not a language name (\"English\", " +
-                              "\"Russian\", ...)");
+                              "\"Russian\", ...)" + outcome);
                 return false;
             }
             if (!fits) {
                 error(at, engine::logQuoted(name) + " must be a text of at most " +
-                              std::to_string(levelLimits::maxNameBytes) + " bytes");
+                              std::to_string(levelLimits::maxNameBytes) + " bytes" + outcome);
                 return false;
             }
             texts[*code] = value.get<std::string>();
         }
         if (texts.empty()) {
-            error(at, "has no text in any language");
+            error(at, "has no text in any language" + outcome);
             return false;
         }
         return true;
@@ -164,12 +168,12 @@ class CatalogueReader {
                 continue;
             }
             level.file = file->get<std::string>();
+            const std::string leftOut = "; the level is left out";
             if (!phraseOrTexts(entry, "title", named, level.scene + "Title", level.title,
-                               level.titleTexts) ||
+                               level.titleTexts, leftOut) ||
                 !phraseOrTexts(entry, "subtitle", named, level.scene + "Subtitle", level.subtitle,
-                               level.subtitleTexts) ||
-                !text(entry, "unlocks", named, level.unlocks)) {
-                error(named, "the level is left out");
+                               level.subtitleTexts, leftOut) ||
+                !text(entry, "unlocks", named, level.unlocks, leftOut)) {
                 continue;
             }
             out.push_back(std::move(level));
@@ -230,7 +234,7 @@ class CatalogueReader {
             }
             CatalogueCategory read;
             read.phrase = result[c].phrase;
-            text(*category, "phrase", where, read.phrase);
+            text(*category, "phrase", where, read.phrase, "; the built-in phrase is used");
             auto list = category->find("templates");
             if (list == category->end() || !list->is_array()) {
                 error(where, "templates must be a list; the built-in category is used");
@@ -247,7 +251,7 @@ class CatalogueReader {
                 const std::string at = where + ".templates[" + std::to_string(i) + "]";
                 CatalogueTemplate t;
                 if (!requiredName(entry, "builder", at, "template", t.builder)) continue;
-                if (!text(entry, "phrase", at, t.phrase)) continue;
+                if (!text(entry, "phrase", at, t.phrase, "; the template is left out")) continue;
                 if (auto price = entry.find("price"); price != entry.end()) {
                     if (!price->is_number_integer() || price->get<long long>() < 0 ||
                         price->get<long long>() > 1000000000) {

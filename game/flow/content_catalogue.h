@@ -18,15 +18,6 @@
 //                 "plates": {...}, "trees": {...}, "roads": {...}, "fences": {...}}
 //   }
 //
-// A level's "title" and "subtitle" are each a phrase name or the texts themselves, by
-// language name, with an optional phrase name ("phrase" below; without one the phrase
-// is named "<scene>Title" or "<scene>Subtitle"):
-//
-//     "title": {"English": "Level 4", "Russian": "Уровень 4", "phrase": "MenuLevel4"}
-//
-// so a new level needs no entry in the phrase tables: its texts join the tables when
-// the catalogue is read, unless the tables already have the phrase (then theirs hold).
-//
 // A level: the scene's name (its build index follows the list: the first level is
 // build index 2, after "Startup" and "Menu"), its level file (a resource path without
 // ".json"), the phrases of its menu button's two lines, and the preference key stored
@@ -40,10 +31,19 @@
 // out, or with no usable template, is the built-in one; a builder the game does not
 // have is named by the sandbox scene when it starts.
 //
+// A level's "title" and "subtitle" are each a phrase name or the texts themselves, by
+// language name, with an optional phrase name ("phrase" below; without one the phrase
+// is named "<scene>Title" or "<scene>Subtitle"):
+//
+//     "title": {"English": "Level 4", "Russian": "Уровень 4", "phrase": "MenuLevel4"}
+//
+// so a new level needs no entry in the phrase tables: its texts join the tables when
+// the catalogue is read, unless the tables already have the phrase (then theirs hold).
+//
 // Read like every outside file: the depth-limited JSON reader, at most 64 levels, 64
-// bomb kinds and 64 templates a category, names of at most 256 bytes; each fault is one error line
-// naming the file and the entry ("Game/catalogue.json: levels[3]: scene ..."), with outside values
-// escaped. A faulty level entry is left out; a catalogue whose levels or bombs cannot be used at
+// bomb kinds and 64 templates a category, 16 texts a title, names and texts of at most
+// 256 bytes; each fault is one error line naming the file and the entry
+// ("Game/catalogue.json: levels[3]: scene ..."), with outside values escaped. A faulty level entry is left out; a catalogue whose levels or bombs cannot be used at
 // all keeps the built-in ones (today's three levels, five kinds).
 //
 //   const ContentCatalogue& content = engine.system<CatalogueSystem>().catalogue();
