@@ -257,8 +257,11 @@ void buildInventory(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud, int
     const float s = grid.scale;
     const float rowsHeight = grid.rowStep() * static_cast<float>(grid.shownRows);
     const float extra = rowsHeight - 270.0f;  // beyond the one full-size row of five
-    GameObject& panel = ui.panel("InventoryPanel", canvas,
-                                 UiRect::at({0.5f, 0.5f}, {0, 0}, {1040, 700 + extra}), kPanel);
+    // Opaque: the bright "Press E to arm" hint sits behind it and showed through even
+    // the nearly opaque panel colour.
+    GameObject& panel =
+        ui.panel("InventoryPanel", canvas, UiRect::at({0.5f, 0.5f}, {0, 0}, {1040, 700 + extra}),
+                 ui_palette::panel(1));
     hud.inventoryPanel = panel;
     ui.text("Title", panel, UiRect::at({0.5f, 0}, {0, 24}, {900, 80}), "LevelShopTitle", 52,
             TextAnchor::MiddleCenter);
