@@ -2,16 +2,15 @@
 // Name tables for enumerations: every SDK enumeration prints by its member name
 // ("Web_VKontakte") and, where settings store it by name, parses from it.
 //
-// Each member is written once, in one list per enumeration; the enumeration and its
-// name table both come from that list, so no member can miss its name:
+// Each member is written once, in one list per enumeration; one line makes the
+// enumeration, its name table (`kDeviceTypeNames`) and the hook through which the one
+// `ToString` and `TryParse` below find that table, so no member can miss its name:
 //
 //     #define QUORVI_DEVICE_TYPE_MEMBERS(X) X(Unknown, 0) X(Mobile_Android, 1) ...
-//     enum class DeviceType : std::int32_t { QUORVI_DEVICE_TYPE_MEMBERS(QUORVI_ENUM_MEMBER) };
-//     inline constexpr auto kDeviceTypeNames =
-//         QUORVI_ENUM_NAMES(DeviceType, QUORVI_DEVICE_TYPE_MEMBERS);
-//     inline std::string ToString(DeviceType v) {
-//         return CoreInterfaces::EnumToString(kDeviceTypeNames, v);
-//     }
+//     QUORVI_NAMED_ENUM(DeviceType, QUORVI_DEVICE_TYPE_MEMBERS)
+//
+//     ToString(DeviceType::Mobile_Android);     // "Mobile_Android"
+//     TryParse("Computer_Linux", deviceType);   // true
 //
 // A value outside the table prints as its decimal number, as a cast integer would.
 // Parsing is by exact, case-sensitive member name only.
