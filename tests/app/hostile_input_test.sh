@@ -73,7 +73,7 @@ contains "--frames error says the range" "$work/out" "--frames needs a whole num
 # Only regular files of bounded size are run as scripts.
 run 60 --headless --data-dir "$work/data" --script "$work"
 check "a directory as the script" 2 $?
-contains "a directory is named as such" "$work/out" "the script is a directory, not a file"
+contains "a folder is named as such" "$work/out" "the script is a folder, not a file"
 run 60 --headless --data-dir "$work/data" --script /dev/zero
 check "/dev/zero as the script" 2 $?
 contains "/dev/zero is refused" "$work/out" "/dev/zero:0: the script is not a regular file"
