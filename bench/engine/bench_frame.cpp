@@ -25,20 +25,17 @@
 // out of memory order; ns_per_hooked as above.
 // BM_HookCallFloor/n: the same hook call without the engine, the floor of any walk
 // that calls one hook per component: a plain index loop over a list of n pointers to
-// objects laid side by side in one array, each the size of the Spinner with its field
-// last, calling update through the base. The loop is compiled apart from the
-// objects' type (hook_call_floor.cpp), as the engine's walk is from a game's
-// components, so the call stays a virtual call. ns_per_call compares with
-// ns_per_hooked of the same count: the difference is what the engine adds to the
-// call itself.
-// BM_SpawnAndDestroy reports the cost per copy of spawning and destroying copies of
-// a ten-object template.
-// BM_InterfaceFrame/elements/idle: a canvas of `elements` buttons (image and button
-// each) with an event system and the mouse over the screen, beside `idle` objects
-// that do nothing. ns_per_element: a frame's time (the pointer routed through the
-// interface's layout and ray cast) per element; draw_ns_per_element: the draw list
-// (what a window's renderer asks for each frame) per element. The idle objects must
-// change neither (goal: the same with 0 and 10,000 idle objects).
+// objects laid side by side in one array from a cache line, each the size of the Spinner with its
+// field last, calling update through the base. The loop is compiled apart from the objects' type
+// (hook_call_floor.cpp), as the engine's walk is from a game's components, so the call stays a
+// virtual call. ns_per_call compares with ns_per_hooked of the same count: the difference is what
+// the engine adds to the call itself. BM_SpawnAndDestroy reports the cost per copy of spawning and
+// destroying copies of a ten-object template. BM_InterfaceFrame/elements/idle: a canvas of
+// `elements` buttons (image and button each) with an event system and the mouse over the screen,
+// beside `idle` objects that do nothing. ns_per_element: a frame's time (the pointer routed through
+// the interface's layout and ray cast) per element; draw_ns_per_element: the draw list (what a
+// window's renderer asks for each frame) per element. The idle objects must change neither (goal:
+// the same with 0 and 10,000 idle objects).
 
 #include <benchmark/benchmark.h>
 
@@ -116,19 +113,42 @@ void populate(engine::Engine& engine, int hooked, int hookless) {
     for (int i = 0; i < hookless; ++i) engine.createObject("Idle").addComponent<Idle>();
 }
 
-// The floor's objects: the size of the Spinner with its field last, as it is, and
-// laid side by side in one array (see BM_HookCallFloor).
+// The floor's objects: the size of the Spinner with its field last, as it is, laid
+// side by side in one array that starts on a cache line, as the pool's chunks do
+// (see BM_HookCallFloor), so that where the heap puts the array does not change
+// which lines the loop reads from one run to the next.
 struct FloorSpinner : bench::FloorHook {
     char fields[sizeof(Spinner) - sizeof(bench::FloorHook) - sizeof(float)] = {};
     float angle = 0;
     void update() override { angle += 1.0f; }
 };
 
-std::vector<bench::FloorHook*> floorList(std::vector<FloorSpinner>& objects) {
-    std::vector<bench::FloorHook*> list;
-    for (FloorSpinner& o : objects) list.push_back(&o);
-    return list;
-}
+class FloorObjects {
+  public:
+    explicit FloorObjects(std::size_t count)
+        : count_(count),
+          objects_(static_cast<FloorSpinner*>(
+              ::operator new(count * sizeof(FloorSpinner), std::align_val_t(kLine)))) {
+        for (std::size_t i = 0; i < count_; ++i) new (&objects_[i]) FloorSpinner();
+    }
+    FloorObjects(const FloorObjects&) = delete;
+    FloorObjects& operator=(const FloorObjects&) = delete;
+    ~FloorObjects() {
+        for (std::size_t i = 0; i < count_; ++i) objects_[i].~FloorSpinner();
+        ::operator delete(objects_, std::align_val_t(kLine));
+    }
+    // The list the floor loop walks: each object once, in order.
+    std::vector<bench::FloorHook*> list() const {
+        std::vector<bench::FloorHook*> list;
+        for (std::size_t i = 0; i < count_; ++i) list.push_back(&objects_[i]);
+        return list;
+    }
+
+  private:
+    static constexpr std::size_t kLine = 64;
+    std::size_t count_;
+    FloorSpinner* objects_;
+};
 
 void BM_FrameDispatch(benchmark::State& state) {
     const auto hooked = static_cast<int>(state.range(0));
@@ -140,8 +160,8 @@ void BM_FrameDispatch(benchmark::State& state) {
     // floor), so that all three figures see the same machine load.
     engine::Engine reference(quiet());
     populate(reference, hooked, 0);
-    std::vector<FloorSpinner> floorObjects(static_cast<std::size_t>(hooked));
-    const std::vector<bench::FloorHook*> floorHooks = floorList(floorObjects);
+    const FloorObjects floorObjects(static_cast<std::size_t>(hooked));
+    const std::vector<bench::FloorHook*> floorHooks = floorObjects.list();
     for (int i = 0; i < 3; ++i) {
         engine.step();
         reference.step();
@@ -203,8 +223,8 @@ BENCHMARK(BM_FrameDispatch)
 
 void BM_HookCallFloor(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
-    std::vector<FloorSpinner> objects(count);
-    const std::vector<bench::FloorHook*> list = floorList(objects);
+    const FloorObjects objects(count);
+    const std::vector<bench::FloorHook*> list = objects.list();
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) bench::floorPass(list);
     double ns =
