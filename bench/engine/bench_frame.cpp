@@ -25,17 +25,20 @@
 // out of memory order; ns_per_hooked as above.
 // BM_HookCallFloor/n: the same hook call without the engine, the floor of any walk
 // that calls one hook per component: a plain index loop over a list of n pointers to
-// objects laid side by side in one array from a cache line, each the size of the Spinner with its
-// field last, calling update through the base. The loop is compiled apart from the objects' type
-// (hook_call_floor.cpp), as the engine's walk is from a game's components, so the call stays a
-// virtual call. ns_per_call compares with ns_per_hooked of the same count: the difference is what
-// the engine adds to the call itself. BM_SpawnAndDestroy reports the cost per copy of spawning and
-// destroying copies of a ten-object template. BM_InterfaceFrame/elements/idle: a canvas of
-// `elements` buttons (image and button each) with an event system and the mouse over the screen,
-// beside `idle` objects that do nothing. ns_per_element: a frame's time (the pointer routed through
-// the interface's layout and ray cast) per element; draw_ns_per_element: the draw list (what a
-// window's renderer asks for each frame) per element. The idle objects must change neither (goal:
-// the same with 0 and 10,000 idle objects).
+// objects laid side by side in one array from a cache line, each the size of the
+// Spinner with its field last, calling update through the base. The loop is compiled
+// apart from the objects' type (hook_call_floor.cpp), as the engine's walk is from a
+// game's components, so the call stays a virtual call. ns_per_call compares with
+// ns_per_hooked of the same count: the difference is what the engine adds to the
+// call itself.
+// BM_SpawnAndDestroy reports the cost per copy of spawning and destroying copies of
+// a ten-object template.
+// BM_InterfaceFrame/elements/idle: a canvas of `elements` buttons (image and button
+// each) with an event system and the mouse over the screen, beside `idle` objects
+// that do nothing. ns_per_element: a frame's time (the pointer routed through the
+// interface's layout and ray cast) per element; draw_ns_per_element: the draw list
+// (what a window's renderer asks for each frame) per element. The idle objects must
+// change neither (goal: the same with 0 and 10,000 idle objects).
 
 #include <benchmark/benchmark.h>
 
