@@ -129,11 +129,13 @@ void PadNavigator::update() {
         if (t.selectable == focused_.get()) current = &t;
     }
     if (current == nullptr) {
-        // No focus yet, or its element went away: the top-left one takes it.
+        // No focus yet, or its element went away: the top-left one takes it, the
+        // height counting twice, so the first row of a panel wins over a wide left
+        // column further down (a slider's centre lies far right of its label).
         engine::Selectable* first = nullptr;
         float best = std::numeric_limits<float>::max();
         for (const Target& t : targets) {
-            const float score = std::hypot(t.centre.x, t.centre.y);
+            const float score = t.centre.x + 2 * t.centre.y;
             if (score < best) {
                 best = score;
                 first = t.selectable;

@@ -5,7 +5,8 @@
 // to the nearest one in the pressed direction; A clicks the focused button or flips
 // the focused toggle; left and right move the focused slider by a tenth of its range.
 // When the focus is gone (its panel closed) or none was set, the first press goes to
-// the element nearest the top-left corner that the pointer can reach. The focused
+// the element nearest the top-left corner (height counting twice, so the panel's
+// first row wins) that the pointer can reach. The focused
 // element is drawn brighter and framed (a child "PadFocus" of four bars just outside
 // its edges) while the pad is the latest input.
 // Nothing happens while no event system is on

@@ -313,6 +313,10 @@ void SettingsPanel::update() {
         return;
     }
     if (!isOpen()) return;
+    // F11 switches full screen while the panel is open too: the toggle follows it.
+    if (engine::Toggle* full = fullScreenToggle.get();
+        full != nullptr && full->isOn() != engine().screen().fullScreen)
+        full->setIsOnWithoutNotify(engine().screen().fullScreen);
     // Escape goes back whatever the pause key is; so do the pause key itself and the
     // pad's B, Back and Start.
     const bool back = input.getKeyDown(engine::Key::Escape) ||

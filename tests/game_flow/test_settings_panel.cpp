@@ -113,6 +113,21 @@ TEST_F(SettingsPanelTest, TheSoftwareRendererHintShowsUntilLowIsChosen) {
     EXPECT_FALSE(engine().findIncludingInactive("MenuSoftwareHint")->activeSelf());
 }
 
+TEST_F(SettingsPanelTest, TheFullScreenToggleFollowsF11WhileThePanelIsOpen) {
+    world.open("Menu");
+    tap("SettingsButton");
+    auto* toggle = object("FullScreenToggle").getComponent<engine::Toggle>();
+    ASSERT_NE(toggle, nullptr);
+    const bool before = engine().screen().fullScreen;
+    EXPECT_EQ(toggle->isOn(), before);
+    engine().screen().fullScreen = !before;  // as the window's F11 does
+    world.frames(1);
+    EXPECT_EQ(toggle->isOn(), !before);
+    engine().screen().fullScreen = before;
+    world.frames(1);
+    EXPECT_EQ(toggle->isOn(), before);
+}
+
 TEST_F(SettingsPanelTest, TheVolumeIsAGainOfItsOwnOnTopOfTheSoundSwitch) {
     world.open("Menu");
     tap("SettingsButton");
