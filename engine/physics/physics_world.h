@@ -31,7 +31,9 @@
 // enter the broad phase's dynamic tree together and their pairs are found together,
 // before the next step or query.
 // Objects that leave the world together (a building destroyed, a scene unloaded)
-// are taken out of Bullet's world in one batch.
+// are taken out of Bullet's world in one batch. Frozen and static objects that enter
+// together (a level, a sandbox town) skip Bullet's broad-phase search each, with the
+// same pairs, in the same order, as that search makes (fixed_entry.h).
 
 #include <cstdint>
 #include <limits>
