@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -31,6 +32,13 @@
         return ::vendrik::QuorviGames::CoreInterfaces::EnumNameTable<               \
             Enum, 0 LIST(QUORVI_ENUM_COUNT_ONE_)>{{LIST(QUORVI_ENUM_NAME_ENTRY_)}}; \
     }()
+// The enumeration `Enum` of `LIST`, its name table and the table's lookup hook.
+#define QUORVI_NAMED_ENUM(Enum, LIST)                                     \
+    enum class Enum : std::int32_t { LIST(QUORVI_ENUM_MEMBER) };          \
+    inline constexpr auto k##Enum##Names = QUORVI_ENUM_NAMES(Enum, LIST); \
+    constexpr const auto& QuorviEnumNames(Enum) {                         \
+        return k##Enum##Names;                                            \
+    }
 #define QUORVI_ENUM_COUNT_ONE_(name, value) +1
 #define QUORVI_ENUM_NAME_ENTRY_(name, value) {QuorviListedEnum::name, #name},
 
@@ -64,9 +72,32 @@ bool EnumTryParse(const EnumNameTable<E, N>& table, std::string_view name, E& re
     return false;
 }
 
+// An enumeration declared with QUORVI_NAMED_ENUM.
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires(E value) {
+    QuorviEnumNames(value);
+};
+
+// The member's name; a value outside the table as its number.
+template <NamedEnum E>
+std::string ToString(E value) {
+    return EnumToString(QuorviEnumNames(value), value);
+}
+
+// The member named exactly `name` into `value`; false (and `value` untouched) when none is.
+template <NamedEnum E>
+bool TryParse(std::string_view name, E& value) {
+    return EnumTryParse(QuorviEnumNames(value), name, value);
+}
+
 // Truth values print as "True" and "False".
 constexpr std::string_view BoolToString(bool value) {
     return value ? "True" : "False";
 }
 
 }  // namespace vendrik::QuorviGames::CoreInterfaces
+
+namespace vendrik::QuorviGames::Interfaces {
+using CoreInterfaces::ToString;
+using CoreInterfaces::TryParse;
+}  // namespace vendrik::QuorviGames::Interfaces
