@@ -185,14 +185,17 @@ void BM_FrameDispatch(benchmark::State& state) {
         if (++block == 10) {
             block = 0;
             state.PauseTiming();
+            // Each in a block of its own, as the engine's frames are: run one after the
+            // other, a walk finds in the caches what its previous pass left there.
             for (int i = 0; i < 10; ++i) {
                 auto r0 = Clock::now();
                 reference.step();
-                auto r1 = Clock::now();
+                aloneNs += std::chrono::duration<double, std::nano>(Clock::now() - r0).count();
+            }
+            for (int i = 0; i < 10; ++i) {
+                auto r0 = Clock::now();
                 bench::floorPass(floorHooks);
-                auto r2 = Clock::now();
-                aloneNs += std::chrono::duration<double, std::nano>(r1 - r0).count();
-                floorNs += std::chrono::duration<double, std::nano>(r2 - r1).count();
+                floorNs += std::chrono::duration<double, std::nano>(Clock::now() - r0).count();
             }
             state.ResumeTiming();
         }
