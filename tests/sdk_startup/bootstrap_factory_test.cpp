@@ -44,7 +44,7 @@ using CoreInterfaces::OverlayMode;
 using CoreInterfaces::PauseEventsProvider;
 using CoreModules::PlatformMapping;
 
-// What the facade's constructor does with a factory, in its order, keeping the modules.
+// The modules the tests look at, kept as the facade's start-up sequence builds them.
 struct Built : Interfaces::IgnoreBootstrapSteps {
     using IgnoreBootstrapSteps::After;
     void After(Interfaces::BootstrapStep, CoreInterfaces::IEventAggregator& built) {
