@@ -53,9 +53,16 @@ constexpr const char* kHookNames[] = {"fixedUpdate", "update", "lateUpdate", "on
 
 // ---------------------------------------------------------------- coming to life
 
+void Lifecycle::queueInBatch(GameObject& object) {
+    // An object and then its components, one after another: listed once (the end of
+    // the batch treats a repeat as it treats the first).
+    if (!batchObjects_.empty() && batchObjects_.back().get() == &object) return;
+    batchObjects_.emplace_back(&object);
+}
+
 void Lifecycle::objectRegistered(GameObject& object) {
     if (batchDepth_ > 0) {
-        batchObjects_.emplace_back(&object);
+        queueInBatch(object);
     } else {
         refreshActivation(object);
     }
@@ -64,7 +71,7 @@ void Lifecycle::objectRegistered(GameObject& object) {
 void Lifecycle::componentAttached(GameObject& object, Component& component) {
     if (!object.inScene_) return;
     if (batchDepth_ > 0) {
-        batchObjects_.emplace_back(&object);
+        queueInBatch(object);
     } else if (object.activeInHierarchy_ && !object.destroying_) {
         // Only the new component comes to life; the others of the object may be in
         // the middle of their own hooks (a component added from an awake).
@@ -77,7 +84,7 @@ void Lifecycle::refreshActivation(GameObject& object) {
     // Inside a batch (a scene builder, a spawn) activation changes wait for its end,
     // so no awake runs before the whole batch exists.
     if (batchDepth_ > 0) {
-        batchObjects_.emplace_back(&object);
+        queueInBatch(object);
         return;
     }
     Transform* parent = object.transform_.parent();
@@ -151,6 +158,7 @@ void Lifecycle::endBatch() {
                                      (parent == nullptr || parent->gameObject().activeInHierarchy_);
     }
     std::unordered_set<GameObject*> seen;
+    seen.reserve(objects.size());
     for (auto& ref : objects) {
         GameObject* object = ref.get();
         if (object == nullptr || !seen.insert(object).second) continue;

@@ -83,6 +83,8 @@ class Lifecycle {
     void clear();
 
   private:
+    // Lists an object whose activation waits for the end of the batch.
+    void queueInBatch(GameObject& object);
     using FrameHook = Component::FrameHook;
     static constexpr std::size_t kHookCount = Component::kFrameHookCount;
 
