@@ -21,6 +21,7 @@
 #include "game/construction/switch_player_to_construct.h"
 #include "game/destruction/items_control.h"
 #include "game/destruction/items_price_and_unlock.h"
+#include "game/destruction/key_hint.h"
 #include "game/destruction/level_builder.h"
 #include "game/destruction/level_data.h"
 #include "game/destruction/level_hud.h"
@@ -261,6 +262,9 @@ void buildSandboxScene(engine::Engine& engine) {
     switcher.itemsControl = player.items;
     for (const auto& b : {ui.pauseButton, hud.pauseButton, hud.resumeButton})
         b->onClick.bind(pause, &PauseGameConstruct::PauseControl);
+    // The player view's labels name their keys as in the levels, "BOMBS (I)", "II (Esc)".
+    addKeyHint(*hud.inventoryButton, PlayerAction::Shop);
+    addKeyHint(*hud.pauseButton, PlayerAction::Pause);
     auto& loader = engine.createObject("LevelLoader").addComponent<LoadLevel>();
     hud.pauseRestartButton->onClick.bind(loader, &LoadLevel::Restart);
     hud.pauseMenuButton->onClick.bind(loader, &LoadLevel::ExitGame);
