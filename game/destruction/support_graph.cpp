@@ -16,7 +16,7 @@ constexpr float kCellSize = 2.0f;
 // through the cells it is entered in, which hold its corner.
 constexpr int kMaxCellsPerAxis = 256;
 // Up to this many parts every pair's bounds are compared instead.
-constexpr std::size_t kDirectPairs = 64;
+constexpr std::size_t kDirectPairs = 128;
 
 struct Bounds {
     Vec3 min;
@@ -217,13 +217,15 @@ SupportGraph::SupportGraph(const std::vector<SupportBox>& parts, const std::vect
             }
             begin = end;
         }
+        // A pair met in several cells (only for parts clipped by kMaxCellsPerAxis)
+        // once, in the order the direct comparison gives.
+        std::sort(edges.begin(), edges.end(),
+                  [](const Edge& l, const Edge& r) { return l.a != r.a ? l.a < r.a : l.b < r.b; });
+        edges.erase(
+            std::unique(edges.begin(), edges.end(),
+                        [](const Edge& l, const Edge& r) { return l.a == r.a && l.b == r.b; }),
+            edges.end());
     }
-    // A pair met in several cells (only for parts clipped by kMaxCellsPerAxis) once.
-    std::sort(edges.begin(), edges.end(),
-              [](const Edge& l, const Edge& r) { return l.a != r.a ? l.a < r.a : l.b < r.b; });
-    edges.erase(std::unique(edges.begin(), edges.end(),
-                            [](const Edge& l, const Edge& r) { return l.a == r.a && l.b == r.b; }),
-                edges.end());
 
     firstLink_.assign(n + 1, 0);
     for (const Edge& e : edges) {
