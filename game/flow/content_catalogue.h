@@ -43,8 +43,9 @@
 // Read like every outside file: the depth-limited JSON reader, at most 64 levels, 64
 // bomb kinds and 64 templates a category, 16 texts a title, names and texts of at most
 // 256 bytes; each fault is one error line naming the file and the entry
-// ("Game/catalogue.json: levels[3]: scene ..."), with outside values escaped. A faulty level entry is left out; a catalogue whose levels or bombs cannot be used at
-// all keeps the built-in ones (today's three levels, five kinds).
+// ("Game/catalogue.json: levels[3]: scene ..."), with outside values escaped. A faulty level entry
+// is left out; a catalogue whose levels or bombs cannot be used at all keeps the built-in ones
+// (today's three levels, five kinds).
 //
 //   const ContentCatalogue& content = engine.system<CatalogueSystem>().catalogue();
 
