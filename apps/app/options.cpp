@@ -50,10 +50,14 @@ std::string usage() {
            "  E                  arm the bomb        I                   bomb shop\n"
            "  Escape             pause               F11                 full screen on or off\n"
            "  F12                screenshot (into the data directory)\n"
+           "  look left/right/up/down: no key until one is bound in Key bindings\n"
            "  sandbox: B walks in and back to building, C clears all, T tops up points\n"
            "Gamepad: left stick walk, right stick look, left trigger grab mode, right trigger\n"
            "  pick up (a sweep of the right stick while carrying throws), X arm, Y shop,\n"
-           "  shoulder buttons choose in the shop, Start pause, d-pad and A every button.\n";
+           "  shoulder buttons choose in the shop, Start pause, d-pad and A every button,\n"
+           "  B back (settings, a waiting key binding).\n"
+           "  sandbox: B walks in (B again places you where the view points) and back to\n"
+           "  building, Y tops up points, Back clears all, left stick pressed flies faster.\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& arguments) {

@@ -1,17 +1,12 @@
 #include "apps/app/script.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <sstream>
 #include <string_view>
 
 #include "apps/app/run_limits.h"
 #include "apps/app/script_verbs.h"
 #include "engine/core/log_text.h"
+#include "engine/core/read_regular_file.h"
 
 namespace boomtown {
 
@@ -87,37 +82,9 @@ ScriptParse parseScript(const std::string& text, const std::filesystem::path& fi
 }
 
 ScriptParse loadScript(const std::filesystem::path& file) {
-    auto fail = [&](const std::string& problem) {
-        return ScriptParse{std::nullopt, file.string() + ":0: " + problem};
-    };
-    // Non-blocking, so that a FIFO cannot hold the start-up; it is refused below.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return fail(std::string("cannot read the script file: ") + std::strerror(errno));
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return fail(S_ISDIR(status.st_mode) ? "the script is a directory, not a file"
-                                            : "the script is not a regular file");
-    }
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) {
-            const int error = errno;
-            ::close(fd);
-            return fail(std::string("cannot read the script file: ") + std::strerror(error));
-        }
-        if (count == 0) break;
-        text.append(buffer, static_cast<std::size_t>(count));
-        if (text.size() > maxScriptBytes) {
-            ::close(fd);
-            return fail("the script is larger than " + std::to_string(maxScriptBytes) + " bytes");
-        }
-    }
-    ::close(fd);
-    return parseScript(text, file);
+    engine::RegularFileRead read = engine::readRegularFile(file, maxScriptBytes);
+    if (!read.ok()) return {std::nullopt, file.string() + ":0: the script " + read.problemText()};
+    return parseScript(read.text, file);
 }
 
 }  // namespace boomtown

@@ -13,12 +13,10 @@ class GameObject;
 
 namespace boomtown {
 
-// Drags the slider on the active object `objectName` to `value`, as a pointer pressing
-// it at its centre and dragging to the value's place would: the value is clamped to
-// the slider's range (and rounded for whole numbers) and onValueChanged is raised when
-// it changes. Returns nullopt when it was dragged, or the reason a pointer could not:
-// no enabled event system, the cursor locked, no such active object with an enabled
-// slider below a canvas, not interactable, or covered by another element.
+// Drags the slider on the active object `objectName` to `value` through the interface
+// (engine::UiSystem::slide): nullopt when it was dragged, or the reason a pointer could
+// not: no enabled event system, the cursor locked, no such active object with an
+// enabled slider below a canvas, not interactable, or covered by another element.
 std::optional<std::string> slide(engine::Engine& engine, std::string_view objectName, float value);
 
 // The active object with the name, else an inactive one; nullptr when none.

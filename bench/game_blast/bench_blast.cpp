@@ -26,6 +26,8 @@
 #include <vector>
 
 #include "bench/support/frozen_cube_scene.h"
+#include "bench/support/run_benchmarks.h"
+#include "bench/support/scene_steps.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/engine.h"
@@ -42,11 +44,8 @@ namespace {
 using engine::Vec3;
 using Clock = std::chrono::steady_clock;
 
-using benchscene::buildCubeScene;
-
-void frames(engine::Engine& engine, int n) {
-    for (int i = 0; i < n; ++i) engine.step();
-}
+using benchsupport::buildCubeScene;
+using benchsupport::frames;
 
 // The free bomb, spawned in the middle of the block, ready to go off.
 ExplosionCol& armedBomb(engine::Engine& engine) {
@@ -151,8 +150,5 @@ int main(int argc, char** argv) {
         ->Arg(17)
         ->Iterations(3)
         ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv);
 }

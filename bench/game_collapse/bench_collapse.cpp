@@ -26,8 +26,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 
+#include "bench/support/run_benchmarks.h"
+#include "bench/support/scene_steps.h"
+#include "bench/support/sdk_engine.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/engine.h"
 #include "game/destruction/building_collapse.h"
@@ -38,9 +42,6 @@
 #include "game/destruction/level_scene.h"
 #include "game/destruction/score_control.h"
 #include "game/destruction/stress_level.h"
-#include "kits/adnetwork/desktop/desktop_network.h"
-#include "kits/quorvi_host/engine_host.h"
-#include "sdk/bootstrap/bootstrap.h"
 
 namespace {
 
@@ -49,20 +50,12 @@ namespace {
 constexpr float kHallPitchX = 14.32f;
 constexpr float kHallPitchZ = 40.02f;
 
+using benchsupport::load;
 using engine::Vec3;
 using Clock = std::chrono::steady_clock;
 
 double microseconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::micro>(to - from).count();
-}
-
-void frames(engine::Engine& engine, int n) {
-    for (int i = 0; i < n; ++i) engine.step();
-}
-
-void load(engine::Engine& engine, const std::string& scene) {
-    engine.scenes().loadScene(scene);
-    frames(engine, 3);
 }
 
 std::string sceneName(long long level) {
@@ -164,12 +157,8 @@ void collapseAfterBlast(benchmark::State& state, engine::Engine& engine, const L
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::EngineOptions options;
-    options.echoLog = false;
-    engine::Engine engine(options);
-    vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(engine), [&] {
-        return adnetwork::DesktopNetwork::fromResources(engine);
-    });
+    const std::unique_ptr<engine::Engine> made = benchsupport::engineWithSdk();
+    engine::Engine& engine = *made;
     for (int level = 1; level <= 3; ++level) {
         engine.scenes().add(sceneName(level),
                             [level](engine::Engine& e) { buildLevelScene(e, level); });
@@ -193,8 +182,5 @@ int main(int argc, char** argv) {
         ->Iterations(10)
         ->Unit(benchmark::kMicrosecond);
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv);
 }

@@ -28,13 +28,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/blast_chain.h"
 #include "bench/support/frozen_cube_scene.h"
+#include "bench/support/percentile.h"
+#include "bench/support/run_benchmarks.h"
+#include "bench/support/scene_steps.h"
+#include "bench/support/sdk_engine.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/engine.h"
@@ -46,12 +50,13 @@
 #include "game/destruction/object_hit.h"
 #include "game/destruction/rigidbody_counter.h"
 #include "game/destruction/score_control.h"
-#include "kits/adnetwork/desktop/desktop_network.h"
-#include "kits/quorvi_host/engine_host.h"
-#include "sdk/bootstrap/bootstrap.h"
 
 namespace {
 
+using benchsupport::BlastChain;
+using benchsupport::frames;
+using benchsupport::load;
+using benchsupport::percentile;
 using engine::Vec3;
 using Clock = std::chrono::steady_clock;
 
@@ -59,49 +64,19 @@ double elapsedMs(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-double percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
-}
-
-void frames(engine::Engine& engine, int n) {
-    for (int i = 0; i < n; ++i) engine.step();
-}
-
-// Loads a scene and lets it settle for a few frames.
-void load(engine::Engine& engine, const char* scene) {
-    engine.scenes().loadScene(scene);
-    frames(engine, 3);
-}
-
-// Spawns bomb kind `kind` (0..4) of the level's shop at `where` and sets it off.
-void blastAt(engine::Engine& engine, int kind, Vec3 where) {
-    auto* items = engine.findObjectOfType<ItemsControl>();
-    const engine::GameObject& bombTemplate = *items->allBomb[static_cast<std::size_t>(kind)];
-    engine::GameObject& bomb = engine.instantiate(bombTemplate, where, engine::Quat(1, 0, 0, 0));
-    bomb.getComponent<ExplosionCol>()->Explode();
-}
-
 void largestLevelFrameDuringBlasts(benchmark::State& state, engine::Engine& engine) {
-    // Along the hall's middle, low, as a thrown bomb would meet the rubble.
-    const std::vector<Vec3> points = {{0, 1.5f, 4},  {0, 1.5f, 12}, {0, 1.5f, 20},
-                                      {0, 1.5f, 28}, {0, 1.5f, 36}, {0, 6, 20}};
-    const int framesPerBlast = 90;  // 1.5 s at 60 frames a second
     load(engine, "Level3");
     std::vector<double> times;
     int frame = 0;
     for (auto _ : state) {
-        if (frame == static_cast<int>(points.size() + 1) * framesPerBlast) {
+        if (frame == BlastChain::frames) {
             state.PauseTiming();
             load(engine, "Level3");
             frame = 0;
             state.ResumeTiming();
         }
         auto start = Clock::now();
-        if (frame % framesPerBlast == 0 && frame / framesPerBlast < static_cast<int>(points.size()))
-            blastAt(engine, 4, points[static_cast<std::size_t>(frame / framesPerBlast)]);
+        BlastChain::play(engine, frame);
         engine.step();
         times.push_back(elapsedMs(start, Clock::now()));
         ++frame;
@@ -113,7 +88,7 @@ void largestLevelFrameDuringBlasts(benchmark::State& state, engine::Engine& engi
 
 // A 10 x 10 x 10 block of frozen parts, all within the free bomb's blast.
 void buildBlockScene(engine::Engine& engine) {
-    benchscene::buildCubeScene(engine, 10);
+    benchsupport::buildCubeScene(engine, 10);
 }
 
 // One blast of bomb kind `kind` at `where` in `scene`, timed per iteration: Explode,
@@ -197,12 +172,8 @@ void buildLargestLevel(benchmark::State& state, engine::Engine& engine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::EngineOptions options;
-    options.echoLog = false;
-    engine::Engine engine(options);
-    vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(engine), [&] {
-        return adnetwork::DesktopNetwork::fromResources(engine);
-    });
+    const std::unique_ptr<engine::Engine> made = benchsupport::engineWithSdk();
+    engine::Engine& engine = *made;
     engine.scenes().add("Level3", [](engine::Engine& e) { buildLevelScene(e, 3); });
     engine.scenes().add("Block", buildBlockScene);
     engine.scenes().add("Empty", [](engine::Engine&) {});
@@ -234,8 +205,5 @@ int main(int argc, char** argv) {
                                  [&](benchmark::State& s) { buildLargestLevel(s, engine); })
         ->Iterations(10)
         ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv);
 }

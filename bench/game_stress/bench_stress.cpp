@@ -18,34 +18,27 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/blast_chain.h"
+#include "bench/support/percentile.h"
+#include "bench/support/run_benchmarks.h"
+#include "bench/support/sdk_engine.h"
 #include "engine/scene/engine.h"
-#include "game/destruction/explosion_col.h"
-#include "game/destruction/items_control.h"
 #include "game/destruction/score_control.h"
 #include "game/destruction/stress_level.h"
-#include "kits/adnetwork/desktop/desktop_network.h"
-#include "kits/quorvi_host/engine_host.h"
-#include "sdk/bootstrap/bootstrap.h"
 
 namespace {
 
-using engine::Vec3;
+using benchsupport::BlastChain;
+using benchsupport::percentile;
 using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point from) {
     return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
-}
-
-double percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
 }
 
 double peakRssMb() {
@@ -54,20 +47,10 @@ double peakRssMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void blastAt(engine::Engine& engine, Vec3 where) {
-    auto* items = engine.findObjectOfType<ItemsControl>();
-    engine::GameObject& bomb =
-        engine.instantiate(*items->allBomb[4], where, engine::Quat(1, 0, 0, 0));
-    bomb.getComponent<ExplosionCol>()->Explode();
-}
-
 void stressBlock(benchmark::State& state, engine::Engine& engine) {
     const int parts = static_cast<int>(state.range(0));
     const std::string scene = "Stress" + std::to_string(parts);
     engine.scenes().add(scene, [parts](engine::Engine& e) { buildStressScene(e, parts); });
-    const std::vector<Vec3> points = {{0, 1.5f, 4},  {0, 1.5f, 12}, {0, 1.5f, 20},
-                                      {0, 1.5f, 28}, {0, 1.5f, 36}, {0, 6, 20}};
-    const int framesPerBlast = 90;
     std::vector<double> first, rest, blast;
     int builtParts = 0;
     for (auto _ : state) {
@@ -85,11 +68,9 @@ void stressBlock(benchmark::State& state, engine::Engine& engine) {
             engine.step();
             rest.push_back(msSince(t));
         }
-        for (int frame = 0; frame < static_cast<int>(points.size() + 1) * framesPerBlast; ++frame) {
+        for (int frame = 0; frame < BlastChain::frames; ++frame) {
             t = Clock::now();
-            if (frame % framesPerBlast == 0 &&
-                frame / framesPerBlast < static_cast<int>(points.size()))
-                blastAt(engine, points[static_cast<std::size_t>(frame / framesPerBlast)]);
+            BlastChain::play(engine, frame);
             engine.step();
             blast.push_back(msSince(t));
         }
@@ -105,12 +86,8 @@ void stressBlock(benchmark::State& state, engine::Engine& engine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::EngineOptions options;
-    options.echoLog = false;
-    engine::Engine engine(options);
-    vendrik::QuorviGames::FactoryModules::Bootstrap::Initialize(quorvi_host::hostOf(engine), [&] {
-        return adnetwork::DesktopNetwork::fromResources(engine);
-    });
+    const std::unique_ptr<engine::Engine> made = benchsupport::engineWithSdk();
+    engine::Engine& engine = *made;
     engine.scenes().add("Empty", [](engine::Engine&) {});
     benchmark::RegisterBenchmark("BM_StressBlock",
                                  [&](benchmark::State& s) { stressBlock(s, engine); })
@@ -121,8 +98,5 @@ int main(int argc, char** argv) {
         ->ArgName("parts")
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv);
 }

@@ -10,7 +10,7 @@
 #include "game/destruction/rigidbody_counter.h"
 #include "game/destruction/score_control.h"
 
-namespace benchscene {
+namespace benchsupport {
 
 // A cube of side x side x side 0.45 m parts on a 0.5 m grid, its centre 10 m ahead; at
 // side 10 its centre is 2.25 m up and every part lies within 4 m of it, inside the
@@ -49,4 +49,4 @@ inline void buildCubeScene(engine::Engine& engine, int side) {
     items.scoreControl = score;
 }
 
-}  // namespace benchscene
+}  // namespace benchsupport

@@ -70,8 +70,8 @@ float Input::rawAxis(Key negative1, Key negative2, Key positive1, Key positive2)
 float Input::getAxisRaw(std::string_view name) const {
     if (name == "Horizontal") return rawAxis(left_, Key::Left, right_, Key::Right);
     if (name == "Vertical") return rawAxis(back_, Key::Down, forward_, Key::Up);
-    if (name == "Mouse X") return mouseDelta_.x * kMouseAxisScale + padLook_.x;
-    if (name == "Mouse Y") return -mouseDelta_.y * kMouseAxisScale + padLook_.y;
+    if (name == "Mouse X") return mouseDelta_.x * kMouseAxisScale + heldLook().x;
+    if (name == "Mouse Y") return -mouseDelta_.y * kMouseAxisScale + heldLook().y;
     if (name == "Mouse ScrollWheel") return scroll_ * kMouseAxisScale;
     return 0;
 }
@@ -99,6 +99,12 @@ void Input::setPadAxis(GamepadAxis a, float value) {
     if (!std::isfinite(value)) return;
     bool trigger = a == GamepadAxis::LeftTrigger || a == GamepadAxis::RightTrigger;
     padPendingAxes_[index(a)] = std::clamp(value, trigger ? 0.0f : -1.0f, 1.0f);
+}
+
+bool Input::controlHeld(const Control& control) const {
+    if (const auto* key = std::get_if<Key>(&control)) return getKey(*key);
+    const auto* button = std::get_if<MouseButton>(&control);
+    return button != nullptr && getMouseButton(*button);
 }
 
 void Input::beginCapture() {
@@ -179,6 +185,9 @@ void Input::beginFrame(float unscaledDelta) {
     pendingScroll_ = 0;
     latchCapture();
     latchPad(unscaledDelta);
+    auto held = [&](std::size_t i) { return controlHeld(lookControls_[i]) ? 1.0f : 0.0f; };
+    keyLook_ = Vec2(held(1) - held(0), held(2) - held(3)) *
+               (kPadLookPixels * kMouseAxisScale * std::max(0.0f, unscaledDelta));
 
     auto smooth = [&](float& axis, float raw) {
         if (raw != 0 && axis != 0 && std::signbit(raw) != std::signbit(axis)) axis = 0;

@@ -15,6 +15,10 @@
 // and "Mouse Y" as a pointer moving kPadLookPixels per second at full tilt, so the
 // look and everything that reads pointer movement follow it.
 //
+// Look controls (setLookControls): four keys or mouse buttons, each optional, that
+// turn the look like the right stick at full tilt while held: left and right add to
+// "Mouse X", up and down to "Mouse Y".
+//
 // Key capture (rebinding): after beginCapture() the next key or mouse button that
 // goes down is kept for takeCaptured() and never reaches the state the game reads;
 // it stays hidden until it is released.
@@ -26,6 +30,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -42,6 +47,9 @@ struct Touch {
     Vec2 deltaPosition{0};
     TouchPhase phase = TouchPhase::Began;
 };
+
+// A key, a mouse button or nothing (std::monostate: never held).
+using Control = std::variant<Key, MouseButton, std::monostate>;
 
 // The device that gave the latest input.
 enum class InputDevice { KeyboardMouse, Gamepad };
@@ -107,6 +115,12 @@ class Input {
     // The letter keys of "Horizontal" or "Vertical" (negative, positive); other names
     // are ignored.
     void setAxisKeys(std::string_view axis, Key negative, Key positive);
+    // The look controls: left, right, up, down.
+    void setLookControls(const std::array<Control, 4>& controls) { lookControls_ = controls; }
+    bool controlHeld(const Control& control) const;
+    // This frame's look from the right stick and the look controls, in "Mouse X" /
+    // "Mouse Y" units (what those axes hold beyond the mouse's own movement).
+    Vec2 heldLook() const { return padLook_ + keyLook_; }
 
     void beginCapture();
     void cancelCapture() { capturing_ = false; }
@@ -158,6 +172,9 @@ class Input {
     std::array<float, kPadAxes> padPendingAxes_{}, padAxes_{}, padPreviousAxes_{};
     bool padPendingConnected_ = false, padConnected_ = false;
     Vec2 padLook_{0};  // this frame's right-stick look, in "Mouse X"/"Mouse Y" units
+    Vec2 keyLook_{0};  // this frame's look from the look controls, in the same units
+    std::array<Control, 4> lookControls_{std::monostate{}, std::monostate{}, std::monostate{},
+                                         std::monostate{}};
     InputDevice lastDevice_ = InputDevice::KeyboardMouse;
     Key left_ = Key::A, right_ = Key::D, back_ = Key::S, forward_ = Key::W;
     bool capturing_ = false;

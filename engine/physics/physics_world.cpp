@@ -11,6 +11,7 @@
 #include "engine/physics/contact_dispatcher.h"
 #include "engine/physics/dynamic_set_move.h"
 #include "engine/physics/dynamics_world.h"
+#include "engine/physics/fixed_entry.h"
 #include "engine/physics/physics_state.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/shape_overlap.h"
@@ -29,6 +30,8 @@ constexpr int kDynamicMask = btBroadphaseProxy::AllFilter;
 constexpr int kFixedGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kFixedMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
 constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
+// Objects entering together from this many on skip Bullet's search when frozen.
+constexpr std::size_t kFixedEntryRun = 32;
 
 btTransform scenePose(const Transform& t) {
     return toBt(t.position(), t.rotation());
@@ -134,6 +137,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                              configuration_.get())),
+      fixedEntry_(std::make_unique<FixedEntry>(kFixedGroup, kFixedMask)),
       emptyShape_(std::make_unique<btSphereShape>(0.5f)) {
     world_->setGravity(toBt(gravity_));
     // Bounding boxes are refreshed for awake objects only: frozen parts and static
@@ -162,6 +166,7 @@ void PhysicsWorld::retire(btRigidBody& object) {
 
 void PhysicsWorld::removeRetired() {
     if (retired_.empty()) return;
+    fixedEntry_->end();  // partners may leave
     world_->removeObjects(retired_);
     retired_.clear();
     retiredBodies_.clear();
@@ -177,7 +182,11 @@ void PhysicsWorld::error(const std::string& message) const {
 }
 
 bool PhysicsWorld::finitePose(const Transform& transform, const std::string& name) const {
-    if (isFinite(transform.position()) && isFinite(transform.rotation())) return true;
+    return finitePose(transform.position(), transform.rotation(), name);
+}
+
+bool PhysicsWorld::finitePose(Vec3 position, Quat rotation, const std::string& name) const {
+    if (isFinite(position) && isFinite(rotation)) return true;
     error("'" + name +
           "' has a NaN or infinite position or rotation; it takes no part in "
           "physics until it is given a finite one.");
@@ -259,8 +268,10 @@ void PhysicsWorld::bodyEnabled(Rigidbody& body) {
     BodyState& s = body.state_.emplaceIn(*bodyPool_, *this, body, body.transform(), *emptyShape_);
     s.motion.setParentPoses(&world_->parentPoses());
     const Transform& t = body.transform();
-    if (isFinite(t.position()) && isFinite(t.rotation())) {
-        btTransform pose = scenePose(t);
+    const Vec3 position = t.position();
+    const Quat rotation = t.rotation();
+    if (isFinite(position) && isFinite(rotation)) {
+        btTransform pose = toBt(position, rotation);
         s.body.setWorldTransform(pose);
         s.body.setInterpolationWorldTransform(pose);
         s.motion.current = pose;
@@ -311,6 +322,10 @@ void PhysicsWorld::flush() {
     removeRetired();
     pairFreedBodies();
     if (pendingColliders_.empty() && dirtyBodies_.empty()) return;
+    // Many objects entering together (a level, a town): the frozen and static ones
+    // skip Bullet's tree search each (fixed_entry.h).
+    if (pendingColliders_.size() + dirtyBodies_.size() >= kFixedEntryRun)
+        fixedEntry_->begin(*world_);
     std::vector<Collider*> colliders;
     colliders.swap(pendingColliders_);
     for (Collider* c : colliders) {
@@ -323,6 +338,7 @@ void PhysicsWorld::flush() {
         b->state_->dirtyIndex = kNotQueued;
         rebuild(*b);
     }
+    fixedEntry_->end();
 }
 
 void PhysicsWorld::detach(Collider& collider) {
@@ -353,6 +369,13 @@ void PhysicsWorld::resolve(Collider& collider) {
 
     Rigidbody* owner = nullptr;
     for (Transform* t = &collider.transform(); t != nullptr && owner == nullptr; t = t->parent()) {
+        // The first body nearly always answers (and without a list made per object).
+        Rigidbody* first = t->gameObject().getComponent<Rigidbody>();
+        if (first == nullptr) continue;
+        if (first->state_) {
+            owner = first;
+            break;
+        }
         for (Rigidbody* body : t->gameObject().getComponents<Rigidbody>()) {
             if (body->state_) {
                 owner = body;
@@ -401,19 +424,22 @@ void PhysicsWorld::addStandalone(Collider& collider) {
         case ObjectKind::Static:
             object.setCollisionFlags(object.getCollisionFlags() |
                                      btCollisionObject::CF_STATIC_OBJECT);
-            world_->addRigidBody(&object, kFixedGroup, kFixedMask);
+            fixedEntry_->enter(object, kFixedGroup, kFixedMask,
+                               [&] { world_->addRigidBody(&object, kFixedGroup, kFixedMask); });
             break;
         case ObjectKind::Trigger:
             object.setCollisionFlags(object.getCollisionFlags() |
                                      btCollisionObject::CF_STATIC_OBJECT |
                                      btCollisionObject::CF_NO_CONTACT_RESPONSE);
-            world_->addRigidBody(&object, kTriggerGroup, 0);
+            fixedEntry_->enter(object, kTriggerGroup, 0,
+                               [&] { world_->addRigidBody(&object, kTriggerGroup, 0); });
             break;
         case ObjectKind::Character:
         case ObjectKind::Body:
             object.setCollisionFlags(object.getCollisionFlags() |
                                      btCollisionObject::CF_KINEMATIC_OBJECT);
-            world_->addRigidBody(&object, kFixedGroup, kFixedMask);
+            fixedEntry_->enter(object, kFixedGroup, kFixedMask,
+                               [&] { world_->addRigidBody(&object, kFixedGroup, kFixedMask); });
             break;
     }
 }
@@ -429,9 +455,11 @@ void PhysicsWorld::removeStandalone(Collider& collider) {
 void PhysicsWorld::rebuild(Rigidbody& body) {
     BodyState& s = *body.state_;
     if (s.inWorld) removeBodyFromWorld(body);
-    if (s.fresh && !finitePose(body.transform(), body.objectName())) return;
     if (s.fresh) {
-        btTransform pose = scenePose(body.transform());
+        const Vec3 position = body.transform().position();
+        const Quat rotation = body.transform().rotation();
+        if (!finitePose(position, rotation, body.objectName())) return;
+        btTransform pose = toBt(position, rotation);
         s.body.setWorldTransform(pose);
         s.body.setInterpolationWorldTransform(pose);
         s.motion.current = pose;
@@ -465,14 +493,12 @@ void PhysicsWorld::addBodyToWorld(Rigidbody& body) {
     if (s.inWorld) return;
     removeRetired();
     s.body.setUserPointer(&s.record);
-    if (s.record.colliders.empty()) {
-        // No shape of its own: it moves, but touches nothing.
-        world_->addRigidBody(&s.body, 0, 0);
-    } else if (body.kinematic_) {
-        world_->addRigidBody(&s.body, kFixedGroup, kFixedMask);
-    } else {
-        world_->addRigidBody(&s.body, kDynamicGroup, kDynamicMask);
-    }
+    // No shape of its own: it moves, but touches nothing.
+    const int group = s.record.colliders.empty() ? 0
+                      : body.kinematic_          ? kFixedGroup
+                                                 : kDynamicGroup;
+    const int mask = s.record.colliders.empty() ? 0 : body.kinematic_ ? kFixedMask : kDynamicMask;
+    fixedEntry_->enter(s.body, group, mask, [&] { world_->addRigidBody(&s.body, group, mask); });
     s.inWorld = true;
     applyGravity(body);
 }
@@ -484,6 +510,7 @@ void PhysicsWorld::freeInPlace(Rigidbody& body) {
     // static neighbours (never made while it was kinematic) are found for all freed
     // parts together before the next step or query.
     removeRetired();
+    fixedEntry_->end();  // a new partner
     BodyState& s = *body.state_;
     btBroadphaseProxy* proxy = s.body.getBroadphaseHandle();
     if (!s.record.colliders.empty()) {

@@ -31,7 +31,9 @@
 // enter the broad phase's dynamic tree together and their pairs are found together,
 // before the next step or query.
 // Objects that leave the world together (a building destroyed, a scene unloaded)
-// are taken out of Bullet's world in one batch.
+// are taken out of Bullet's world in one batch. Frozen and static objects that enter
+// together (a level, a sandbox town) skip Bullet's broad-phase search each, with the
+// same pairs, in the same order, as that search makes (fixed_entry.h).
 
 #include <cstdint>
 #include <limits>
@@ -67,6 +69,7 @@ class Rigidbody;
 namespace physics_detail {
 class ContactDispatcher;
 class DynamicsWorld;
+class FixedEntry;
 struct BodyState;
 }  // namespace physics_detail
 
@@ -162,6 +165,7 @@ class PhysicsWorld : public EngineSystem {
     void error(const std::string& message) const;
     // False (and an error line naming the object) for a NaN or infinite pose.
     bool finitePose(const Transform& transform, const std::string& name) const;
+    bool finitePose(Vec3 position, Quat rotation, const std::string& name) const;
 
     Engine* engine_;
     Vec3 gravity_{0, -9.81f, 0};
@@ -171,6 +175,8 @@ class PhysicsWorld : public EngineSystem {
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<physics_detail::DynamicsWorld> world_;
+    // Frozen and static objects entering together (fixed_entry.h).
+    std::unique_ptr<physics_detail::FixedEntry> fixedEntry_;
     // The shape of a body that has no colliders (it then touches nothing).
     std::unique_ptr<btCollisionShape> emptyShape_;
     // The bodies' Bullet state, handed out in creation order: Bullet's walks over every

@@ -1,10 +1,5 @@
 #include "engine/prefs/preference_store.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <exception>
@@ -13,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/log_text.h"
+#include "engine/core/read_regular_file.h"
 #include "engine/prefs/atomic_file.h"
 #include "engine/prefs/move_aside.h"
 #include "engine/prefs/preference_codec.h"
@@ -22,38 +18,6 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Reads the whole file; returns an error text when it cannot be read or is not a
-// regular file (a FIFO would block the start-up, a device might never end).
-std::optional<std::string> readWholeFile(const fs::path& path, std::string& contents) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return std::string("cannot open it: ") + std::strerror(errno);
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return std::string("it is not a regular file");
-    }
-    char buffer[16384];
-    for (;;) {
-        ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count == 0) {
-            break;
-        }
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            int error = errno;
-            ::close(fd);
-            return std::string("cannot read it: ") + std::strerror(error);
-        }
-        contents.append(buffer, static_cast<std::size_t>(count));
-    }
-    ::close(fd);
-    return std::nullopt;
-}
 
 bool sameValue(const PreferenceStore::Value& a, const PreferenceStore::Value& b) {
     const auto* floatA = std::get_if<float>(&a);
@@ -84,13 +48,14 @@ void PreferenceStore::load() {
     if (status.type() == fs::file_type::not_found) {
         return;
     }
-    std::string contents;
-    if (auto error = readWholeFile(file_, contents)) {
-        setAside(*error);
+    // Not a FIFO (it would block the start-up) nor a device (it might never end).
+    const RegularFileRead read = readRegularFile(file_);
+    if (!read.ok()) {
+        setAside("it " + read.problemText());
         return;
     }
     try {
-        auto decoded = decodePreferences(contents);
+        auto decoded = decodePreferences(read.text);
         if (!decoded.error.empty()) {
             setAside(decoded.error);
             return;

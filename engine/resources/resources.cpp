@@ -1,17 +1,12 @@
 #include "engine/resources/resources.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/core/json_reader.h"
 #include "engine/core/log_text.h"
+#include "engine/core/read_regular_file.h"
 #include "foundation/resource_path.h"
 
 namespace engine {
@@ -66,34 +61,12 @@ std::string Resources::loadText(std::string_view resourcePath, std::string_view 
                                       logEscaped(name + std::string(extension)) +
                                       " in the resources folders).");
     }
-    auto fail = [&](const std::string& why) {
-        return ResourceError(
-            name, "Resource " + logQuoted(name) + " " + why + ": " + logEscaped(file->string()));
-    };
-    // Non-blocking, so that a FIFO in the resources cannot hold the game; checked to be
-    // a regular file on the open descriptor.
-    const int fd = ::open(file->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) throw fail(std::string("cannot be read (") + std::strerror(errno) + ")");
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        throw fail(S_ISDIR(status.st_mode) ? "is a folder, not a file" : "is not a regular file");
+    RegularFileRead read = readRegularFile(*file);
+    if (!read.ok()) {
+        throw ResourceError(name, "Resource " + logQuoted(name) + " " + read.problemText() + ": " +
+                                      logEscaped(file->string()));
     }
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) {
-            const int error = errno;
-            ::close(fd);
-            throw fail(std::string("cannot be read (") + std::strerror(error) + ")");
-        }
-        if (count == 0) break;
-        text.append(buffer, static_cast<std::size_t>(count));
-    }
-    ::close(fd);
-    return text;
+    return std::move(read.text);
 }
 
 nlohmann::json Resources::loadJson(std::string_view resourcePath) const {

@@ -10,6 +10,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -281,23 +282,45 @@ std::optional<std::string> UiSystem::tapAt(Vec2 screenPoint) {
 }
 
 std::optional<std::string> UiSystem::tap(std::string_view objectName) {
+    return reachNamed(
+        objectName, "button, slider or toggle",
+        [](GameObject& object) { return enabledSelectable(object); },
+        [this](Selectable&, Vec2 centre) { return tapAt(centre); });
+}
+
+std::optional<std::string> UiSystem::slide(std::string_view objectName, float value) {
+    return reachNamed(
+        objectName, "slider",
+        [](GameObject& object) -> Selectable* {
+            Slider* slider = object.getComponent<Slider>();
+            return slider != nullptr && slider->isActiveAndEnabled() ? slider : nullptr;
+        },
+        [value](Selectable& slider, Vec2) -> std::optional<std::string> {
+            static_cast<Slider&>(slider).setValue(value);
+            return std::nullopt;
+        });
+}
+
+std::optional<std::string> UiSystem::reachNamed(
+    std::string_view objectName, std::string_view what, Selectable* (*pick)(GameObject&),
+    const std::function<std::optional<std::string>(Selectable&, Vec2)>& act) {
     if (auto refused = refusal()) return refused;
     std::optional<std::string> firstProblem;
     bool named = false;
     for (const UiNode& node : layoutInterface(*engine_)) {
         if (node.object->name() != objectName) continue;
         named = true;
-        Selectable* target = enabledSelectable(*node.object);
+        Selectable* target = pick(*node.object);
         std::string problem;
         if (target == nullptr) {
-            problem = inQuotes(objectName) + " has no enabled button, slider or toggle";
+            problem = inQuotes(objectName) + " has no enabled " + std::string(what);
         } else if (!target->interactable) {
             problem = inQuotes(objectName) + " is not interactable";
         } else {
             const Vec2 centre(node.rect.x + node.rect.width * 0.5f,
                               node.rect.y + node.rect.height * 0.5f);
             const std::vector<UiHit> hits = raycast(centre);
-            if (handlerFor(hits) == target) return tapAt(centre);
+            if (handlerFor(hits) == target) return act(*target, centre);
             problem = hits.empty()
                           ? inQuotes(objectName) + " catches no pointer at its centre " +
                                 pointText(centre) + " (no raycast-target graphic)"

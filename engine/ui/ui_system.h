@@ -23,8 +23,9 @@
 //
 // Scripts and tests click through the same routing with tap() / tapAt(): a synchronous
 // press and release at a point, refused (with an error text) when a real pointer
-// could not do it there.
+// could not do it there; slide() drags a slider, refused in the same cases.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -110,6 +111,12 @@ class UiSystem : public EngineSystem {
     // Presses and releases at a screen point through the event system; nullopt when a
     // selectable took the click, else the reason.
     std::optional<std::string> tapAt(Vec2 screenPoint);
+    // Drags the slider on the active object `objectName` to `value`, as a pointer
+    // pressing it at its centre and dragging to the value's place would: the value is
+    // clamped to the slider's range (and rounded for whole numbers) and onValueChanged
+    // is raised when it changes. Returns nullopt when it was dragged, or the reason a
+    // pointer could not, as tap() says it.
+    std::optional<std::string> slide(std::string_view objectName, float value);
 
   private:
     // Pointer ids: a finger's id (0 and up), the mouse, and the scripted taps' own
@@ -134,6 +141,13 @@ class UiSystem : public EngineSystem {
     void releaseAll();
     Selectable* handlerAt(Vec2 screenPoint);
     std::optional<std::string> refusal() const;
+    // The search of tap() and slide(): the first active object named `objectName` below
+    // an enabled canvas on which `pick` finds an interactable selectable that a pointer
+    // at the centre of its rectangle reaches gets `act` there. Else the reason, for the
+    // first object of that name (`what` names the selectable looked for).
+    std::optional<std::string> reachNamed(
+        std::string_view objectName, std::string_view what, Selectable* (*pick)(GameObject&),
+        const std::function<std::optional<std::string>(Selectable&, Vec2)>& act);
 
     Engine* engine_;
     // Every pointer routed this frame, by id; `primary_` is the first of them.

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the content catalogue's reader. Whatever the bytes, it
-// returns at least one level and one bomb kind within the catalogue's limits, and
+// returns at least one level and one bomb kind within the catalogue's limits (a level's
+// own title texts too), and
 // error lines that are one printable line each, naming the file.
 
 #include <cstddef>
@@ -33,6 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(!level.file.empty() && level.file.find("..") == std::string::npos);
         check(level.file.front() != '/');
         check(level.unlocks.empty() || level.unlocks.rfind("Level", 0) == 0);
+        for (const auto* texts : {&level.titleTexts, &level.subtitleTexts}) {
+            check(texts->size() <= catalogueLimits::maxLanguages);
+            for (const auto& [code, shown] : *texts)
+                check(!code.empty() && shown.size() <= levelLimits::maxNameBytes);
+        }
+        check(level.titleTexts.empty() || !level.title.empty());
+        check(level.subtitleTexts.empty() || !level.subtitle.empty());
     }
     check(!c.bombs.empty() && c.bombs.size() <= levelLimits::maxBombKinds);
     check(c.bombs.front().price == 0);

@@ -245,7 +245,7 @@ std::vector<engine::GameObject*> BuildingSystems::placedObjects() const {
 void BuildingSystems::SaveBuildings(std::string fileName) {
     if (saveBlocked_) {
         engine().log().error("The town is not saved: " + fileName +
-                             " could not be read or moved aside and is kept as it is.");
+                             " could not be read or kept aside and is left as it is.");
         return;
     }
     BuildingDataList list;
@@ -287,7 +287,7 @@ const engine::GameObject* BuildingSystems::findTemplate(
 
 void BuildingSystems::LoadBuildings(std::string fileName) {
     BuildingsLoad loaded = loadBuildingsFile(fileName, engine().log());
-    if (loaded.status == BuildingsLoad::Status::Blocked) saveBlocked_ = true;
+    if (loaded.status == BuildingsLoad::Status::Blocked || loaded.keepFile) saveBlocked_ = true;
     // A file kept aside (or left untouched) holds no layout: the scene starts as
     // without one.
     if (loaded.status != BuildingsLoad::Status::Loaded) return;

@@ -1,64 +1,17 @@
 #include "game/construction/buildings_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/read_regular_file.h"
 #include "engine/prefs/atomic_file.h"
 #include "engine/prefs/move_aside.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// How reading the file went.
-enum class Read { Ok, Unusable, Denied };
-
-// The file's whole text, or an error text. A file this process may not read is
-// `Denied`: it is someone's town all the same.
-Read readWhole(const fs::path& path, std::string& text, std::string& error) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (ec) {
-        error = ec.message();
-        return ec == std::errc::permission_denied ? Read::Denied : Read::Unusable;
-    }
-    if (!fs::is_regular_file(status)) {
-        error = fs::is_directory(status) ? "it is a folder" : "it is not a regular file";
-        return Read::Unusable;
-    }
-    // Non-blocking, so that a file replaced by a FIFO meanwhile cannot hold the scene.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        const int code = errno;
-        error = std::string("it cannot be opened: ") + std::strerror(code);
-        return code == EACCES || code == EPERM ? Read::Denied : Read::Unusable;
-    }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) {
-            error = std::string("it cannot be read: ") + std::strerror(errno);
-            ::close(fd);
-            return Read::Unusable;
-        }
-        if (count == 0) break;
-        text.append(buffer, static_cast<std::size_t>(count));
-        if (text.size() > maxBuildingsFileBytes) {
-            error = "it is larger than " + std::to_string(maxBuildingsFileBytes) + " bytes";
-            ::close(fd);
-            return Read::Unusable;
-        }
-    }
-    ::close(fd);
-    return Read::Ok;
-}
 
 BuildingsLoad setAside(const fs::path& path, const std::string& reason, engine::Log& log) {
     BuildingsLoad result;
@@ -77,6 +30,24 @@ BuildingsLoad setAside(const fs::path& path, const std::string& reason, engine::
     return result;
 }
 
+// Keeps the file as it is under a .corrupt name before the next save leaves the refused
+// records out of it, with one error line per record; false when no copy could be made
+// (the file must then not be saved over).
+bool keepRefusedRecords(const fs::path& path, const std::vector<std::string>& refused,
+                        engine::Log& log) {
+    const engine::AsideResult kept =
+        engine::copyAside(path, ".corrupt", std::chrono::system_clock::now());
+    const std::string outcome =
+        kept.keptAs.empty() ? "; the file cannot be copied aside (" + kept.error +
+                                  ") and the town will not be saved over it."
+                            : "; the file as it was is kept as " + kept.keptAs.string() + ".";
+    for (const std::string& record : refused) {
+        log.error("The layout file " + path.string() + ": the " + record +
+                  " has numbers that are not finite and is left out" + outcome);
+    }
+    return !kept.keptAs.empty();
+}
+
 }  // namespace
 
 BuildingsLoad loadBuildingsFile(const fs::path& path, engine::Log& log) {
@@ -84,31 +55,22 @@ BuildingsLoad loadBuildingsFile(const fs::path& path, engine::Log& log) {
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(path, ec))) return {};
 
-    std::string text;
-    std::string error;
-    switch (readWhole(path, text, error)) {
-        case Read::Ok:
-            break;
-        case Read::Unusable:
-            return setAside(path, error, log);
-        case Read::Denied: {
-            log.error("The layout file " + path.string() + " cannot be read (" + error +
-                      "); it is left in place untouched and the town will not be saved over it.");
-            BuildingsLoad result;
-            result.status = BuildingsLoad::Status::Blocked;
-            return result;
-        }
+    engine::RegularFileRead read = engine::readRegularFile(path, maxBuildingsFileBytes);
+    if (read.denied()) {
+        log.error("The layout file " + path.string() + " " + read.problemText() +
+                  "; it is left in place untouched and the town will not be saved over it.");
+        BuildingsLoad result;
+        result.status = BuildingsLoad::Status::Blocked;
+        return result;
     }
-    BuildingsParse parsed = parseBuildings(text);
-    text = std::string();
+    if (!read.ok()) return setAside(path, "it " + read.problemText(), log);
+    BuildingsParse parsed = parseBuildings(read.text);
+    read.text = std::string();
     if (!parsed.list) return setAside(path, parsed.error, log);
-    for (const std::string& skipped : parsed.skipped) {
-        log.warning("The layout file " + path.string() + ": skipped the " + skipped +
-                    ", whose numbers are not finite.");
-    }
     BuildingsLoad result;
     result.status = BuildingsLoad::Status::Loaded;
     result.list = std::move(*parsed.list);
+    if (!parsed.skipped.empty()) result.keepFile = !keepRefusedRecords(path, parsed.skipped, log);
     return result;
 }
 

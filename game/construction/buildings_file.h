@@ -8,9 +8,16 @@
 // no `buildings` array, a record of the wrong type) keeps it: it is renamed aside to
 // "<name>.<timestamp>.corrupt" (a free name, never an earlier file), one warning line
 // names both files, and the caller starts with an empty layout; the next save writes a
-// fresh file. Records with numbers that are not finite are skipped with a warning each.
-// A file over maxBuildingRecords records or maxBuildingsFileBytes bytes is unusable
-// too (refused before it is built into the scene, read with bounded memory).
+// fresh file. A file over maxBuildingRecords records or maxBuildingsFileBytes bytes is unusable
+// too (refused before it is built into the scene, read with bounded memory). A number
+// beyond even a double's range (1e999) makes the text unreadable JSON: the same.
+//
+// A record whose numbers are not finite as 32-bit floats (1e39), or whose rotation has
+// no length, is refused alone: one error line names the file and the record, and the
+// file as it was is kept as "<name>.<timestamp>.corrupt" (a hard link or a copy) before
+// anything is saved over it, so the next save, which leaves the record out, loses
+// nothing. Should no copy be possible, the rest loads but the caller must not save
+// over the file (`keepFile`).
 //
 // A file this process may not read (permission denied) is someone's town all the
 // same: one error line says why, the file stays in place untouched, and the caller
@@ -36,6 +43,9 @@ struct BuildingsLoad {
     };
     Status status = Status::Missing;
     BuildingDataList list;
+    // Loaded, but records were refused and the file could not be copied aside: saving
+    // would destroy them.
+    bool keepFile = false;
 };
 
 BuildingsLoad loadBuildingsFile(const std::filesystem::path& path, engine::Log& log);

@@ -21,7 +21,8 @@ void FreeFlyCamera::updateDesktop(float dt) {
     const float h = input.getAxis("Horizontal");
     const float v = input.getAxis("Vertical");
     float speed = movementSpeed;
-    if (input.getKey(engine::Key::LeftShift) || input.getKey(engine::Key::RightShift)) {
+    if (input.getKey(engine::Key::LeftShift) || input.getKey(engine::Key::RightShift) ||
+        input.getPadButton(engine::GamepadButton::LeftThumb)) {
         speed *= accelerationMultiplier;
     }
     transform().translate(engine::Vec3(h * speed * dt, 0, v * speed * dt), engine::Space::Self);
@@ -34,6 +35,9 @@ void FreeFlyCamera::updateDesktop(float dt) {
     } else {
         cursor.lockState = engine::CursorLockMode::None;
         cursor.visible = true;
+        // The right stick and the look keys turn it without the mouse button.
+        const engine::Vec2 look = input.heldLook();
+        if (look != engine::Vec2(0)) turn(look.x * lookSpeedPC, -(look.y * lookSpeedPC));
     }
 }
 

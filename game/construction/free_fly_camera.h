@@ -6,7 +6,9 @@
 // Shift key is held); holding the right mouse button locks and hides the cursor and
 // turns it with the mouse (yaw about the world's vertical axis, pitch about its own
 // sideways axis, `lookSpeedPC` degrees per unit of axis); otherwise the cursor is free
-// and shown, every frame.
+// and shown, every frame, and the gamepad's right stick and the look keys (Input's
+// heldLook) turn it at the same rate. The pad's left stick flies it (through the same
+// axes); pressing that stick in speeds it up as Shift does.
 //
 // Phone (`isMobile`): the joystick flies it; in speed-up mode (StartAcceleration /
 // StopAcceleration, from on-screen buttons) it flies forwards steered by the

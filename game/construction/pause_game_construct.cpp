@@ -6,12 +6,16 @@
 #include "game/flow/game_stop.h"
 #include "game/flow/interstitial_gate.h"
 #include "game/flow/key_bindings.h"
+#include "game/flow/settings_panel.h"
 
 void PauseGameConstruct::awake() {
     GameStop::of(engine()).addPauseKey(*this);
 }
 
 void PauseGameConstruct::update() {
+    if (const SettingsPanel* settings = settingsPanel.get();
+        settings != nullptr && settings->holdsPauseKey())
+        return;
     if (ActionDown(engine(), PlayerAction::Pause) ||
         engine().input().getPadButtonDown(engine::GamepadButton::Start))
         PauseControl();
@@ -30,4 +34,5 @@ void PauseGameConstruct::PauseControl() {
 void PauseGameConstruct::remapRefs(const engine::RefRemapper& remap) {
     remap(panelPause);
     remap(cameraLook);
+    remap(settingsPanel);
 }

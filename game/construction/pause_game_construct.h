@@ -4,18 +4,21 @@
 // reason of the scene's GameStop (time stopped, cursor free and shown); resuming
 // reverses it (on desktop the cursor is hidden and locked again unless another reason
 // needs it). Both ask for an interstitial advert through the gate. GameStop switches
-// this component off while the bomb shop is open.
+// this component off while the bomb shop is open. While the settings panel opened
+// from the pause panel holds the pause key, the key (and Start) is left to it.
 
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
 
 class FreeFlyCamera;
+class SettingsPanel;
 
 class PauseGameConstruct : public engine::Cloneable<PauseGameConstruct> {
   public:
     engine::ObjectRef panelPause;
     engine::Ref<FreeFlyCamera> cameraLook;
+    engine::Ref<SettingsPanel> settingsPanel;
 
     void PauseControl();
     bool IsPaused() const { return isPause; }

@@ -17,6 +17,7 @@
 #include "game/construction/free_fly_camera.h"
 #include "game/construction/pause_game_construct.h"
 #include "game/construction/sandbox_interface.h"
+#include "game/construction/sandbox_pad_controls.h"
 #include "game/construction/switch_player_to_construct.h"
 #include "game/destruction/items_control.h"
 #include "game/destruction/items_price_and_unlock.h"
@@ -285,7 +286,19 @@ void buildSandboxScene(engine::Engine& engine) {
     settingsPanel.hideWhileOpen = hud.pauseBox;
     settingsPanel.closeWith = hud.pausePanel;
     hud.pauseSettingsButton->onClick.bind(settingsPanel, &SettingsPanel::Open);
+    pause.settingsPanel = settingsPanel;
     engine.createObject("PadNavigator").addComponent<PadNavigator>();
+    auto& pad = engine.createObject("SandboxPadControls").addComponent<SandboxPadControls>();
+    pad.switcher = switcher;
+    pad.building = building;
+    pad.score = score;
+    for (engine::Transform* hint :
+         {ui.infoPlayer->transform().find("Text"), ui.canvas->transform().find("KeysHint")}) {
+        auto* text = hint != nullptr
+                         ? hint->gameObject().getComponent<kits::localization::LocalizedText>()
+                         : nullptr;
+        if (text != nullptr) pad.hints.emplace_back(*text);
+    }
 
     // The construction view first: the player and its interface wait to be placed.
     hud.canvas->setActive(false);

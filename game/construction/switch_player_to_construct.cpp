@@ -64,7 +64,12 @@ void SwitchPlayerToConstruct::SpawnPlayer() {
 }
 
 void SwitchPlayerToConstruct::SetPlayer() {
-    auto hit = engine::raycastFromMainCamera(engine(), ScenePointerPosition(engine().input()));
+    PlacePlayerAt(ScenePointerPosition(engine().input()));
+}
+
+void SwitchPlayerToConstruct::PlacePlayerAt(engine::Vec2 screenPoint) {
+    if (!isSpawned) return;
+    auto hit = engine::raycastFromMainCamera(engine(), screenPoint);
     if (!hit) return;
     if (playerObj) {
         const engine::Vec3 target = hit->point + engine::Vec3(0, yOffset, 0);

@@ -14,6 +14,7 @@
 
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
 #include "game/construction/player_spawn_switch.h"
@@ -45,6 +46,9 @@ class SwitchPlayerToConstruct
 
     void ActivePlayerButton() override;
     void SpawnPlayer();
+    // While choosing: puts the player where the scene under `screenPoint` (pixels, from
+    // the top left) is hit, as a click there does; a miss changes nothing.
+    void PlacePlayerAt(engine::Vec2 screenPoint);
     void SetConstruct();
 
     bool isSpawnedNow() const { return isSpawned; }

@@ -1,39 +1,21 @@
 #include "game/destruction/building_collapse.h"
 
-#include <typeinfo>
-
-#include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/ref_remapper.h"
 #include "engine/scene/transform.h"
+#include "game/destruction/foundation_boxes.h"
 #include "game/destruction/object_hit.h"
 #include "game/destruction/score_control.h"
 
 namespace {
-
-// The world box of a box collider, or nothing for another shape.
-bool boxOf(const engine::GameObject& object, SupportBox& out) {
-    for (const auto& c : object.components()) {
-        const engine::Component& component = *c;
-        if (typeid(component) != typeid(engine::BoxCollider)) continue;
-        const auto& collider = static_cast<const engine::BoxCollider&>(component);
-        const engine::Transform& t = object.transform();
-        const engine::Vec3 scale = glm::abs(t.lossyScale());
-        const engine::Quat rotation = t.rotation();
-        out = SupportBox::of(t.position() + rotation * (collider.center() * scale), rotation,
-                             collider.size() * scale);
-        return true;
-    }
-    return false;
-}
 
 void collectParts(engine::GameObject& object, std::vector<engine::Ref<ObjectHit>>& parts,
                   std::vector<SupportBox>& boxes, std::vector<float>& masses) {
     if (ObjectHit* hit = ObjectHit::of(object)) {
         engine::Rigidbody* body = hit->body();
         SupportBox box;
-        if (body != nullptr && body->isKinematic() && boxOf(object, box)) {
+        if (body != nullptr && body->isKinematic() && worldBoxOf(object, box)) {
             parts.emplace_back(hit);
             boxes.push_back(box);
             masses.push_back(body->mass());
@@ -41,18 +23,6 @@ void collectParts(engine::GameObject& object, std::vector<engine::Ref<ObjectHit>
     }
     for (engine::Transform* child : object.transform().children())
         collectParts(child->gameObject(), parts, boxes, masses);
-}
-
-bool below(const engine::GameObject& object, const engine::GameObject& root) {
-    for (const engine::Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-        if (&t->gameObject() == &root) return true;
-    }
-    return false;
-}
-
-bool touchesBounds(const SupportBox& box, engine::Vec3 min, engine::Vec3 max) {
-    const engine::Vec3 lo = box.minCorner(), hi = box.maxCorner();
-    return glm::all(glm::lessThanEqual(lo, max)) && glm::all(glm::lessThanEqual(min, hi));
 }
 
 }  // namespace
@@ -78,16 +48,8 @@ void BuildingCollapse::build() {
             max = glm::max(max, b.maxCorner());
         }
         const engine::Vec3 pad(SupportGraph::kTouchTolerance);
-        for (engine::GameObject* object : engine().sceneObjects()) {
-            if (!object->activeInHierarchy() || below(*object, gameObject())) continue;
-            const auto* collider = object->getComponent<engine::BoxCollider>();
-            if (collider == nullptr || !collider->enabled() || collider->isTrigger() ||
-                collider->attachedRigidbody() != nullptr)
-                continue;
-            SupportBox box;
-            if (boxOf(*object, box) && touchesBounds(box, min - pad, max + pad))
-                foundations.push_back(box);
-        }
+        foundations =
+            engine().system<FoundationBoxes>().touching(gameObject(), min - pad, max + pad);
     }
     graph_ = SupportGraph(boxes, masses, foundations);
     for (std::size_t i = 0; i < parts_.size(); ++i)

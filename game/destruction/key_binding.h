@@ -1,9 +1,9 @@
 #pragma once
-// A desktop control bound to either a keyboard key or a mouse button (the grab
-// controller's keys default to the mouse buttons).
+// A desktop control bound to a keyboard key, a mouse button (the grab controller's
+// keys default to the mouse buttons) or to nothing (Unbound: never held, never down).
 //
 // KeyBindingName gives the short name a player reads on a button or in a hint:
-// "I", "Esc", "Space", "F1", "Right mouse".
+// "I", "Esc", "Space", "F1", "Right mouse"; an empty text for Unbound.
 
 #include <string>
 #include <variant>
@@ -11,18 +11,21 @@
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
 
-using KeyBinding = std::variant<engine::Key, engine::MouseButton>;
+using Unbound = std::monostate;
+using KeyBinding = engine::Control;
 
 // Held now.
 inline bool BindingHeld(const engine::Input& input, const KeyBinding& binding) {
     if (const auto* key = std::get_if<engine::Key>(&binding)) return input.getKey(*key);
-    return input.getMouseButton(std::get<engine::MouseButton>(binding));
+    const auto* button = std::get_if<engine::MouseButton>(&binding);
+    return button != nullptr && input.getMouseButton(*button);
 }
 
 // Went down in this frame.
 inline bool BindingDown(const engine::Input& input, const KeyBinding& binding) {
     if (const auto* key = std::get_if<engine::Key>(&binding)) return input.getKeyDown(*key);
-    return input.getMouseButtonDown(std::get<engine::MouseButton>(binding));
+    const auto* button = std::get_if<engine::MouseButton>(&binding);
+    return button != nullptr && input.getMouseButtonDown(*button);
 }
 
 // The name shown to the player.
@@ -40,7 +43,9 @@ inline std::string KeyBindingName(const KeyBinding& binding) {
         }
         return "Mouse";
     }
-    const engine::Key key = std::get<engine::Key>(binding);
+    const auto* bound = std::get_if<engine::Key>(&binding);
+    if (bound == nullptr) return {};
+    const engine::Key key = *bound;
     if (key == engine::Key::Escape) return "Esc";
     return std::string(engine::keyName(key));
 }

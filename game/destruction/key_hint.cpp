@@ -1,5 +1,6 @@
 #include "game/destruction/key_hint.h"
 
+#include "engine/scene/engine.h"
 #include "engine/scene/ref_remapper.h"
 #include "engine/ui/text.h"
 #include "game/flow/device_kind.h"
@@ -7,7 +8,7 @@
 namespace {
 
 bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
+    return !end.empty() && text.size() >= end.size() &&
            text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
@@ -20,15 +21,15 @@ void KeyHint::lateUpdate() {
     }
     engine::Text* text = label.get();
     if (phone_ || text == nullptr || !binding) return;
-    const KeyBinding key = binding();
-    if (suffix_.empty() || key != shownKey_) {
-        // A new key: take the old one off before adding the new one.
-        if (!suffix_.empty() && endsWith(text->text, suffix_))
-            text->text.erase(text->text.size() - suffix_.size());
-        suffix_ = suffixFor(key);
-        shownKey_ = key;
+    const bool pad = engine().input().lastDevice() == engine::InputDevice::Gamepad;
+    const std::string suffix =
+        pad && !padButton.empty() ? " (" + padButton + ")" : suffixFor(binding());
+    if (suffix != suffix_) {
+        // A new key or device: take the old one off before adding the new one.
+        if (endsWith(text->text, suffix_)) text->text.erase(text->text.size() - suffix_.size());
+        suffix_ = suffix;
     }
-    if (!endsWith(text->text, suffix_)) text->text += suffix_;
+    if (!suffix_.empty() && !endsWith(text->text, suffix_)) text->text += suffix_;
 }
 
 void KeyHint::remapRefs(const engine::RefRemapper& remap) {

@@ -1,6 +1,7 @@
 #include "game/destruction/level_hud.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -12,6 +13,7 @@
 #include "game/flow/click_sound.h"
 #include "game/flow/device_rect.h"
 #include "game/flow/interface_builder.h"
+#include "game/flow/row_scroller.h"
 #include "kits/effects/animator.h"
 #include "kits/effects/animator_controller.h"
 #include "kits/fps/joystick.h"
@@ -220,39 +222,106 @@ engine::ObjectRef slotFrame(InterfaceBuilder& ui, GameObject& slot) {
     return frame;
 }
 
+// How the shop's slots are laid out: at full size five to a row; with more rows than
+// the panel has room for on the reference screen the slots shrink (more to a row) down
+// to seven tenths of their size, and beyond that the rows scroll.
+struct ShopGrid {
+    float scale = 1;  // of a slot's 176 x 250 and its texts
+    int perRow = kShopSlotsPerRow;
+    int rows = 1;
+    int shownRows = 1;
+    float rowStep() const { return 270.0f * scale; }
+    float columnStep() const { return 196.0f * scale; }
+};
+
+ShopGrid shopGrid(int slots) {
+    // 1080 reference pixels less a margin and the title, description and buttons.
+    constexpr float kRowsRoom = 1040.0f - 430.0f;
+    constexpr float kRowWidth = 960.0f;
+    ShopGrid grid;
+    for (int percent = 100; percent >= 70; --percent) {
+        grid.scale = static_cast<float>(percent) / 100.0f;
+        grid.perRow = std::max(
+            kShopSlotsPerRow,
+            static_cast<int>((kRowWidth + 20.0f * grid.scale) / grid.columnStep() + 0.001f));
+        grid.rows = std::max(1, (slots + grid.perRow - 1) / grid.perRow);
+        grid.shownRows = grid.rows;
+        if (static_cast<float>(grid.rows) * grid.rowStep() <= kRowsRoom) return grid;
+    }
+    grid.shownRows = static_cast<int>(kRowsRoom / grid.rowStep());
+    return grid;
+}
+
 void buildInventory(InterfaceBuilder& ui, GameObject& canvas, LevelHud& hud, int slots) {
-    // Five slots to a row; each further row makes the panel one row taller.
-    const int rows = std::max(1, (slots + kShopSlotsPerRow - 1) / kShopSlotsPerRow);
-    const float extra = 270.0f * static_cast<float>(rows - 1);
-    GameObject& panel = ui.panel("InventoryPanel", canvas,
-                                 UiRect::at({0.5f, 0.5f}, {0, 0}, {1040, 700 + extra}), kPanel);
+    const ShopGrid grid = shopGrid(slots);
+    const float s = grid.scale;
+    const float rowsHeight = grid.rowStep() * static_cast<float>(grid.shownRows);
+    const float extra = rowsHeight - 270.0f;  // beyond the one full-size row of five
+    // Opaque: the bright "Press E to arm" hint sits behind it and showed through even
+    // the nearly opaque panel colour.
+    GameObject& panel =
+        ui.panel("InventoryPanel", canvas, UiRect::at({0.5f, 0.5f}, {0, 0}, {1040, 700 + extra}),
+                 ui_palette::panel(1));
     hud.inventoryPanel = panel;
     ui.text("Title", panel, UiRect::at({0.5f, 0}, {0, 24}, {900, 80}), "LevelShopTitle", 52,
             TextAnchor::MiddleCenter);
     hud.closeInventoryButton = ui.button(
         "CloseButton", panel, UiRect::at({1, 0}, {-20, 20}, {84, 84}), kGrey, "", 44, "X");
 
+    // The rows, centred in the panel.
+    const float rowWidth = grid.columnStep() * static_cast<float>(grid.perRow) - 20.0f * s;
+    const float left = (1040.0f - rowWidth) * 0.5f;
+    const UiRect rowsRect = UiRect::at({0, 0}, {left, 130}, {rowWidth, rowsHeight});
+    GameObject& rows = ui.panel("BombRows", panel, rowsRect, Color{0, 0, 0, 0});
+    auto& scroller = rows.addComponent<RowScroller>();
+    scroller.viewport = rows;
+    scroller.top = 130;
+    scroller.rowStep = grid.rowStep();
+    scroller.visibleRows = grid.shownRows;
+    const auto scaled = [s](float value) { return value * s; };
+    const auto fontSize = [s](int size) { return static_cast<int>(std::lround(size * s)); };
     for (int i = 0; i < slots; ++i) {
         std::string n = std::to_string(i + 1);
-        float x = 40.0f + static_cast<float>(i % kShopSlotsPerRow) * 196.0f;
-        float y = 130.0f + static_cast<float>(i / kShopSlotsPerRow) * 270.0f;
+        const int row = i / grid.perRow;
+        const float x = left + static_cast<float>(i % grid.perRow) * grid.columnStep();
+        const float y = 130.0f + static_cast<float>(row) * grid.rowStep();
         engine::Button& slot =
-            ui.button("Bomb" + n, panel, UiRect::at({0, 0}, {x, y}, {176, 250}), kGrey, "", 10);
+            ui.button("Bomb" + n, panel, UiRect::at({0, 0}, {x, y}, {scaled(176), scaled(250)}),
+                      kGrey, "", 10);
         GameObject& slotObject = slot.gameObject();
         // The kind's swatch; the scene colours it like the bomb.
-        GameObject& icon =
-            ui.panel("Icon", slotObject, UiRect::at({0.5f, 0}, {0, 24}, {110, 110}), kWhite);
+        GameObject& icon = ui.panel(
+            "Icon", slotObject, UiRect::at({0.5f, 0}, {0, scaled(24)}, Vec2(scaled(110))), kWhite);
         auto& iconImage = *icon.getComponent<engine::Image>();
         iconImage.raycastTarget = false;
         hud.bombIcons.push_back(iconImage);
-        ui.text("Name", slotObject, UiRect::at({0.5f, 0}, {0, 140}, {170, 44}), "", 30,
-                TextAnchor::MiddleCenter, kWhite, "#" + n);
+        ui.text("Name", slotObject,
+                UiRect::at({0.5f, 0}, {0, scaled(140)}, {scaled(170), scaled(44)}), "",
+                fontSize(30), TextAnchor::MiddleCenter, kWhite, "#" + n);
         engine::Text& price =
-            ui.text("Price" + n, slotObject, UiRect::at({0.5f, 1}, {0, -12}, {170, 56}), "", 30,
-                    TextAnchor::MiddleCenter, Color{1, 0.85f, 0.4f, 1});
+            ui.text("Price" + n, slotObject,
+                    UiRect::at({0.5f, 1}, {0, scaled(-12)}, {scaled(170), scaled(56)}), "",
+                    fontSize(30), TextAnchor::MiddleCenter, Color{1, 0.85f, 0.4f, 1});
         hud.bombButtons.push_back(slot);
         hud.prices.push_back(price);
         hud.bombFrames.push_back(slotFrame(ui, slotObject));
+        scroller.items.push_back({slotObject, row, hud.bombFrames.back()});
+    }
+    if (grid.shownRows < grid.rows) {
+        // Over the slots while a drag scrolls them, so lifting the finger buys nothing;
+        // and the bar at the panel's right edge.
+        GameObject& shield = ui.panel("BombRowsShield", panel, rowsRect, Color{0, 0, 0, 0});
+        shield.addComponent<engine::Image>(Color{0, 0, 0, 0});
+        shield.setActive(false);
+        scroller.dragShield = shield;
+        GameObject& track =
+            ui.panel("BombScrollBar", panel, UiRect::at({1, 0}, {-12, 130}, {10, rowsHeight}),
+                     Color{1, 1, 1, 0.12f});
+        track.getComponent<engine::Image>()->raycastTarget = false;
+        GameObject& thumb = ui.panel("BombScrollThumb", track, UiRect::fill(), kOrange);
+        thumb.getComponent<engine::Image>()->raycastTarget = false;
+        scroller.bar = track;
+        scroller.barThumb = *thumb.getComponent<UiRect>();
     }
 
     engine::Text& info =

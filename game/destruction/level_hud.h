@@ -10,8 +10,12 @@
 //   the phone layer   a joystick, a look pad over the rest of the screen and the grab,
 //                     select and "UseButton" thumb buttons (shown on phones only)
 //   panels            "InventoryPanel" with "Bomb1".."BombN" (one slot per bomb kind,
-//                     five to a row, each with a "SelectedFrame"
-//                     shown while its kind is chosen), "Price1".."PriceN",
+//                     five to a row; where more rows than fit a 1080-high screen
+//                     the slots shrink, more to a row, to seven tenths of their
+//                     size, then three rows show at a time and scroll by the wheel,
+//                     a drag or the chosen kind, with "BombScrollBar" beside them;
+//                     each slot with a "SelectedFrame" shown while its kind is
+//                     chosen), "Price1".."PriceN",
 //                     "BombInfo", "SpawnButton", "RewardButton" and a close button;
 //                     "PausePanel" with resume, "RestartButton", "MenuButton" and
 //                     "SettingsButton";
@@ -47,7 +51,7 @@ class TouchButton;
 
 // The shop's slots when the scene does not say: one per standard bomb kind.
 inline constexpr int kShopSlots = 5;
-// Slots in one row of the shop; more kinds wrap to further rows.
+// Slots in one row of the shop at full size; more kinds wrap to further rows.
 inline constexpr int kShopSlotsPerRow = 5;
 
 struct LevelHud {

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "engine/core/json_reader.h"
 #include "engine/core/log_text.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/engine.h"
+#include "kits/localization/localization.h"
 
 namespace {
 
@@ -39,17 +41,66 @@ class CatalogueReader {
         errors_.push_back(source_ + ": " + (where.empty() ? "" : where + ": ") + what);
     }
 
-    // A text member of at most the name budget; false (with an error line) otherwise.
-    bool text(const json& entry, const char* key, const std::string& where, std::string& out) {
+    // A text member of at most the name budget; false (with an error line ending in
+    // `outcome`) otherwise.
+    bool text(const json& entry, const char* key, const std::string& where, std::string& out,
+              const std::string& outcome = "") {
         auto it = entry.find(key);
         if (it == entry.end()) return true;
         if (!it->is_string() ||
             it->get_ref<const std::string&>().size() > levelLimits::maxNameBytes) {
             error(where, std::string(key) + " must be a text of at most " +
-                             std::to_string(levelLimits::maxNameBytes) + " bytes");
+                             std::to_string(levelLimits::maxNameBytes) + " bytes" + outcome);
             return false;
         }
         out = it->get<std::string>();
+        return true;
+    }
+
+    // A phrase name, or an object of texts by language name with an optional "phrase"
+    // (else `fallback` names it); false (with an error line) for anything else.
+    bool phraseOrTexts(const json& entry, const char* key, const std::string& where,
+                       const std::string& fallback, std::string& phrase,
+                       std::map<std::string, std::string>& texts, const std::string& outcome) {
+        auto it = entry.find(key);
+        if (it == entry.end() || !it->is_object()) return text(entry, key, where, phrase, outcome);
+        const std::string at = where + ": " + key;
+        if (it->size() > catalogueLimits::maxLanguages + 1) {
+            error(at, "more than " + std::to_string(catalogueLimits::maxLanguages) + " texts" +
+                          outcome);
+            return false;
+        }
+        phrase = fallback;
+        for (const auto& [name, value] : it->items()) {
+            const bool fits = value.is_string() && value.get_ref<const std::string&>().size() <=
+                                                       levelLimits::maxNameBytes;
+            if (name == "phrase") {
+                if (!value.is_string() || !sceneName(value.get_ref<const std::string&>())) {
+                    error(at, "phrase must be a name of 1 to " +
+                                  std::to_string(levelLimits::maxNameBytes) + " printable bytes" +
+                                  outcome);
+                    return false;
+                }
+                phrase = value.get<std::string>();
+                continue;
+            }
+            std::optional<std::string> code = kits::localization::languageCode(name);
+            if (!code) {
+                error(at, engine::logQuoted(name) + " is not a language name (\"English\", " +
+                              "\"Russian\", ...)" + outcome);
+                return false;
+            }
+            if (!fits) {
+                error(at, engine::logQuoted(name) + " must be a text of at most " +
+                              std::to_string(levelLimits::maxNameBytes) + " bytes" + outcome);
+                return false;
+            }
+            texts[*code] = value.get<std::string>();
+        }
+        if (texts.empty()) {
+            error(at, "has no text in any language" + outcome);
+            return false;
+        }
         return true;
     }
 
@@ -117,10 +168,12 @@ class CatalogueReader {
                 continue;
             }
             level.file = file->get<std::string>();
-            if (!text(entry, "title", named, level.title) ||
-                !text(entry, "subtitle", named, level.subtitle) ||
-                !text(entry, "unlocks", named, level.unlocks)) {
-                error(named, "the level is left out");
+            const std::string leftOut = "; the level is left out";
+            if (!phraseOrTexts(entry, "title", named, level.scene + "Title", level.title,
+                               level.titleTexts, leftOut) ||
+                !phraseOrTexts(entry, "subtitle", named, level.scene + "Subtitle", level.subtitle,
+                               level.subtitleTexts, leftOut) ||
+                !text(entry, "unlocks", named, level.unlocks, leftOut)) {
                 continue;
             }
             out.push_back(std::move(level));
@@ -181,7 +234,7 @@ class CatalogueReader {
             }
             CatalogueCategory read;
             read.phrase = result[c].phrase;
-            text(*category, "phrase", where, read.phrase);
+            text(*category, "phrase", where, read.phrase, "; the built-in phrase is used");
             auto list = category->find("templates");
             if (list == category->end() || !list->is_array()) {
                 error(where, "templates must be a list; the built-in category is used");
@@ -198,7 +251,7 @@ class CatalogueReader {
                 const std::string at = where + ".templates[" + std::to_string(i) + "]";
                 CatalogueTemplate t;
                 if (!requiredName(entry, "builder", at, "template", t.builder)) continue;
-                if (!text(entry, "phrase", at, t.phrase)) continue;
+                if (!text(entry, "phrase", at, t.phrase, "; the template is left out")) continue;
                 if (auto price = entry.find("price"); price != entry.end()) {
                     if (!price->is_number_integer() || price->get<long long>() < 0 ||
                         price->get<long long>() > 1000000000) {
@@ -305,5 +358,25 @@ const ContentCatalogue& CatalogueSystem::catalogue() {
     CatalogueLoad load = parseCatalogue(text, name);
     for (const std::string& line : load.errors) engine_->log().error(line);
     catalogue_ = std::move(load.catalogue);
+    addLevelPhrases(kits::localization::Localization::of(*engine_), catalogue_);
     return catalogue_;
+}
+
+void addLevelPhrases(kits::localization::Localization& words, const ContentCatalogue& catalogue) {
+    json phrases = json::object();
+    auto add = [&](const std::string& phrase, const std::map<std::string, std::string>& texts) {
+        if (texts.empty() || phrase.empty() || words.hasPhrase(phrase) || phrases.contains(phrase))
+            return;
+        json byCode = json::object();
+        for (const auto& [code, text] : texts) byCode[code] = text;
+        phrases[phrase] = std::move(byCode);
+    };
+    for (const CatalogueLevel& level : catalogue.levels) {
+        add(level.title, level.titleTexts);
+        add(level.subtitle, level.subtitleTexts);
+    }
+    if (phrases.empty()) return;
+    kits::localization::PhraseTable table = words.table();
+    table.add(phrases, std::string(CatalogueSystem::kResourcePath) + ".json");
+    words.setTable(std::move(table));
 }

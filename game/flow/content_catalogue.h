@@ -31,16 +31,26 @@
 // out, or with no usable template, is the built-in one; a builder the game does not
 // have is named by the sandbox scene when it starts.
 //
+// A level's "title" and "subtitle" are each a phrase name or the texts themselves, by
+// language name, with an optional phrase name ("phrase" below; without one the phrase
+// is named "<scene>Title" or "<scene>Subtitle"):
+//
+//     "title": {"English": "Level 4", "Russian": "Уровень 4", "phrase": "MenuLevel4"}
+//
+// so a new level needs no entry in the phrase tables: its texts join the tables when
+// the catalogue is read, unless the tables already have the phrase (then theirs hold).
+//
 // Read like every outside file: the depth-limited JSON reader, at most 64 levels, 64
-// bomb kinds and 64 templates a category, names of at most 256 bytes; each fault is one error line
-// naming the file and the entry ("Game/catalogue.json: levels[3]: scene ..."), with outside values
-// escaped. A faulty level entry is left out; a catalogue whose levels or bombs cannot be used at
+// bomb kinds and 64 templates a category, 16 texts a title, names and texts of at most
+// 256 bytes; each fault is one error line naming the file and the entry
+// ("Game/catalogue.json: levels[3]: scene ..."), with outside values escaped. A faulty level entry is left out; a catalogue whose levels or bombs cannot be used at
 // all keeps the built-in ones (today's three levels, five kinds).
 //
 //   const ContentCatalogue& content = engine.system<CatalogueSystem>().catalogue();
 
 #include <array>
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,9 +61,13 @@
 namespace engine {
 class Engine;
 }
+namespace kits::localization {
+class Localization;
+}
 
 namespace catalogueLimits {
 inline constexpr std::size_t maxLevels = 64;
+inline constexpr std::size_t maxLanguages = 16;  // texts of one title or subtitle
 inline constexpr std::size_t maxTemplates = 64;  // of one sandbox category
 }  // namespace catalogueLimits
 
@@ -67,6 +81,10 @@ struct CatalogueLevel {
     std::string title;     // phrase of the button's first line
     std::string subtitle;  // phrase of its second line
     std::string unlocks;   // preference key stored as 1 on finishing; "" none
+    // The entry's own texts of its title and subtitle, by language code ("en": "Level 4"),
+    // the phrase's texts where the phrase tables lack it; empty when it names a phrase.
+    std::map<std::string, std::string> titleTexts;
+    std::map<std::string, std::string> subtitleTexts;
 
     bool operator==(const CatalogueLevel&) const = default;
 };
@@ -106,6 +124,10 @@ ContentCatalogue builtInCatalogue();
 // Reads a catalogue from JSON text; `source` names the file in error lines. Never
 // throws.
 CatalogueLoad parseCatalogue(std::string_view text, std::string_view source);
+
+// Adds the levels' own title and subtitle texts to the phrase tables, as the phrases
+// they name, where the tables lack those phrases.
+void addLevelPhrases(kits::localization::Localization& words, const ContentCatalogue& catalogue);
 
 // The catalogue of the engine's resources, read (and its faults logged) on first use.
 class CatalogueSystem : public engine::EngineSystem {

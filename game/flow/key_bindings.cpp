@@ -28,6 +28,10 @@ const std::array<ActionInfo, kActionCount>& actions() {
         {"walkBack", Key::S, kWalking | kConstructing},
         {"walkLeft", Key::A, kWalking | kConstructing},
         {"walkRight", Key::D, kWalking | kConstructing},
+        {"lookLeft", Unbound{}, kWalking | kConstructing},
+        {"lookRight", Unbound{}, kWalking | kConstructing},
+        {"lookUp", Unbound{}, kWalking | kConstructing},
+        {"lookDown", Unbound{}, kWalking | kConstructing},
         {"grab", MouseButton::Right, kWalking},
         {"throw", MouseButton::Left, kWalking},
         {"arm", Key::E, kWalking},
@@ -47,9 +51,14 @@ std::optional<std::string_view> padButtonText(PlayerAction a) {
     switch (a) {
         case PlayerAction::WalkForward:
             return "PadLeftStick";
+        case PlayerAction::LookLeft:
+            return "PadRightStick";
         case PlayerAction::WalkBack:
         case PlayerAction::WalkLeft:
         case PlayerAction::WalkRight:
+        case PlayerAction::LookRight:
+        case PlayerAction::LookUp:
+        case PlayerAction::LookDown:
             return "";
         case PlayerAction::Grab:
             return "LT";
@@ -61,6 +70,13 @@ std::optional<std::string_view> padButtonText(PlayerAction a) {
             return "Y";
         case PlayerAction::Pause:
             return "Start";
+        case PlayerAction::Build:
+        case PlayerAction::WalkIn:
+            return "B";
+        case PlayerAction::Clear:
+            return "Back";
+        case PlayerAction::TopUp:
+            return "Y";
         default:
             return std::nullopt;
     }
@@ -87,9 +103,16 @@ KeyBinding defaultBinding(PlayerAction action) {
     return info(action).binding;
 }
 
+std::optional<std::string> padLabel(PlayerAction action) {
+    const auto text = padButtonText(action);
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
 std::string bindingName(const KeyBinding& binding) {
     if (const auto* key = std::get_if<Key>(&binding)) return std::string(engine::keyName(*key));
-    switch (std::get<MouseButton>(binding)) {
+    const auto* button = std::get_if<MouseButton>(&binding);
+    if (button == nullptr) return "None";
+    switch (*button) {
         case MouseButton::Left:
             return "LeftMouse";
         case MouseButton::Right:
@@ -101,14 +124,21 @@ std::string bindingName(const KeyBinding& binding) {
 
 std::string bindingText(const KeyBinding& binding) {
     if (binding == KeyBinding{Key::Escape}) return "Esc";
+    if (std::holds_alternative<Unbound>(binding)) return "-";
     return std::holds_alternative<Key>(binding) ? bindingName(binding)
                                                 : "Key" + bindingName(binding);
 }
 
 std::optional<KeyBinding> bindingFromName(std::string_view name) {
-    if (name == "LeftMouse") return KeyBinding{MouseButton::Left};
-    if (name == "RightMouse") return KeyBinding{MouseButton::Right};
-    if (name == "MiddleMouse") return KeyBinding{MouseButton::Middle};
+    static const std::array<std::pair<std::string_view, KeyBinding>, 4> kNamed = {{
+        {"LeftMouse", MouseButton::Left},
+        {"RightMouse", MouseButton::Right},
+        {"MiddleMouse", MouseButton::Middle},
+        {"None", Unbound{}},
+    }};
+    for (const auto& [named, binding] : kNamed) {
+        if (named == name) return binding;
+    }
     if (auto key = engine::keyFromName(name)) return KeyBinding{*key};
     return std::nullopt;
 }
@@ -157,7 +187,9 @@ std::optional<KeyBindings::Refusal> KeyBindings::rebind(PlayerAction action,
     if (binding == KeyBinding{Key::F11} || binding == KeyBinding{Key::F12})
         return Refusal{binding, std::nullopt};
     for (std::size_t i = 0; i < kActionCount; ++i) {
-        if (static_cast<PlayerAction>(i) == action || bindings_[i] != binding) continue;
+        if (static_cast<PlayerAction>(i) == action || bindings_[i] != binding ||
+            std::holds_alternative<Unbound>(binding))
+            continue;
         if ((actions()[i].views & info(action).views) != 0)
             return Refusal{binding, static_cast<PlayerAction>(i)};
     }
@@ -195,7 +227,7 @@ void KeyBindings::announce() {
     auto& words = kits::localization::Localization::of(engine_);
     const bool pad = shownDevice_ == engine::InputDevice::Gamepad;
     for (std::size_t i = 0; i < kActionCount; ++i) {
-        const auto padText = pad ? padButtonText(static_cast<PlayerAction>(i)) : std::nullopt;
+        const auto padText = pad ? padLabel(static_cast<PlayerAction>(i)) : std::nullopt;
         words.setPlaceholder(std::string(actions()[i].name),
                              padText ? std::string(*padText) : bindingText(bindings_[i]));
     }
@@ -211,6 +243,8 @@ void KeyBindings::announce() {
                       key(PlayerAction::WalkRight, Key::Right));
     input.setAxisKeys("Vertical", key(PlayerAction::WalkBack, Key::Down),
                       key(PlayerAction::WalkForward, Key::Up));
+    input.setLookControls({get(PlayerAction::LookLeft), get(PlayerAction::LookRight),
+                           get(PlayerAction::LookUp), get(PlayerAction::LookDown)});
 }
 
 KeyBindings& Bindings(engine::Engine& engine) {

@@ -6,13 +6,14 @@
 // object, or with a name that is no key, keep their default: the game's usual keys.
 //
 //   walkForward W  walkBack S  walkLeft A  walkRight D   (the arrow keys always walk)
+//   lookLeft, lookRight, lookUp, lookDown: none (the mouse and the right stick look;
+//                                        a bound key turns the view as the stick does)
 //   grab RightMouse  throw LeftMouse  arm E  shop I  pause Escape
 //   build B (back to the construction view)  walkIn B (into the town)  clear C  topUp T
 //
-// Two actions of the same view cannot share a key: rebind() refuses that with a
-// message naming the other action, and refuses F11 and F12 (full screen, screenshot).
-// Escape cancels a rebinding, so it can be had again only through reset().
-// The look follows the mouse (or the right stick) and is not a key.
+// An action without a key is stored as "None". Two actions of the same view cannot
+// share a key: rebind() refuses that with a message naming the other action, and
+// refuses F11 and F12 (full screen, screenshot).
 //
 // version() grows with each change, so whatever shows or uses a binding can notice.
 // On each change the walking keys are handed to the engine's input axes, and every
@@ -39,6 +40,10 @@ enum class PlayerAction {
     WalkBack,
     WalkLeft,
     WalkRight,
+    LookLeft,
+    LookRight,
+    LookUp,
+    LookDown,
     Grab,
     Throw,
     Arm,
@@ -58,12 +63,17 @@ std::string_view actionName(PlayerAction action);
 std::optional<PlayerAction> actionFromName(std::string_view name);
 KeyBinding defaultBinding(PlayerAction action);
 
-// "E", "Escape", "LeftMouse", "RightMouse", "MiddleMouse".
+// "E", "Escape", "LeftMouse", "RightMouse", "MiddleMouse", "None".
 std::string bindingName(const KeyBinding& binding);
 std::optional<KeyBinding> bindingFromName(std::string_view name);
 // What a text shows for a binding: the key's name ("Esc" for Escape), or for a mouse
-// button the name of the phrase that says it in words ("KeyRightMouse").
+// button the name of the phrase that says it in words ("KeyRightMouse"); "-" for none.
 std::string bindingText(const KeyBinding& binding);
+// What a text names for the action while the gamepad is the latest input: its button
+// ("X", "Start", "LT"), the stick's phrase ("PadLeftStick"), an empty text where one
+// stick stands for several actions (the other walking keys), or nothing where the pad
+// has no control of its own for it.
+std::optional<std::string> padLabel(PlayerAction action);
 
 class KeyBindings : public engine::EngineSystem {
   public:
@@ -89,7 +99,8 @@ class KeyBindings : public engine::EngineSystem {
 
     // Follows the latest input device: once a gamepad is used, the texts name its
     // buttons (X arms, Y shop, Start pause, LT grab mode, RT pick up and throw, the
-    // left stick walks); a key or the mouse brings the keys back.
+    // left stick walks, the right stick looks; in the sandbox B walks in and back to
+    // building, Back clears all, Y tops up); a key or the mouse brings the keys back.
     void update() override;
 
   private:

@@ -23,6 +23,7 @@
 #include "game/flow/menu_backdrop.h"
 #include "game/flow/pad_navigator.h"
 #include "game/flow/player_settings.h"
+#include "game/flow/row_scroller.h"
 #include "game/flow/sensetive.h"
 #include "game/flow/settings_panel.h"
 #include "game/flow/slider_value_text.h"
@@ -214,6 +215,9 @@ void buildMenuScene(engine::Engine& engine) {
     buildBackdrop(engine);
 
     GameObject& canvas = InterfaceBuilder(engine).canvas("MenuCanvas");
+    // Made before the pad's navigator, so it brings the next row into view before the
+    // navigator moves the focus (row_scroller.h).
+    auto& scroller = engine.createObject("LevelScroller").addComponent<RowScroller>();
     GameObject& events = engine.createObject("EventSystem");
     events.addComponent<engine::EventSystem>();
     events.addComponent<PadNavigator>();
@@ -239,27 +243,35 @@ void buildMenuScene(engine::Engine& engine) {
     auto& unlock = engine.createObject("LevelUnlock").addComponent<LevelUnlock>();
 
     // One button per level of the catalogue, in the 366 reference pixels above the
-    // sandbox button: up to three in one column, more in two (then three) columns side
-    // by side, the rows closing up as far as a button's height allows.
+    // sandbox button: up to three in one column, more in two columns side by side, the
+    // rows closing up as far as a button's height allows; beyond six the list shows
+    // three rows at a time and scrolls (wheel, drag, the pad's focus), with a bar
+    // beside it.
     const std::vector<CatalogueLevel>& levels = engine.system<CatalogueSystem>().catalogue().levels;
     const int count = static_cast<int>(levels.size());
-    const int columns = std::clamp((count + 2) / 3, 1, 3);
+    const int columns = count <= 3 ? 1 : 2;
     const int rows = (count + columns - 1) / columns;
+    const int shownRows = std::clamp(rows, 1, 3);
     const float width =
         (600.0f - 16.0f * static_cast<float>(columns - 1)) / static_cast<float>(columns);
-    const float step = std::min(122.0f, 366.0f / static_cast<float>(std::max(rows, 1)));
+    const float step = std::min(122.0f, 366.0f / static_cast<float>(shownRows));
     const float height = std::min(104.0f, step - 8.0f);
+    GameObject& list = engine.createObject("LevelList", &column);
+    list.addComponent<UiRect>(UiRect::at({0, 0}, {90, 360}, {600, step * shownRows}));
+    scroller.viewport = list;
+    scroller.top = 0;
+    scroller.rowStep = step;
+    scroller.visibleRows = shownRows;
     for (int level = 1; level <= count; ++level) {
         const CatalogueLevel& entry = levels[static_cast<std::size_t>(level - 1)];
         const std::string n = std::to_string(level);
         const int row = (level - 1) / columns;
         const int col = (level - 1) % columns;
-        MenuButton b = addButton(engine, column, "LevelButton" + n, entry.title,
-                                 UiRect::at({0, 0},
-                                            {90.0f + (width + 16.0f) * static_cast<float>(col),
-                                             360.0f + step * static_cast<float>(row)},
-                                            {width, height}),
-                                 kLevelBlue, 42);
+        MenuButton b =
+            addButton(engine, list, "LevelButton" + n, entry.title,
+                      UiRect::at({0, 0}, {(width + 16.0f) * static_cast<float>(col), step * row},
+                                 {width, height}),
+                      kLevelBlue, 42);
         // "Level 1" above, the level's name below it (both smaller on a lower button).
         const float k = height / 104.0f;
         b.caption->alignment = TextAnchor::MiddleLeft;
@@ -280,7 +292,22 @@ void buildMenuScene(engine::Engine& engine) {
         view.lockIcon = lock;
         view.captions = {*b.caption, name};
         unlock.allLevel.push_back(*b.button);
+        scroller.items.push_back({*b.object, row, {}});
     }
+    // Over the buttons while a drag scrolls them, so lifting the finger clicks nothing.
+    GameObject& shield = engine.createObject("LevelListShield", &list);
+    shield.addComponent<UiRect>(UiRect::fill());
+    shield.addComponent<engine::Image>(Color{0, 0, 0, 0});
+    shield.setActive(false);
+    scroller.dragShield = shield;
+    // The bar beside the list: the thumb's share of it is the share of rows shown.
+    GameObject& track = engine.createObject("LevelScrollBar", &column);
+    track.addComponent<UiRect>(UiRect::at({0, 0}, {704, 360}, {12, step * shownRows}));
+    track.addComponent<engine::Image>(Color{1, 1, 1, 0.12f}).raycastTarget = false;
+    GameObject& thumb = engine.createObject("LevelScrollThumb", &track);
+    scroller.barThumb = thumb.addComponent<UiRect>(UiRect::fill());
+    thumb.addComponent<engine::Image>(kAccentOrange).raycastTarget = false;
+    scroller.bar = track;
 
     MenuButton sandbox = addButton(engine, column, "SandboxButton", "MenuSandbox",
                                    UiRect::at({0, 0}, {90, 740}, {600, 104}), kSandboxGreen, 42);

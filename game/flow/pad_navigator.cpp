@@ -6,6 +6,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/ui/ui.h"
+#include "game/flow/interface_builder.h"
 
 namespace {
 
@@ -62,19 +63,57 @@ engine::Selectable* nearest(const std::vector<Target>& targets, const Target& fr
     return best;
 }
 
+constexpr const char* kFrameName = "PadFocus";
+
+// The focus frame on `object`: four bars just outside its edges, made on first use.
+engine::GameObject& focusFrame(engine::Engine& engine, engine::GameObject& object) {
+    if (engine::Transform* found = object.transform().find(kFrameName)) return found->gameObject();
+    InterfaceBuilder ui(engine);
+    engine::GameObject& frame = ui.group(kFrameName, object);
+    constexpr float kOut = 9, kThick = 6;
+    struct Edge {
+        Vec2 anchorMin, anchorMax, offsetMin, offsetMax;
+    };
+    const Edge edges[] = {
+        {{0, 0}, {1, 0}, {-kOut, -kOut}, {kOut, kThick - kOut}},
+        {{0, 1}, {1, 1}, {-kOut, kOut - kThick}, {kOut, kOut}},
+        {{0, 0}, {0, 1}, {-kOut, -kOut}, {kThick - kOut, kOut}},
+        {{1, 0}, {1, 1}, {kOut - kThick, -kOut}, {kOut, kOut}},
+    };
+    for (const Edge& e : edges) {
+        engine::UiRect rect;
+        rect.anchorMin = e.anchorMin;
+        rect.anchorMax = e.anchorMax;
+        rect.setOffsets(e.offsetMin, e.offsetMax);
+        engine::GameObject& bar = ui.panel("Edge", frame, rect, PadNavigator::kFrameColor);
+        bar.getComponent<engine::Image>()->raycastTarget = false;
+    }
+    return frame;
+}
+
 }  // namespace
 
 void PadNavigator::setFocus(engine::Selectable* selectable) {
     if (engine::Selectable* old = focused_.get()) old->colors.colorMultiplier = focusedMultiplier_;
+    if (engine::GameObject* frame = frame_.get()) frame->setActive(false);
     focused_.reset();
+    frame_.reset();
     if (selectable == nullptr) return;
     focused_ = *selectable;
     focusedMultiplier_ = selectable->colors.colorMultiplier;
     selectable->colors.colorMultiplier = focusedMultiplier_ * kFocusBrightness;
+    engine::GameObject& frame = focusFrame(engine(), selectable->gameObject());
+    frame.setActive(true);
+    frame_ = frame;
 }
 
 void PadNavigator::update() {
     engine::Input& input = engine().input();
+    // The frame shows while the pad is the latest input; a key or the mouse hides it.
+    if (engine::GameObject* frame = frame_.get()) {
+        const bool pad = input.lastDevice() == engine::InputDevice::Gamepad;
+        if (frame->activeSelf() != pad) frame->setActive(pad);
+    }
     if (engine().system<engine::UiSystem>().currentEventSystem() == nullptr) return;
     Vec2 direction(0);
     if (input.getPadButtonDown(GamepadButton::DpadUp)) direction = Vec2(0, -1);
@@ -90,11 +129,13 @@ void PadNavigator::update() {
         if (t.selectable == focused_.get()) current = &t;
     }
     if (current == nullptr) {
-        // No focus yet, or its element went away: the top-left one takes it.
+        // No focus yet, or its element went away: the top-left one takes it, the
+        // height counting twice, so the first row of a panel wins over a wide left
+        // column further down (a slider's centre lies far right of its label).
         engine::Selectable* first = nullptr;
         float best = std::numeric_limits<float>::max();
         for (const Target& t : targets) {
-            const float score = std::hypot(t.centre.x, t.centre.y);
+            const float score = t.centre.x + 2 * t.centre.y;
             if (score < best) {
                 best = score;
                 first = t.selectable;

@@ -5,6 +5,7 @@
 #include "game/flow/game_stop.h"
 #include "game/flow/interstitial_gate.h"
 #include "game/flow/key_bindings.h"
+#include "game/flow/settings_panel.h"
 #include "kits/fps/camera_look.h"
 
 void PauseGame::awake() {
@@ -14,6 +15,9 @@ void PauseGame::awake() {
 void PauseGame::update() {
     // The pause key as the player bound it, or the gamepad's Start.
     pauseKey = Bindings(engine()).get(PlayerAction::Pause);
+    if (const SettingsPanel* settings = settingsPanel.get();
+        settings != nullptr && settings->holdsPauseKey())
+        return;
     if (BindingDown(engine().input(), pauseKey) ||
         engine().input().getPadButtonDown(engine::GamepadButton::Start))
         PauseControl();
@@ -34,4 +38,5 @@ void PauseGame::LoadLevel(const std::string& level) {
 void PauseGame::remapRefs(const engine::RefRemapper& remap) {
     remap(panelPause);
     remap(cameraLook);
+    remap(settingsPanel);
 }

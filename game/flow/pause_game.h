@@ -1,6 +1,8 @@
 #pragma once
-// PauseGame: the levels' pause menu. The Escape key (while this component is enabled)
-// or the pause button toggles it. Pausing shows the panel, frees and shows the cursor,
+// PauseGame: the levels' pause menu. The pause key (Escape unless rebound) or the
+// pad's Start (while this component is enabled), or the pause button, toggles it; while
+// the settings panel opened from the pause panel holds the pause key, the key is left
+// to it (it goes back to the pause panel). Pausing shows the panel, frees and shows the cursor,
 // switches the look off and stops time; resuming reverses it, and on desktop hides and
 // locks the cursor again. Every toggle requests an interstitial through the gate.
 //
@@ -18,11 +20,13 @@
 namespace kits::fps {
 class CameraLook;
 }
+class SettingsPanel;
 
 class PauseGame : public engine::Cloneable<PauseGame> {
   public:
     engine::ObjectRef panelPause;
     engine::Ref<kits::fps::CameraLook> cameraLook;
+    engine::Ref<SettingsPanel> settingsPanel;
     // The key that toggles the pause.
     KeyBinding pauseKey = engine::Key::Escape;
 

@@ -39,6 +39,11 @@ std::string tr(engine::Engine& engine, const std::string& phrase) {
     return kits::localization::Localization::of(engine).translation(phrase);
 }
 
+bool lookAction(PlayerAction action) {
+    return action == PlayerAction::LookLeft || action == PlayerAction::LookRight ||
+           action == PlayerAction::LookUp || action == PlayerAction::LookDown;
+}
+
 void replaceAll(std::string& text, const std::string& what, const std::string& with) {
     for (std::size_t at = text.find(what); at != std::string::npos;
          at = text.find(what, at + with.size()))
@@ -62,7 +67,8 @@ Row labelRow(InterfaceBuilder& ui, GameObject& box, float y, const std::string& 
 }
 
 engine::Slider& slider(engine::Engine& engine, InterfaceBuilder& ui, const Row& row,
-                       const std::string& name, float min, float max, float value) {
+                       const std::string& name, float min, float max, float value,
+                       bool percent = false) {
     GameObject& o = ui.panel(name, row.box, row.widget(440, 26), kTrack);
     auto& s = o.addComponent<engine::Slider>(min, max, value);
     s.colors.highlightedColor = kWhite;
@@ -75,7 +81,9 @@ engine::Slider& slider(engine::Engine& engine, InterfaceBuilder& ui, const Row& 
     s.handleRect = *handle.getComponent<UiRect>();
     auto& shown = ui.text(name + "Value", row.box, UiRect::at({0, 0}, {1020, row.y}, {120, 70}), "",
                           30, TextAnchor::MiddleRight, kLabel);
-    shown.gameObject().addComponent<SliderValueText>().slider = s;
+    auto& valueText = shown.gameObject().addComponent<SliderValueText>();
+    valueText.slider = s;
+    valueText.percent = percent;
     (void)engine;
     return s;
 }
@@ -94,18 +102,19 @@ void buildBindings(engine::Engine& engine, InterfaceBuilder& ui, GameObject& can
                    SettingsPanel& panel) {
     GameObject& dim = ui.panel("BindingsPanel", canvas, UiRect::fill(), Color{0, 0, 0, 0.5f});
     GameObject& box =
-        ui.panel("BindingsBox", dim, UiRect::at({0.5f, 0.5f}, {0, 0}, {1500, 980}), kPanel);
+        ui.panel("BindingsBox", dim, UiRect::at({0.5f, 0.5f}, {0, 0}, {1500, 1040}), kPanel);
     ui.text("Title", box, UiRect::at({0.5f, 0}, {0, 24}, {1300, 90}), "BindingsTitle", 56,
             TextAnchor::MiddleCenter);
     for (std::size_t i = 0; i < kActionCount; ++i) {
         const auto action = static_cast<PlayerAction>(i);
         const std::string name = capitalised(actionName(action));
-        const float column = i < 7 ? 0.0f : 730.0f;
-        const float y = 130.0f + 92.0f * static_cast<float>(i % 7);
-        ui.text("Action" + name, box, UiRect::at({0, 0}, {60 + column, y}, {380, 80}),
+        constexpr std::size_t kPerColumn = 9;
+        const float column = i < kPerColumn ? 0.0f : 730.0f;
+        const float y = 120.0f + 80.0f * static_cast<float>(i % kPerColumn);
+        ui.text("Action" + name, box, UiRect::at({0, 0}, {60 + column, y}, {380, 72}),
                 "Action" + name, 32, TextAnchor::MiddleLeft, kLabel);
         engine::Button& b =
-            ui.button("Bind" + name, box, UiRect::at({0, 0}, {450 + column, y + 6}, {260, 70}),
+            ui.button("Bind" + name, box, UiRect::at({0, 0}, {450 + column, y + 4}, {260, 64}),
                       kGrey, "", 32);
         engine::Text* key =
             b.gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>();
@@ -150,7 +159,7 @@ SettingsPanel& buildSettingsPanel(engine::Engine& engine, GameObject& canvas,
         return at;
     };
     Row volume = labelRow(ui, box, next(), "SettingsVolume");
-    panel.volumeSlider = slider(engine, ui, volume, "VolumeSlider", 0, 1, settings.volume());
+    panel.volumeSlider = slider(engine, ui, volume, "VolumeSlider", 0, 1, settings.volume(), true);
     panel.volumeSlider->onValueChanged.bind(settings, &PlayerSettings::SetVolume);
 
     Row sensitivity = labelRow(ui, box, next(), "MenuSensitivity");
@@ -162,7 +171,7 @@ SettingsPanel& buildSettingsPanel(engine::Engine& engine, GameObject& canvas,
 
     Row scale = labelRow(ui, box, next(), "SettingsRenderScale");
     panel.renderScaleSlider =
-        slider(engine, ui, scale, "RenderScaleSlider", 0.5f, 1, settings.renderScale());
+        slider(engine, ui, scale, "RenderScaleSlider", 0.5f, 1, settings.renderScale(), true);
     panel.renderScaleSlider->onValueChanged.bind(settings, &PlayerSettings::SetRenderScale);
 
     Row invert = labelRow(ui, box, next(), "SettingsInvertLook");
@@ -236,7 +245,12 @@ void SettingsPanel::Open() {
     refresh();
 }
 
+bool SettingsPanel::holdsPauseKey() const {
+    return isOpen() || closedFrame_ == engine().time().frameCount;
+}
+
 void SettingsPanel::Close() {
+    if (isOpen()) closedFrame_ = engine().time().frameCount;
     CloseBindings();
     if (engine::GameObject* p = panel.get()) p->setActive(false);
     if (engine::GameObject* hidden = hideWhileOpen.get()) hidden->setActive(true);
@@ -279,20 +293,41 @@ void SettingsPanel::StartRebind(int row) {
     engine().input().beginCapture();
     if (rows[static_cast<std::size_t>(row)].key)
         rows[static_cast<std::size_t>(row)].key->text = "...";
-    if (bindingsMessage) bindingsMessage->text = tr(engine(), "BindingsPrompt");
+    const PlayerAction action = rows[static_cast<std::size_t>(row)].action;
+    const char* prompt = action == PlayerAction::Pause ? "BindingsPromptPause"
+                         : lookAction(action)          ? "BindingsPromptLook"
+                                                       : "BindingsPrompt";
+    if (bindingsMessage) bindingsMessage->text = tr(engine(), prompt);
 }
 
 void SettingsPanel::update() {
+    engine::Input& input = engine().input();
     if (waiting_) {
-        if (auto captured = engine().input().takeCaptured()) finishRebind(*captured);
+        if (auto captured = input.takeCaptured()) {
+            finishRebind(*captured);
+        } else if (input.getPadButtonDown(engine::GamepadButton::B)) {
+            // A pad player has no Escape: B gives the rebinding up.
+            input.cancelCapture();
+            finishRebind(std::nullopt);
+        }
         return;
     }
     if (!isOpen()) return;
+    // F11 switches full screen while the panel is open too: the toggle follows it.
+    if (engine::Toggle* full = fullScreenToggle.get();
+        full != nullptr && full->isOn() != engine().screen().fullScreen)
+        full->setIsOnWithoutNotify(engine().screen().fullScreen);
+    // Escape goes back whatever the pause key is; so do the pause key itself and the
+    // pad's B, Back and Start.
+    const bool back = input.getKeyDown(engine::Key::Escape) ||
+                      ActionDown(engine(), PlayerAction::Pause) ||
+                      input.getPadButtonDown(engine::GamepadButton::B) ||
+                      input.getPadButtonDown(engine::GamepadButton::Back) ||
+                      input.getPadButtonDown(engine::GamepadButton::Start);
     const engine::GameObject* with = closeWith.get();
     if (with != nullptr && !with->activeInHierarchy()) {
         Close();
-    } else if (ActionDown(engine(), PlayerAction::Pause) ||
-               engine().input().getPadButtonDown(engine::GamepadButton::B)) {
+    } else if (back) {
         const engine::GameObject* bindings = bindingsPanel.get();
         if (bindings != nullptr && bindings->activeSelf()) {
             CloseBindings();
@@ -302,16 +337,21 @@ void SettingsPanel::update() {
     }
 }
 
-void SettingsPanel::finishRebind(const engine::CapturedInput& captured) {
+void SettingsPanel::finishRebind(const std::optional<engine::CapturedInput>& captured) {
     const BindingRow& row = rows[static_cast<std::size_t>(*waiting_)];
     waiting_.reset();
     std::string message;
-    if (captured.key == engine::Key::Escape) {
+    // Escape cancels, except for the pause key, whose own key it is: there it binds
+    // the pause back to Escape. Delete leaves a look action without a key.
+    if (!captured || (captured->key == engine::Key::Escape && row.action != PlayerAction::Pause)) {
         message = tr(engine(), "BindingsCancelled");
     } else {
         KeyBinding binding =
-            captured.key ? KeyBinding{*captured.key} : KeyBinding{*captured.button};
-        if (auto refusal = Bindings(engine()).rebind(row.action, binding)) {
+            captured->key ? KeyBinding{*captured->key} : KeyBinding{*captured->button};
+        if (captured->key == engine::Key::Delete && lookAction(row.action)) binding = Unbound{};
+        if (binding == Bindings(engine()).get(row.action)) {
+            message = tr(engine(), "BindingsCancelled");
+        } else if (auto refusal = Bindings(engine()).rebind(row.action, binding)) {
             engine().log().info("Key binding refused: " + refusal->text());
             message = tr(engine(), refusal->takenBy ? "BindingsTaken" : "BindingsReserved");
             replaceAll(message, "{key}", bindingLabel(engine(), binding));

@@ -17,16 +17,22 @@
 // bindings on desktop only; phones get volume, sensitivity, render scale, invert look
 // and quality.
 //
-// The pause key (Escape) closes the bindings panel, then the settings panel; so does
-// hiding `closeWith` (resuming play from the pause panel).
+// Escape, the pause key (wherever it is bound) and the pad's B, Back and Start close
+// the bindings panel, then the settings panel, back to what it stands in for (the
+// pause panel or the menu); hiding `closeWith` (resuming play) closes it too. While the
+// panel is open, and in the frame it closed, the pause components leave the pause key
+// alone (holdsPauseKey()), so that press does not resume play as well.
 //
 // Rebinding: a tap on a binding's button waits for the next key or mouse button (the
-// button reads "..."); that press goes to nothing else. Escape cancels. A key another
-// action of the same view uses is refused with a message, and the binding stays.
+// button reads "..."); that press goes to nothing else. Escape or the pad's B cancels;
+// for the pause action Escape binds the pause back to Escape (its usual key) and B
+// cancels. Delete leaves a look action without a key. A key another action of the
+// same view uses is refused with a message, and the binding stays.
 // After each change every localized text of the scene is written again, so hints that
 // name a key follow the binding.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -82,6 +88,8 @@ class SettingsPanel : public engine::Cloneable<SettingsPanel> {
     void StartRebind(int row);
 
     bool isOpen() const;
+    // Open, or closed during this frame: the key that closed it is spent.
+    bool holdsPauseKey() const;
     // The row waiting for its key, if any.
     std::optional<int> waitingRow() const { return waiting_; }
 
@@ -93,8 +101,10 @@ class SettingsPanel : public engine::Cloneable<SettingsPanel> {
   private:
     void refresh();
     void refreshRows();
-    void finishRebind(const engine::CapturedInput& captured);
+    // Binds the captured key or button to the waiting row (none: the wait was given up).
+    void finishRebind(const std::optional<engine::CapturedInput>& captured);
     std::optional<int> waiting_;
+    std::int64_t closedFrame_ = -1;
 };
 
 // Builds the panel (hidden) and its bindings panel on `canvas`, over everything else

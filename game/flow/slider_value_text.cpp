@@ -1,5 +1,6 @@
 #include "game/flow/slider_value_text.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/scene/game_object.h"
@@ -9,7 +10,12 @@ void SliderValueText::show() {
     engine::Text* target = text ? text.get() : gameObject().getComponent<engine::Text>();
     if (!slider || target == nullptr) return;
     char shown[32];
-    std::snprintf(shown, sizeof shown, "%.1f", static_cast<double>(slider->value()));
+    if (percent) {
+        std::snprintf(shown, sizeof shown, "%d%%",
+                      static_cast<int>(std::lround(slider->value() * 100.0f)));
+    } else {
+        std::snprintf(shown, sizeof shown, "%.1f", static_cast<double>(slider->value()));
+    }
     if (target->text != shown) target->text = shown;
 }
 

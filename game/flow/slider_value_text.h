@@ -1,5 +1,6 @@
 #pragma once
-// SliderValueText: shows a slider's value next to it, with one decimal ("2.0", "4.5").
+// SliderValueText: shows a slider's value next to it, with one decimal ("2.0", "4.5"),
+// or as a whole percentage ("85%") when `percent` is set (a value of 0.85).
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -11,6 +12,7 @@ class SliderValueText : public engine::Cloneable<SliderValueText> {
     engine::Ref<engine::Slider> slider;
     // Unset: the Text on this object.
     engine::Ref<engine::Text> text;
+    bool percent = false;
 
     void remapRefs(const engine::RefRemapper& remap) override;
 

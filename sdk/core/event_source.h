@@ -22,13 +22,6 @@ namespace vendrik::QuorviGames::CoreInterfaces {
     X(ExternalPause, 13)               \
     X(ScoreTable, 14)                  \
     X(Count, 15) /* number of sources; never carried by an event */
-enum class EventSource : std::int32_t { QUORVI_EVENT_SOURCE_MEMBERS(QUORVI_ENUM_MEMBER) };
-
-inline constexpr auto kEventSourceNames =
-    QUORVI_ENUM_NAMES(EventSource, QUORVI_EVENT_SOURCE_MEMBERS);
-
-inline std::string ToString(EventSource value) {
-    return EnumToString(kEventSourceNames, value);
-}
+QUORVI_NAMED_ENUM(EventSource, QUORVI_EVENT_SOURCE_MEMBERS)
 
 }  // namespace vendrik::QuorviGames::CoreInterfaces

@@ -23,12 +23,6 @@ namespace vendrik::QuorviGames::CoreInterfaces {
     X(BeforePause, 11)               \
     X(AfterPause, 12)                \
     X(Count, 13) /* number of types; never carried by an event */
-enum class EventType : std::int32_t { QUORVI_EVENT_TYPE_MEMBERS(QUORVI_ENUM_MEMBER) };
-
-inline constexpr auto kEventTypeNames = QUORVI_ENUM_NAMES(EventType, QUORVI_EVENT_TYPE_MEMBERS);
-
-inline std::string ToString(EventType value) {
-    return EnumToString(kEventTypeNames, value);
-}
+QUORVI_NAMED_ENUM(EventType, QUORVI_EVENT_TYPE_MEMBERS)
 
 }  // namespace vendrik::QuorviGames::CoreInterfaces

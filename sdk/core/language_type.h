@@ -25,16 +25,6 @@ namespace vendrik::QuorviGames::Interfaces {
     X(Ukrainian, 12)                    \
     X(Polish, 13)                       \
     X(French, 14)
-enum class LanguageType : std::int32_t { QUORVI_LANGUAGE_TYPE_MEMBERS(QUORVI_ENUM_MEMBER) };
-
-inline constexpr auto kLanguageTypeNames =
-    QUORVI_ENUM_NAMES(LanguageType, QUORVI_LANGUAGE_TYPE_MEMBERS);
-
-inline std::string ToString(LanguageType value) {
-    return CoreInterfaces::EnumToString(kLanguageTypeNames, value);
-}
-inline bool TryParse(std::string_view name, LanguageType& result) {
-    return CoreInterfaces::EnumTryParse(kLanguageTypeNames, name, result);
-}
+QUORVI_NAMED_ENUM(LanguageType, QUORVI_LANGUAGE_TYPE_MEMBERS)
 
 }  // namespace vendrik::QuorviGames::Interfaces

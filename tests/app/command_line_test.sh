@@ -5,19 +5,7 @@ set -u
 exe="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-failures=0
-check() {  # check NAME EXPECTED_RC ACTUAL_RC
-    if [ "$2" != "$3" ]; then
-        echo "FAIL: $1: exit code $3, expected $2"
-        failures=$((failures + 1))
-    fi
-}
-contains() {  # contains NAME FILE TEXT
-    if ! grep -qF -- "$3" "$2"; then
-        echo "FAIL: $1: '$3' not in output:"; sed 's/^/    /' "$2" | head -20
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/run_checks.sh"
 
 "$exe" --headless --frames 3 --data-dir "$work/data" >"$work/out" 2>&1
 check "three headless frames" 0 $?

@@ -6,33 +6,7 @@ set -u
 exe="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-failures=0
-check() {  # check NAME EXPECTED_RC ACTUAL_RC
-    if [ "$2" != "$3" ]; then
-        echo "FAIL: $1: exit code $3, expected $2"
-        sed 's/^/    /' "$work/out" | cut -c1-300 | head -20
-        failures=$((failures + 1))
-    fi
-}
-contains() {  # contains NAME FILE TEXT
-    if ! grep -qF -- "$3" "$2"; then
-        echo "FAIL: $1: '$3' not in output:"; sed 's/^/    /' "$2" | cut -c1-300 | head -20
-        failures=$((failures + 1))
-    fi
-}
-count() {  # count NAME FILE TEXT EXPECTED
-    local n
-    n="$(grep -cF -- "$3" "$2")"
-    if [ "$n" != "$4" ]; then
-        echo "FAIL: $1: '$3' appears $n times, expected $4"
-        failures=$((failures + 1))
-    fi
-}
-run() {  # run SECONDS ARGS...: the executable with a time limit, output in $work/out
-    local limit="$1"
-    shift
-    timeout "$limit" "$exe" "$@" >"$work/out" 2>&1
-}
+source "$(dirname "$0")/run_checks.sh"
 
 # A saved SDK value nested 100,000 deep: saved by one run, read by the next, which
 # starts normally with one line about the unreadable value.
@@ -73,7 +47,7 @@ contains "--frames error says the range" "$work/out" "--frames needs a whole num
 # Only regular files of bounded size are run as scripts.
 run 60 --headless --data-dir "$work/data" --script "$work"
 check "a directory as the script" 2 $?
-contains "a directory is named as such" "$work/out" "the script is a directory, not a file"
+contains "a folder is named as such" "$work/out" "the script is a folder, not a file"
 run 60 --headless --data-dir "$work/data" --script /dev/zero
 check "/dev/zero as the script" 2 $?
 contains "/dev/zero is refused" "$work/out" "/dev/zero:0: the script is not a regular file"

@@ -344,11 +344,11 @@ TEST(ScriptFile, OnlyRegularFilesOfBoundedSizeAreRead) {
         std::filesystem::path file;
         const char* problem;
     } cases[] = {
-        {folder, "the script is a directory, not a file"},
+        {folder, "the script is a folder, not a file"},
         {"/dev/zero", "the script is not a regular file"},
         {fifo, "the script is not a regular file"},
         {big, "the script is larger than 4194304 bytes"},
-        {folder / "missing.script", "cannot read the script file"},
+        {folder / "missing.script", "the script cannot be read (No such file or directory)"},
     };
     for (const auto& c : cases) {
         auto loaded = boomtown::loadScript(c.file);

@@ -176,3 +176,35 @@ TEST(InputGamepad, NamesFollowGlfw) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputLookControls, HeldControlsTurnAsTheRightStickDoesAndAddToTheMouseAxes) {
+    Input input;
+    input.setLookControls({engine::Control{Key::J}, engine::Control{Key::L},
+                           engine::Control{MouseButton::Middle},
+                           engine::Control{std::monostate{}}});
+    const float fullTilt = Input::kPadLookPixels * 0.1f * 0.1f;  // a tenth of a second
+    input.setKey(Key::L, true);
+    input.setMouseButton(MouseButton::Middle, true);
+    input.beginFrame(0.1f);
+    EXPECT_NEAR(input.heldLook().x, fullTilt, 1e-4);
+    EXPECT_NEAR(input.heldLook().y, fullTilt, 1e-4) << "up grows Mouse Y, as the mouse's up";
+    EXPECT_NEAR(input.getAxis("Mouse X"), fullTilt, 1e-4);
+    EXPECT_NEAR(input.getAxis("Mouse Y"), fullTilt, 1e-4);
+    // Left and right together cancel; the unbound control is never held.
+    input.setKey(Key::J, true);
+    input.setMouseButton(MouseButton::Middle, false);
+    input.beginFrame(0.1f);
+    EXPECT_EQ(input.heldLook(), engine::Vec2(0));
+    // A look key taken by key capture turns nothing.
+    input.setKey(Key::J, false);
+    input.setKey(Key::L, false);
+    input.beginFrame(0.1f);
+    input.beginCapture();
+    input.setKey(Key::L, true);
+    input.beginFrame(0.1f);
+    EXPECT_EQ(input.heldLook(), engine::Vec2(0));
+}
+
+}  // namespace

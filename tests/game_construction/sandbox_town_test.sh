@@ -47,6 +47,21 @@ kept="$(ls "$work/junk" | grep -c '^buildings\.json\..*\.corrupt$')"
 grep -q "kept it as buildings.json.*.corrupt" "$work/junk.out" || fail "the warning names the kept file"
 cmp -s "$work/junk/buildings.json" "$work/saved.json" || fail "the fresh file differs from a fresh town"
 
+# Records the game cannot use (numbers past a float's range, a rotation of no length):
+# one error line each, the rest of the town loads, and the file as it was is kept
+# aside before any save could leave them out.
+mkdir -p "$work/refused"
+cp "$scripts/../fixtures/refused_records.json" "$work/refused/buildings.json"
+"$exe" --headless --scene Game --data-dir "$work/refused" --frames 5 >"$work/refused.out" 2>&1 ||
+    { fail "starting over a file with refused records"; tail -30 "$work/refused.out"; }
+[ "$(grep -c '\[error\] The layout file buildings.json: the building' "$work/refused.out")" = 2 ] ||
+    fail "not one error line for each refused record"
+kept="$(ls "$work/refused"/buildings.json.*.corrupt 2>/dev/null)"
+[ "$(echo "$kept" | grep -c .)" = 1 ] && cmp -s "$kept" "$scripts/../fixtures/refused_records.json" ||
+    fail "the file with refused records was not kept aside as it was"
+grep -q "the file as it was is kept as buildings.json.*.corrupt" "$work/refused.out" ||
+    fail "the error lines name the kept file"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures sandbox checks failed"
     exit 1

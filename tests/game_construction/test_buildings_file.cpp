@@ -195,6 +195,10 @@ std::vector<Unusable> unusableFiles() {
              "rotation": {"x": 0, "y": 0, "z": 0, "w": 1}}]})"},
         {"plate data that is text", R"({"buildings": [], "planeData": "Plane1"})"},
         {"nested far too deep", deep},
+        // Beyond a double's range: the JSON reader refuses the whole text.
+        {"a number beyond any range",
+         R"({"buildings": [{"prefabName": "A", "position": {"x": 1e999, "y": 0, "z": 0},
+             "rotation": {"x": 0, "y": 0, "z": 0, "w": 1}}]})"},
     };
 }
 
@@ -320,6 +324,67 @@ TEST(BuildingsText, ASkippedRecordsNameIsEscapedAndCut) {
     EXPECT_EQ(parsed.skipped[0].find('\n'), std::string::npos);
     EXPECT_NE(parsed.skipped[0].find("a\\n[info] forged"), std::string::npos);
     EXPECT_LT(parsed.skipped[0].size(), 200u);
+}
+
+// A town whose second building (1e39, past a float's range) and fourth (a rotation of
+// no length) cannot be used, between records that can.
+fs::path refusedRecordsFixture() {
+    return fs::path(CONSTRUCTION_FIXTURES) / "refused_records.json";
+}
+
+TEST_F(BuildingsFileTest, RefusedRecordsAreNamedOnceEachAndTheFileIsKeptBeforeTheNextSave) {
+    const std::string original = readText(refusedRecordsFixture());
+    ASSERT_FALSE(original.empty());
+    writeText(file, original);
+
+    const BuildingsLoad loaded = loadBuildingsFile(file, logs.log);
+    ASSERT_EQ(loaded.status, BuildingsLoad::Status::Loaded);
+    EXPECT_FALSE(loaded.keepFile);
+    ASSERT_EQ(loaded.list.buildings.size(), 2u);
+    EXPECT_EQ(loaded.list.buildings[0].prefabName, "House1");
+    EXPECT_EQ(loaded.list.buildings[1].prefabName, "Road2");
+    ASSERT_TRUE(loaded.list.planeData);
+    EXPECT_EQ(readText(file), original) << "untouched until the next save";
+
+    const auto files = filesIn(folder.path());
+    ASSERT_EQ(files.size(), 2u);
+    const fs::path kept = files[0] == file ? files[1] : files[0];
+    EXPECT_EQ(kept.extension(), ".corrupt");
+    EXPECT_EQ(readText(kept), original);
+
+    ASSERT_EQ(logs.lines.size(), 2u);
+    const char* names[] = {"\"Tree1\" (record 2)", "\"Fence1\" (record 4)"};
+    for (int i = 0; i < 2; ++i) {
+        const std::string& text = logs.lines[i].text;
+        EXPECT_EQ(logs.lines[i].severity, engine::LogSeverity::Error) << text;
+        for (const std::string& part : {file.string(), std::string(names[i]), kept.string()})
+            EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+    }
+
+    // The next save leaves the refused records out; the kept file stays as it was, and
+    // the saved town loads without a word.
+    ASSERT_FALSE(saveBuildingsFile(file, loaded.list));
+    EXPECT_EQ(readText(kept), original);
+    logs.lines.clear();
+    EXPECT_EQ(loadBuildingsFile(file, logs.log).list, loaded.list);
+    EXPECT_TRUE(logs.lines.empty());
+    EXPECT_EQ(filesIn(folder.path()).size(), 2u);
+}
+
+TEST_F(BuildingsFileTest, RefusedRecordsInAFileThatCannotBeKeptAsideForbidSavingOverIt) {
+    // The kept name adds a time stamp and ".corrupt": past the file system's name limit.
+    const fs::path longName = folder / (std::string(240, 'b') + ".json");
+    const std::string original = readText(refusedRecordsFixture());
+    writeText(longName, original);
+    const BuildingsLoad loaded = loadBuildingsFile(longName, logs.log);
+    EXPECT_EQ(loaded.status, BuildingsLoad::Status::Loaded);
+    EXPECT_TRUE(loaded.keepFile);
+    EXPECT_EQ(loaded.list.buildings.size(), 2u);
+    EXPECT_EQ(filesIn(folder.path()), std::vector<fs::path>{longName});
+    EXPECT_EQ(readText(longName), original);
+    ASSERT_EQ(logs.count(engine::LogSeverity::Error), 2);
+    EXPECT_NE(logs.lines[0].text.find("will not be saved over"), std::string::npos)
+        << logs.lines[0].text;
 }
 
 TEST_F(BuildingsFileTest, AFolderNamedLikeTheFileIsMovedAsideWithItsContent) {

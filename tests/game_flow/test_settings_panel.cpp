@@ -113,6 +113,21 @@ TEST_F(SettingsPanelTest, TheSoftwareRendererHintShowsUntilLowIsChosen) {
     EXPECT_FALSE(engine().findIncludingInactive("MenuSoftwareHint")->activeSelf());
 }
 
+TEST_F(SettingsPanelTest, TheFullScreenToggleFollowsF11WhileThePanelIsOpen) {
+    world.open("Menu");
+    tap("SettingsButton");
+    auto* toggle = object("FullScreenToggle").getComponent<engine::Toggle>();
+    ASSERT_NE(toggle, nullptr);
+    const bool before = engine().screen().fullScreen;
+    EXPECT_EQ(toggle->isOn(), before);
+    engine().screen().fullScreen = !before;  // as the window's F11 does
+    world.frames(1);
+    EXPECT_EQ(toggle->isOn(), !before);
+    engine().screen().fullScreen = before;
+    world.frames(1);
+    EXPECT_EQ(toggle->isOn(), before);
+}
+
 TEST_F(SettingsPanelTest, TheVolumeIsAGainOfItsOwnOnTopOfTheSoundSwitch) {
     world.open("Menu");
     tap("SettingsButton");
@@ -169,16 +184,24 @@ INSTANTIATE_TEST_SUITE_P(
         RebindCase{::PlayerAction::Clear, "E", true, ""},
         RebindCase{::PlayerAction::Clear, "B", false, "B is already used for walkIn"},
         RebindCase{::PlayerAction::Arm, "F11", false, "F11 is kept for full screen"},
-        RebindCase{::PlayerAction::Pause, "F12", false, "F12 is kept for screenshots"}),
+        RebindCase{::PlayerAction::Pause, "F12", false, "F12 is kept for screenshots"},
+        // Look keys: any free key; none is no key, so it never conflicts.
+        RebindCase{::PlayerAction::LookLeft, "J", true, ""},
+        RebindCase{::PlayerAction::LookUp, "W", false, "W is already used for walkForward"},
+        RebindCase{::PlayerAction::LookRight, "None", true, ""}),
     [](const testing::TestParamInfo<RebindCase>& info) {
         return std::string(actionName(info.param.action)) + "To" + info.param.key;
     });
 
 TEST_F(SettingsPanelTest, StoredBindingsAreReadBackAndBadEntriesKeepTheirDefault) {
     engine().prefs().setString(
-        "bindings", R"({"arm":"R","shop":"Nope","walkForward":"Z","jump":"J","grab":7})");
+        "bindings",
+        R"({"arm":"R","shop":"Nope","walkForward":"Z","jump":"J","grab":7,"lookUp":"K","lookDown":"None"})");
     KeyBindings& bindings = Bindings(engine());
     bindings.reload();
+    EXPECT_EQ(bindings.get(::PlayerAction::LookUp), KeyBinding{engine::Key::K});
+    EXPECT_EQ(bindings.get(::PlayerAction::LookDown), KeyBinding{Unbound{}});
+    EXPECT_EQ(bindings.get(::PlayerAction::LookLeft), KeyBinding{Unbound{}}) << "the default";
     EXPECT_EQ(bindings.get(::PlayerAction::Arm), KeyBinding{engine::Key::R});
     EXPECT_EQ(bindings.get(::PlayerAction::Shop), KeyBinding{engine::Key::I});
     EXPECT_EQ(bindings.get(::PlayerAction::Grab), KeyBinding{engine::MouseButton::Right});
@@ -223,6 +246,25 @@ TEST_F(SettingsPanelTest, TheDesktopTutorialNamesTheBoundKeys) {
     EXPECT_NE(tutorial.find("E arms the bomb"), std::string::npos) << tutorial;
     EXPECT_NE(tutorial.find("Esc pauses"), std::string::npos) << tutorial;
     EXPECT_EQ(tutorial.find('{'), std::string::npos) << tutorial;
+}
+
+TEST_F(SettingsPanelTest, TheTutorialNamesThePadsButtonsFromThePadsFirstInputUntilAKey) {
+    auto& words = kits::localization::Localization::of(engine());
+    engine::Input& input = engine().input();
+    input.setPadConnected(true);
+    input.setPadButton(engine::GamepadButton::DpadDown, true);
+    world.frames(1);
+    input.setPadButton(engine::GamepadButton::DpadDown, false);
+    std::string tutorial = words.translation("LevelTutorialDesktop");
+    EXPECT_NE(tutorial.find("Y (or BOMBS) opens the bomb shop"), std::string::npos) << tutorial;
+    EXPECT_NE(tutorial.find("X arms the bomb"), std::string::npos) << tutorial;
+    EXPECT_NE(tutorial.find("Start pauses"), std::string::npos) << tutorial;
+    input.setKey(engine::Key::Space, true);
+    world.frames(1);
+    input.setKey(engine::Key::Space, false);
+    tutorial = words.translation("LevelTutorialDesktop");
+    EXPECT_NE(tutorial.find("I (or BOMBS) opens the bomb shop"), std::string::npos) << tutorial;
+    EXPECT_NE(tutorial.find("Esc pauses"), std::string::npos) << tutorial;
 }
 
 }  // namespace

@@ -4,10 +4,16 @@
 #include "game/flow/content_catalogue.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+
+#include "engine/scene/engine.h"
+#include "kits/localization/localization.h"
 
 namespace {
 
@@ -93,6 +99,11 @@ TEST_P(CatalogueFaults, AreOneLineNamingFileAndEntry) {
     EXPECT_EQ(load.catalogue.bombs[0].price, 0);
 }
 
+// Level "B" with the given JSON as its title.
+std::string titled(const std::string& title) {
+    return R"({"scene": "B", "file": "Levels/B", "title": )" + title + "}";
+}
+
 std::string levels(const std::string& entries) {
     return R"({"levels": [)" + entries + "]}";
 }
@@ -130,7 +141,25 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"a faulty bomb value", withBombs(R"([{}, {"radius": 1e9}])"),
                   "Game/catalogue.json: bombs[1]: ", 1, ""},
         FaultCase{"a bomb's description not a text", withBombs(R"([{"description": 5}])"),
-                  "Game/catalogue.json: bombs[0]: description must be a text", 1, ""}),
+                  "Game/catalogue.json: bombs[0]: description must be a text", 1, ""},
+        FaultCase{"a title neither a phrase nor texts", levels(level("A") + "," + titled("5")),
+                  "Game/catalogue.json: levels[1] \"B\": title must be a text of at most 256 "
+                  "bytes; the level is left out",
+                  1, ""},
+        FaultCase{"a title in an unknown language",
+                  levels(level("A") + "," + titled(R"({"English": "B", "Klingon\u001b": "Q"})")),
+                  "Game/catalogue.json: levels[1] \"B\": title: \"Klingon\\x1b\" is not a "
+                  "language name",
+                  1, ""},
+        FaultCase{
+            "a title text over the budget",
+            levels(level("A") + "," + titled(R"({"Russian": ")" + std::string(300, 'x') + "\"}")),
+            "Game/catalogue.json: levels[1] \"B\": title: \"Russian\" must be a text of at "
+            "most 256 bytes; the level is left out",
+            1, ""},
+        FaultCase{"a title without a text", levels(level("A") + "," + titled(R"({"phrase": "P"})")),
+                  "Game/catalogue.json: levels[1] \"B\": title: has no text in any language", 1,
+                  ""}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& c : name)
@@ -157,6 +186,51 @@ TEST(Catalogue, ASandboxCategoryKeepsItsSoundTemplatesOrFallsBackWhole) {
     EXPECT_EQ(trees.templates[0].builder, "pine");
     EXPECT_EQ(load.catalogue.sandbox[4], builtInCatalogue().sandbox[4]);
     EXPECT_EQ(load.catalogue.sandbox[2], builtInCatalogue().sandbox[2]) << "not named: built in";
+}
+
+TEST(Catalogue, ALevelCarriesItsOwnTitleTextsByLanguage) {
+    const CatalogueLoad load =
+        parseCatalogue(levels(level("A") + R"(, {"scene": "B", "file": "Levels/B",
+                 "title": {"English": "Level 4", "Russian": "Уровень 4"},
+                 "subtitle": {"phrase": "Yard", "English": "The yard"}})"),
+                       kSource);
+    ASSERT_TRUE(load.errors.empty()) << load.errors.front();
+    ASSERT_EQ(load.catalogue.levels.size(), 2u);
+    const CatalogueLevel& b = load.catalogue.levels[1];
+    EXPECT_EQ(b.title, "BTitle") << "without a phrase name the scene names it";
+    EXPECT_EQ(b.titleTexts,
+              (std::map<std::string, std::string>{{"en", "Level 4"}, {"ru", "Уровень 4"}}));
+    EXPECT_EQ(b.subtitle, "Yard");
+    EXPECT_EQ(b.subtitleTexts, (std::map<std::string, std::string>{{"en", "The yard"}}));
+    EXPECT_TRUE(load.catalogue.levels[0].titleTexts.empty()) << "a phrase name has no texts";
+}
+
+TEST(Catalogue, ALevelsTextsJoinThePhraseTablesUnlessTheTablesHaveThePhrase) {
+    namespace fs = std::filesystem;
+    const fs::path root =
+        fs::temp_directory_path() / ("catalogue-phrases-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Localization");
+    std::ofstream(root / "Localization" / "menu.json")
+        << R"({"Yard": {"en": "The old yard", "ru": "Старый двор"}})";
+    engine::EngineOptions options;
+    options.echoLog = false;
+    options.resourceRoots = {root};
+    {
+        engine::Engine engine(options);
+        const CatalogueLoad load = parseCatalogue(levels(R"({"scene": "B", "file": "Levels/B",
+                     "title": {"English": "Level 4", "Russian": "Уровень 4"},
+                     "subtitle": {"phrase": "Yard", "English": "The yard"}})"),
+                                                  kSource);
+        auto& words = kits::localization::Localization::of(engine);
+        addLevelPhrases(words, load.catalogue);
+        EXPECT_EQ(words.translation("BTitle"), "Level 4");
+        EXPECT_EQ(words.translation("Yard"), "The old yard") << "the tables' phrase holds";
+        words.setCurrentLanguage("Russian");
+        EXPECT_EQ(words.translation("BTitle"), "Уровень 4");
+        EXPECT_TRUE(words.table().problems().empty());
+    }
+    fs::remove_all(root);
 }
 
 TEST(Catalogue, KeepsTheFirst64LevelsOfALongerList) {

@@ -40,85 +40,60 @@ void expectRoundTrip(E member, std::string_view name, std::set<std::string>& pri
     }
 #define EXPECT_MEMBER_ROUND_TRIPS_(name, value) expectRoundTrip(Listed::name, #name, printed);
 
-TEST(EnumNames, EveryMemberRoundTripsThroughItsName){
+// clang-format off
+TEST(EnumNames, EveryMemberRoundTripsThroughItsName) {
 #define ROUND_TRIP(Namespace, Enum, LIST)   \
     {                                       \
         using Listed = Namespace::Enum;     \
         using namespace Namespace;          \
         EXPECT_LIST_ROUND_TRIPS(Enum, LIST) \
     }
-    ROUND_TRIP(CoreInterfaces, EventSource, QUORVI_EVENT_SOURCE_MEMBERS) ROUND_TRIP(
-        CoreInterfaces, EventType,
-        QUORVI_EVENT_TYPE_MEMBERS) ROUND_TRIP(Interfaces, LanguageType,
-                                              QUORVI_LANGUAGE_TYPE_MEMBERS) ROUND_TRIP(Interfaces,
-                                                                                       PlatformType,
-                                                                                       QUORVI_PLATFORM_TYPE_MEMBERS)
-        ROUND_TRIP(Interfaces, DeviceType, QUORVI_DEVICE_TYPE_MEMBERS) ROUND_TRIP(
-            CoreInterfaces, AdsProvider,
-            QUORVI_ADS_PROVIDER_MEMBERS) ROUND_TRIP(CoreInterfaces, AndroidAdsProvider,
-                                                    QUORVI_ANDROID_ADS_PROVIDER_MEMBERS)
-            ROUND_TRIP(CoreInterfaces, IOSAdsProvider, QUORVI_IOS_ADS_PROVIDER_MEMBERS) ROUND_TRIP(
-                CoreInterfaces, EventsReporterProvider,
-                QUORVI_EVENTS_REPORTER_PROVIDER_MEMBERS) ROUND_TRIP(CoreInterfaces,
-                                                                    AndroidEventsReporterProvider,
-                                                                    QUORVI_ANDROID_EVENTS_REPORTER_PROVIDER_MEMBERS)
-                ROUND_TRIP(
-                    CoreInterfaces, IOSEventsReporterProvider,
-                    QUORVI_IOS_EVENTS_REPORTER_PROVIDER_MEMBERS) ROUND_TRIP(CoreInterfaces,
-                                                                            GameReadyProvider,
-                                                                            QUORVI_GAME_READY_PROVIDER_MEMBERS)
-                    ROUND_TRIP(
-                        CoreInterfaces, GameplayReporterProvider,
-                        QUORVI_GAMEPLAY_REPORTER_PROVIDER_MEMBERS) ROUND_TRIP(CoreInterfaces,
-                                                                              PlatformProvider,
-                                                                              QUORVI_PLATFORM_PROVIDER_MEMBERS)
-                        ROUND_TRIP(CoreInterfaces, LanguageProvider, QUORVI_LANGUAGE_PROVIDER_MEMBERS) ROUND_TRIP(
-                            CoreInterfaces, PrefsProvider,
-                            QUORVI_PREFS_PROVIDER_MEMBERS) ROUND_TRIP(CoreInterfaces,
-                                                                      SocialsProvider,
-                                                                      QUORVI_SOCIALS_PROVIDER_MEMBERS)
-                            ROUND_TRIP(
-                                CoreInterfaces, FlagsProvider,
-                                QUORVI_FLAGS_PROVIDER_MEMBERS) ROUND_TRIP(CoreInterfaces,
-                                                                          PlayerProvider,
-                                                                          QUORVI_PLAYER_PROVIDER_MEMBERS)
-                                ROUND_TRIP(
-                                    CoreInterfaces, AddressablesProvider,
-                                    QUORVI_ADDRESSABLES_PROVIDER_MEMBERS) ROUND_TRIP(CoreInterfaces,
-                                                                                     AudioProvider,
-                                                                                     QUORVI_AUDIO_PROVIDER_MEMBERS)
-                                    ROUND_TRIP(CoreInterfaces, TimeScaleProvider,
-                                               QUORVI_TIME_SCALE_PROVIDER_MEMBERS)
-                                        ROUND_TRIP(CoreInterfaces, DateTimeProvider,
-                                                   QUORVI_DATE_TIME_PROVIDER_MEMBERS)
-                                            ROUND_TRIP(CoreInterfaces, DeviceInfoProvider,
-                                                       QUORVI_DEVICE_INFO_PROVIDER_MEMBERS)
-                                                ROUND_TRIP(CoreInterfaces, DeviceCursorProvider,
-                                                           QUORVI_DEVICE_CURSOR_PROVIDER_MEMBERS)
-                                                    ROUND_TRIP(
-                                                        CoreInterfaces, DeviceBrowserProvider,
-                                                        QUORVI_DEVICE_BROWSER_PROVIDER_MEMBERS)
-                                                        ROUND_TRIP(CoreInterfaces, LoggerProvider,
-                                                                   QUORVI_LOGGER_PROVIDER_MEMBERS)
-                                                            ROUND_TRIP(
-                                                                CoreInterfaces, PauseEventsProvider,
-                                                                QUORVI_PAUSE_EVENTS_PROVIDER_MEMBERS)
-                                                                ROUND_TRIP(
-                                                                    CoreInterfaces, OverlayMode,
-                                                                    QUORVI_OVERLAY_MODE_MEMBERS)
-                                                                    ROUND_TRIP(
-                                                                        CoreInterfaces,
-                                                                        DecompressionFallbackType,
-                                                                        QUORVI_DECOMPRESSION_FALLBACK_TYPE_MEMBERS)
-                                                                        ROUND_TRIP(
-                                                                            CoreInterfaces,
-                                                                            WebLogoType,
-                                                                            QUORVI_WEB_LOGO_TYPE_MEMBERS)
-                                                                            ROUND_TRIP(
-                                                                                CoreInterfaces,
-                                                                                RotationLockType,
-                                                                                QUORVI_ROTATION_LOCK_TYPE_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, EventSource, QUORVI_EVENT_SOURCE_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, EventType, QUORVI_EVENT_TYPE_MEMBERS)
+    ROUND_TRIP(Interfaces, LanguageType, QUORVI_LANGUAGE_TYPE_MEMBERS)
+    ROUND_TRIP(Interfaces, PlatformType, QUORVI_PLATFORM_TYPE_MEMBERS)
+    ROUND_TRIP(Interfaces, DeviceType, QUORVI_DEVICE_TYPE_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, AdsProvider, QUORVI_ADS_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, AndroidAdsProvider, QUORVI_ANDROID_ADS_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, IOSAdsProvider, QUORVI_IOS_ADS_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, EventsReporterProvider, QUORVI_EVENTS_REPORTER_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, AndroidEventsReporterProvider, QUORVI_ANDROID_EVENTS_REPORTER_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, IOSEventsReporterProvider, QUORVI_IOS_EVENTS_REPORTER_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, GameReadyProvider, QUORVI_GAME_READY_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, GameplayReporterProvider, QUORVI_GAMEPLAY_REPORTER_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, PlatformProvider, QUORVI_PLATFORM_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, LanguageProvider, QUORVI_LANGUAGE_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, PrefsProvider, QUORVI_PREFS_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, SocialsProvider, QUORVI_SOCIALS_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, FlagsProvider, QUORVI_FLAGS_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, PlayerProvider, QUORVI_PLAYER_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, AddressablesProvider, QUORVI_ADDRESSABLES_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, AudioProvider, QUORVI_AUDIO_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, TimeScaleProvider, QUORVI_TIME_SCALE_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, DateTimeProvider, QUORVI_DATE_TIME_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, DeviceInfoProvider, QUORVI_DEVICE_INFO_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, DeviceCursorProvider, QUORVI_DEVICE_CURSOR_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, DeviceBrowserProvider, QUORVI_DEVICE_BROWSER_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, LoggerProvider, QUORVI_LOGGER_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, PauseEventsProvider, QUORVI_PAUSE_EVENTS_PROVIDER_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, OverlayMode, QUORVI_OVERLAY_MODE_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, DecompressionFallbackType, QUORVI_DECOMPRESSION_FALLBACK_TYPE_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, WebLogoType, QUORVI_WEB_LOGO_TYPE_MEMBERS)
+    ROUND_TRIP(CoreInterfaces, RotationLockType, QUORVI_ROTATION_LOCK_TYPE_MEMBERS)
+// clang-format on
 #undef ROUND_TRIP
+}  // clang-format on
+
+TEST(EnumNames, QualifiedCallsReachTheOneToStringAndTryParseInBothNamespaces) {
+    EXPECT_EQ(Interfaces::ToString(Interfaces::PlatformType::Web_VKontakte), "Web_VKontakte");
+    Interfaces::LanguageType language = Interfaces::LanguageType::English;
+    EXPECT_TRUE(Interfaces::TryParse("Russian", language));
+    EXPECT_EQ(language, Interfaces::LanguageType::Russian);
+    EXPECT_EQ(CoreInterfaces::ToString(CoreInterfaces::RotationLockType::PortraitOnly),
+              "PortraitOnly");
+    EXPECT_EQ(CoreInterfaces::ConvertByName<CoreInterfaces::AdsProvider>(
+                  CoreInterfaces::AndroidAdsProvider::Appodeal),
+              CoreInterfaces::AdsProvider::Appodeal);
 }
 
 TEST(EnumNames, AValueOutsideTheListPrintsAsItsNumber) {

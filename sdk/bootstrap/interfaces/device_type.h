@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "sdk/core/enum_names.h"
 
@@ -17,15 +16,6 @@ namespace vendrik::QuorviGames::Interfaces {
     X(Computer_Windows, 4)            \
     X(Computer_Linux, 5)              \
     X(Computer_Mac, 6)
-enum class DeviceType : std::int32_t { QUORVI_DEVICE_TYPE_MEMBERS(QUORVI_ENUM_MEMBER) };
-
-inline constexpr auto kDeviceTypeNames = QUORVI_ENUM_NAMES(DeviceType, QUORVI_DEVICE_TYPE_MEMBERS);
-
-inline std::string ToString(DeviceType value) {
-    return CoreInterfaces::EnumToString(kDeviceTypeNames, value);
-}
-inline bool TryParse(std::string_view name, DeviceType& result) {
-    return CoreInterfaces::EnumTryParse(kDeviceTypeNames, name, result);
-}
+QUORVI_NAMED_ENUM(DeviceType, QUORVI_DEVICE_TYPE_MEMBERS)
 
 }  // namespace vendrik::QuorviGames::Interfaces

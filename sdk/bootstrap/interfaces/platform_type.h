@@ -32,16 +32,6 @@ namespace vendrik::QuorviGames::Interfaces {
     X(Web_WeChat, 19)                   \
     X(Android_Generic, 20)              \
     X(IOS_Generic, 21)
-enum class PlatformType : std::int32_t { QUORVI_PLATFORM_TYPE_MEMBERS(QUORVI_ENUM_MEMBER) };
-
-inline constexpr auto kPlatformTypeNames =
-    QUORVI_ENUM_NAMES(PlatformType, QUORVI_PLATFORM_TYPE_MEMBERS);
-
-inline std::string ToString(PlatformType value) {
-    return CoreInterfaces::EnumToString(kPlatformTypeNames, value);
-}
-inline bool TryParse(std::string_view name, PlatformType& result) {
-    return CoreInterfaces::EnumTryParse(kPlatformTypeNames, name, result);
-}
+QUORVI_NAMED_ENUM(PlatformType, QUORVI_PLATFORM_TYPE_MEMBERS)
 
 }  // namespace vendrik::QuorviGames::Interfaces
