@@ -7,23 +7,30 @@
 // run, in alternating blocks of ten frames, an engine with the hooked objects alone
 // and the plain loop of BM_HookCallFloor over as many hooks are timed too. Counters:
 // ns_per_hooked, the frame's time per hooked component (of the hooked-alone engine
-// when there are hook-less ones; goal: at most 3 ns); ratio_to_floor, that frame's
-// time over the plain loop's (goal: at most 1.5); ns_per_hookless, the frame's extra
-// time per hook-less component against the hooked-alone engine of the same run (goal:
-// about 0, a component without a hook costs nothing per frame; within noise it can
-// come out slightly below 0); allocs_per_frame in steady state (goal: none).
+// when there are hook-less ones; goal: at most 3 ns); ratio_to_floor, that whole
+// frame's time (the walk and everything else a frame does, about 0.2 us) over the
+// plain loop's time over as many objects (goal: at most 1.5); ns_per_hookless, the
+// frame's extra time per hook-less component against the hooked-alone engine of the
+// same run (goal: about 0, a component without a hook costs nothing per frame; within
+// noise it can come out slightly below 0); allocs_per_frame in steady state (goal:
+// none). The label says what the ratio compares.
 // The 1,000 hooked components of the first run fit the core's own caches; the
 // 10,000 of the others do not, and their figure includes fetching each component
 // from the shared cache.
 // BM_FrameDispatchMixed/objects: a frame of objects that each hold a hooked and a
-// hook-less component, made one after the other, so that they alternate in memory as
-// in a scene; ns_per_hooked as above (goal: at most 3 ns).
+// hook-less component, made one after the other; ns_per_hooked as above (goal: at
+// most 3 ns).
+// BM_FrameDispatchReused/hooked: a frame of hooked components made in blocks that
+// twice as many destroyed ones left in a shuffled order, so that the walk meets them
+// out of memory order; ns_per_hooked as above.
 // BM_HookCallFloor/n: the same hook call without the engine, the floor of any walk
-// that calls one hook per component: a plain loop over a list of n entries (a pointer
-// and a runs flag, as the engine's) to objects laid side by side in one array, each
-// the size of the Spinner with its update at the same place, calling update through
-// the base. ns_per_call compares with ns_per_hooked of the same count: the difference
-// is what the engine adds to the call itself.
+// that calls one hook per component: a plain index loop over a list of n pointers to
+// objects laid side by side in one array from a cache line, each the size of the
+// Spinner with its field last, calling update through the base. The loop is compiled
+// apart from the objects' type (hook_call_floor.cpp), as the engine's walk is from a
+// game's components, so the call stays a virtual call. ns_per_call compares with
+// ns_per_hooked of the same count: the difference is what the engine adds to the
+// call itself.
 // BM_SpawnAndDestroy reports the cost per copy of spawning and destroying copies of
 // a ten-object template.
 // BM_InterfaceFrame/elements/idle: a canvas of `elements` buttons (image and button
@@ -41,10 +48,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <random>
 #include <vector>
 
 #include "engine/scene/engine.h"
 #include "engine/ui/ui.h"
+#include "hook_call_floor.h"
 
 namespace {
 std::atomic<long long> gAllocations{0};
@@ -107,28 +116,42 @@ void populate(engine::Engine& engine, int hooked, int hookless) {
     for (int i = 0; i < hookless; ++i) engine.createObject("Idle").addComponent<Idle>();
 }
 
-struct FloorHook {
-    virtual ~FloorHook() = default;
-    virtual void update() {}
-};
-struct FloorSpinner : FloorHook {
-    char fields[sizeof(Spinner) - sizeof(FloorHook) - sizeof(float)] = {};
+// The floor's objects: the size of the Spinner with its field last, as it is, laid
+// side by side in one array that starts on a cache line, as the pool's chunks do
+// (see BM_HookCallFloor), so that where the heap puts the array does not change
+// which lines the loop reads from one run to the next.
+struct FloorSpinner : bench::FloorHook {
+    char fields[sizeof(Spinner) - sizeof(bench::FloorHook) - sizeof(float)] = {};
     float angle = 0;
     void update() override { angle += 1.0f; }
 };
-struct FloorEntry {
-    FloorHook* object;
-    bool runs;
-};
 
-// The floor loop of `list` once (see BM_HookCallFloor).
-[[gnu::noinline]] void floorPass(const std::vector<FloorEntry>& list) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].runs) continue;
-        list[i].object->update();
+class FloorObjects {
+  public:
+    explicit FloorObjects(std::size_t count)
+        : count_(count),
+          objects_(static_cast<FloorSpinner*>(
+              ::operator new(count * sizeof(FloorSpinner), std::align_val_t(kLine)))) {
+        for (std::size_t i = 0; i < count_; ++i) new (&objects_[i]) FloorSpinner();
     }
-    benchmark::ClobberMemory();
-}
+    FloorObjects(const FloorObjects&) = delete;
+    FloorObjects& operator=(const FloorObjects&) = delete;
+    ~FloorObjects() {
+        for (std::size_t i = 0; i < count_; ++i) objects_[i].~FloorSpinner();
+        ::operator delete(objects_, std::align_val_t(kLine));
+    }
+    // The list the floor loop walks: each object once, in order.
+    std::vector<bench::FloorHook*> list() const {
+        std::vector<bench::FloorHook*> list;
+        for (std::size_t i = 0; i < count_; ++i) list.push_back(&objects_[i]);
+        return list;
+    }
+
+  private:
+    static constexpr std::size_t kLine = 64;
+    std::size_t count_;
+    FloorSpinner* objects_;
+};
 
 void BM_FrameDispatch(benchmark::State& state) {
     const auto hooked = static_cast<int>(state.range(0));
@@ -140,9 +163,8 @@ void BM_FrameDispatch(benchmark::State& state) {
     // floor), so that all three figures see the same machine load.
     engine::Engine reference(quiet());
     populate(reference, hooked, 0);
-    std::vector<FloorSpinner> floorObjects(static_cast<std::size_t>(hooked));
-    std::vector<FloorEntry> floorList;
-    for (FloorSpinner& o : floorObjects) floorList.push_back({&o, true});
+    const FloorObjects floorObjects(static_cast<std::size_t>(hooked));
+    const std::vector<bench::FloorHook*> floorHooks = floorObjects.list();
     for (int i = 0; i < 3; ++i) {
         engine.step();
         reference.step();
@@ -163,14 +185,17 @@ void BM_FrameDispatch(benchmark::State& state) {
         if (++block == 10) {
             block = 0;
             state.PauseTiming();
+            // Each in a block of its own, as the engine's frames are: run one after the
+            // other, a walk finds in the caches what its previous pass left there.
             for (int i = 0; i < 10; ++i) {
                 auto r0 = Clock::now();
                 reference.step();
-                auto r1 = Clock::now();
-                floorPass(floorList);
-                auto r2 = Clock::now();
-                aloneNs += std::chrono::duration<double, std::nano>(r1 - r0).count();
-                floorNs += std::chrono::duration<double, std::nano>(r2 - r1).count();
+                aloneNs += std::chrono::duration<double, std::nano>(Clock::now() - r0).count();
+            }
+            for (int i = 0; i < 10; ++i) {
+                auto r0 = Clock::now();
+                bench::floorPass(floorHooks);
+                floorNs += std::chrono::duration<double, std::nano>(Clock::now() - r0).count();
             }
             state.ResumeTiming();
         }
@@ -181,7 +206,13 @@ void BM_FrameDispatch(benchmark::State& state) {
     const double floor = blocks > 0 ? floorNs / blocks : 0;
     if (hooked > 0) {
         state.counters["ns_per_hooked"] = (hookless > 0 ? alone : own) / hooked;
-        if (floor > 0) state.counters["ratio_to_floor"] = (hookless > 0 ? alone : own) / floor;
+        if (floor > 0) {
+            state.counters["ratio_to_floor"] = (hookless > 0 ? alone : own) / floor;
+            state.SetLabel(hookless > 0 ? "ratio_to_floor: frame of the hooked alone / plain "
+                                          "virtual-call loop, same count, same run"
+                                        : "ratio_to_floor: whole frame / plain virtual-call "
+                                          "loop, same count, same run");
+        }
     }
     if (hookless > 0)
         state.counters["ns_per_hookless"] = (own - (hooked > 0 ? alone : 0)) / hookless;
@@ -198,17 +229,10 @@ BENCHMARK(BM_FrameDispatch)
 
 void BM_HookCallFloor(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
-    std::vector<FloorSpinner> objects(count);
-    std::vector<FloorEntry> list;
-    for (FloorSpinner& o : objects) list.push_back({&o, true});
+    const FloorObjects objects(count);
+    const std::vector<bench::FloorHook*> list = objects.list();
     auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (!list[i].runs) continue;
-            list[i].object->update();
-        }
-        benchmark::ClobberMemory();
-    }
+    for (auto _ : state) bench::floorPass(list);
     double ns =
         std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     state.counters["ns_per_call"] =
@@ -275,6 +299,34 @@ BENCHMARK(BM_FrameDispatchMixed)
     ->Arg(1000)
     ->Arg(10000)
     ->ArgName("objects")
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_FrameDispatchReused(benchmark::State& state) {
+    const auto hooked = static_cast<std::size_t>(state.range(0));
+    engine::Engine engine(quiet());
+    // Twice as many made and destroyed in a shuffled order: the pool hands their
+    // blocks out again last freed first, so the hooked components made next lie in
+    // an order of their own, not that of the list.
+    std::vector<engine::GameObject*> made;
+    for (std::size_t i = 0; i < 2 * hooked; ++i) {
+        made.push_back(&engine.createObject("Spinner"));
+        made.back()->addComponent<Spinner>();
+    }
+    std::shuffle(made.begin(), made.end(), std::mt19937(23));
+    for (engine::GameObject* object : made) engine.destroy(*object);
+    engine.step();
+    populate(engine, static_cast<int>(hooked), 0);
+    FrameCost cost = measureFrames(engine, [&] {
+        for (auto _ : state) engine.step();
+        return static_cast<std::int64_t>(state.iterations());
+    });
+    state.counters["ns_per_hooked"] = cost.ns / static_cast<double>(hooked);
+    state.counters["allocs_per_frame"] = cost.allocations;
+}
+BENCHMARK(BM_FrameDispatchReused)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->ArgName("hooked")
     ->Unit(benchmark::kMicrosecond);
 
 void BM_SpawnAndDestroy(benchmark::State& state) {

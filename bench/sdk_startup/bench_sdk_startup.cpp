@@ -4,7 +4,8 @@
 // logs "Broadcasting constructor success." (right before it publishes
 // RootMasterEvent.constructorSuccess). The facade exists once per process, so this runs
 // one iteration. BM_StartupWork repeats the same work without the static facade:
-// settings loads, overrides, the factory and every operation in the facade's order.
+// settings loads, overrides, the factory and every operation in the facade's order
+// (the start-up sequence itself, without the facade's log lines and registry).
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 #include "kits/quorvi_host/engine_host.h"
 #include "sdk/bootstrap/bootstrap.h"
 #include "sdk/bootstrap/bootstrap_factory.h"
+#include "sdk/bootstrap/bootstrap_order.h"
 #include "sdk/bootstrap/bootstrap_settings.h"
 #include "sdk/bootstrap/runtime_settings.h"
 
@@ -75,28 +77,8 @@ void BM_StartupWork(benchmark::State& state) {
             quorvi_host::hostOf(*engine), mapping, settings.RuntimeAssets(),
             std::move(runtimeSettings),
             [&] { return adnetwork::DesktopNetwork::fromResources(*engine); });
-        FactoryModules::BootstrapFactory& factory = *owned;
-        factory.CreateDependencyContainer();
-        factory.CreateEventAggregator();
-        factory.CreateEventDispatcher();
-        factory.CreateJSCallbacks();
-        factory.CreateLogger();
-        factory.CreateAudio();
-        factory.CreateTime();
-        factory.ResolvePauseTemplate();
-        factory.CreatePauseEvents();
-        factory.CreateAnalytics();
-        factory.CreateDevice();
-        factory.CreatePrefs();
-        factory.CreateFlags();
-        factory.CreatePlatform();
-        factory.CreateLanguage();
-        factory.CreatePlayer();
-        factory.CreateSocials();
-        factory.ResolveRewardsTemplate();
-        factory.CreateAds();
-        factory.CreateRemote();
-        factory.CreateOverlay();
+        Interfaces::IgnoreBootstrapSteps hooks;
+        Interfaces::BuildInBootstrapOrder(*owned, hooks);
         // Tearing down is not part of start-up.
         state.PauseTiming();
         owned.reset();

@@ -45,7 +45,7 @@ std::size_t rounded(std::size_t bytes) {
 
 struct ComponentPool::Store {
     // Chunks start on a cache line: blocks of one size then sit alike on their lines,
-    // and a walk's look-ahead of a component's first two lines covers its fields.
+    // so a component spans as few lines as its size allows.
     static constexpr std::size_t kLine = 64;
     struct ChunkDelete {
         void operator()(std::byte* bytes) const noexcept {

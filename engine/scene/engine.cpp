@@ -129,6 +129,13 @@ struct CopyContext {
     std::vector<Component*> copies;
     CopyCheck check;
 };
+
+void countTree(const GameObject& object, std::size_t& objects, std::size_t& components) {
+    ++objects;
+    components += object.components().size();
+    for (const Transform* child : object.transform().children())
+        countTree(child->gameObject(), objects, components);
+}
 }  // namespace
 
 GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) {
@@ -138,6 +145,12 @@ GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) 
         // The copies made so far: placed inside the original (under itself or one of
         // its descendants) the copy would otherwise be copied into itself, endlessly.
         std::unordered_set<const GameObject*> made;
+        // A template of many parts (a house): the tables sized once.
+        std::size_t objects = 0, components = 0;
+        countTree(original, objects, components);
+        context.remap.reserve(objects, components);
+        context.copies.reserve(components);
+        made.reserve(objects);
         std::function<GameObject&(const GameObject&, GameObject*)> copyTree =
             [&](const GameObject& source, GameObject* newParent) -> GameObject& {
             const std::vector<Transform*> children = source.transform_.children_;

@@ -36,13 +36,13 @@ void callHook(Log& log, const Component& component, const char* hook, Call&& cal
 
 // The same for a walk over a hook list: the error names the component at `at`
 // when the call throws. True when the call returned normally.
-template <class List, class Call>
-bool callHook(Log& log, const List& list, const std::size_t& at, const char* hook, Call&& call) {
+template <class Call>
+bool callHook(Log& log, const std::vector<Component*>& list, const std::size_t& at,
+              const char* hook, Call&& call) {
     return callLogged(
         log,
         [&] {
-            return std::string("Exception in ") + hook + " of '" +
-                   list[at].component->objectName() + "'";
+            return std::string("Exception in ") + hook + " of '" + list[at]->objectName() + "'";
         },
         call);
 }
@@ -53,9 +53,16 @@ constexpr const char* kHookNames[] = {"fixedUpdate", "update", "lateUpdate", "on
 
 // ---------------------------------------------------------------- coming to life
 
+void Lifecycle::queueInBatch(GameObject& object) {
+    // An object and then its components, one after another: listed once (the end of
+    // the batch treats a repeat as it treats the first).
+    if (!batchObjects_.empty() && batchObjects_.back().get() == &object) return;
+    batchObjects_.emplace_back(&object);
+}
+
 void Lifecycle::objectRegistered(GameObject& object) {
     if (batchDepth_ > 0) {
-        batchObjects_.emplace_back(&object);
+        queueInBatch(object);
     } else {
         refreshActivation(object);
     }
@@ -64,7 +71,7 @@ void Lifecycle::objectRegistered(GameObject& object) {
 void Lifecycle::componentAttached(GameObject& object, Component& component) {
     if (!object.inScene_) return;
     if (batchDepth_ > 0) {
-        batchObjects_.emplace_back(&object);
+        queueInBatch(object);
     } else if (object.activeInHierarchy_ && !object.destroying_) {
         // Only the new component comes to life; the others of the object may be in
         // the middle of their own hooks (a component added from an awake).
@@ -77,7 +84,7 @@ void Lifecycle::refreshActivation(GameObject& object) {
     // Inside a batch (a scene builder, a spawn) activation changes wait for its end,
     // so no awake runs before the whole batch exists.
     if (batchDepth_ > 0) {
-        batchObjects_.emplace_back(&object);
+        queueInBatch(object);
         return;
     }
     Transform* parent = object.transform_.parent();
@@ -111,8 +118,10 @@ void Lifecycle::awaken(Component& c) {
     c.hooks_ = c.frameHooks();
     for (std::size_t h = 0; h < kHookCount; ++h) {
         if ((c.hooks_ & Component::bit(static_cast<FrameHook>(h))) == 0) continue;
-        c.hookIndex_[h] = static_cast<std::uint32_t>(hooked_[h].size());
-        hooked_[h].push_back({&c, false});
+        HookList& list = hooked_[h];
+        c.hookIndex_[h] = static_cast<std::uint32_t>(list.listed.size());
+        list.listed.push_back(&c);
+        list.running.push_back(nullptr);
     }
     callHook(log_, c, "awake", [&] { c.awake(); });
     c.awaking_ = false;
@@ -149,6 +158,7 @@ void Lifecycle::endBatch() {
                                      (parent == nullptr || parent->gameObject().activeInHierarchy_);
     }
     std::unordered_set<GameObject*> seen;
+    seen.reserve(objects.size());
     for (auto& ref : objects) {
         GameObject* object = ref.get();
         if (object == nullptr || !seen.insert(object).second) continue;
@@ -176,34 +186,29 @@ void Lifecycle::runStarts() {
 template <Lifecycle::FrameHook hook>
 void Lifecycle::runHook() {
     constexpr auto h = static_cast<std::size_t>(hook);
-    std::vector<HookEntry>& list = hooked_[h];
+    HookList& list = hooked_[h];
+    std::vector<Component*>& running = list.running;
     // Components with the same frame hooks lie in the engine's pool in creation
     // order, as the entries do (component_pool.h), so the walk reads memory front to
-    // back. It also asks for the memory of the component a few places ahead (its
-    // first two cache lines: the base and the start of its own fields) while this one
-    // runs, for lists whose order the pool's reuse of freed blocks or components of
-    // other hooks have mixed, so the walk does not wait on each in turn.
-    constexpr std::size_t kAhead = 16;
-    constexpr std::size_t kLine = 64;
-    // By index: hooks may bring components to life (appended, run this pass). The
+    // back. It asks for no memory ahead: measured, the processor's own prefetching and
+    // its running ahead past the predicted calls leave nothing for software prefetches
+    // to hide, even for 100,000 components in the mixed order of reused blocks, and in
+    // a list that fits the caches they cost a tenth of the walk.
+    //
+    // By index: hooks may bring components to life (appended while the walk goes on,
+    // so it reads the list's end and its memory again after each call). The
     // walk is one guarded call that stops at a throwing hook; the error names the
-    // component at `i` and the walk resumes after it. The walk counts in `at` (kept
+    // component at `i` (from the full list: the hook may have disabled it before
+    // throwing) and the walk resumes after it. The walk counts in `at` (kept
     // in a register) and writes `i` only before a call, so no entry waits on memory
     // written by the one before.
     std::size_t i = 0;
     bool done = false;
     while (!done) {
-        done = callHook(log_, list, i, kHookNames[h], [&] {
-            for (std::size_t at = i; at < list.size(); ++at) {
-                if (at + kAhead < list.size()) {
-                    // A prefetch never faults: an emptied place (null) needs no test.
-                    const auto* next = reinterpret_cast<const char*>(list[at + kAhead].component);
-                    __builtin_prefetch(next);
-                    __builtin_prefetch(next + kLine);
-                }
-                const HookEntry& entry = list[at];
-                if (!entry.runs) continue;
-                Component* c = entry.component;
+        done = callHook(log_, list.listed, i, kHookNames[h], [&] {
+            for (std::size_t at = i; at < running.size(); ++at) {
+                Component* c = running[at];
+                if (c == nullptr) continue;
                 i = at;
                 if constexpr (hook == FrameHook::FixedUpdate) {
                     c->fixedUpdate();
@@ -293,8 +298,10 @@ void Lifecycle::finish(Component& c) {
     if (listed(c)) {
         live_[c.liveIndex_] = nullptr;
         for (std::size_t h = 0; h < kHookCount; ++h) {
-            if ((c.hooks_ & Component::bit(static_cast<FrameHook>(h))) != 0)
-                hooked_[h][c.hookIndex_[h]] = {nullptr, false};
+            if ((c.hooks_ & Component::bit(static_cast<FrameHook>(h))) != 0) {
+                hooked_[h].listed[c.hookIndex_[h]] = nullptr;
+                hooked_[h].running[c.hookIndex_[h]] = nullptr;
+            }
         }
         hasHoles_ = true;
     }
@@ -311,7 +318,7 @@ void Lifecycle::syncHookEntries(Component& c) {
     const bool runs = c.started_ && c.activeAndEnabled_;
     for (std::size_t h = 0; h < kHookCount; ++h) {
         if ((c.hooks_ & Component::bit(static_cast<FrameHook>(h))) != 0)
-            hooked_[h][c.hookIndex_[h]].runs = runs;
+            hooked_[h].running[c.hookIndex_[h]] = runs ? &c : nullptr;
     }
 }
 
@@ -372,17 +379,29 @@ void Lifecycle::compact() {
     for (std::size_t i = 0; i < live_.size(); ++i)
         live_[i]->liveIndex_ = static_cast<std::uint32_t>(i);
     for (std::size_t h = 0; h < kHookCount; ++h) {
-        auto& list = hooked_[h];
-        std::erase_if(list, [](const HookEntry& e) { return e.component == nullptr; });
-        for (std::size_t i = 0; i < list.size(); ++i)
-            list[i].component->hookIndex_[h] = static_cast<std::uint32_t>(i);
+        // Both vectors in step: a place is dropped where the full list's is empty.
+        HookList& list = hooked_[h];
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < list.listed.size(); ++i) {
+            Component* c = list.listed[i];
+            if (c == nullptr) continue;
+            c->hookIndex_[h] = static_cast<std::uint32_t>(kept);
+            list.listed[kept] = c;
+            list.running[kept] = list.running[i];
+            ++kept;
+        }
+        list.listed.resize(kept);
+        list.running.resize(kept);
     }
     hasHoles_ = false;
 }
 
 void Lifecycle::clear() {
     live_.clear();
-    for (auto& list : hooked_) list.clear();
+    for (auto& list : hooked_) {
+        list.listed.clear();
+        list.running.clear();
+    }
     hasHoles_ = false;
 }
 

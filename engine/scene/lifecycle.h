@@ -8,9 +8,10 @@
 // after-update, GUI) that its type overrides, in the order components came to life,
 // so a component without a hook costs nothing per frame. Types derived from
 // Cloneable are sorted out at compile time; other components are listed for every
-// hook. Each entry carries whether its component runs now (started, enabled and
-// active), kept in step with the component's flags, so the frame reads only the
-// dense list to skip one and touches a component only to call it. Components lie in
+// hook. Beside each list lies a copy in which a component that does not run now (not
+// started, disabled or inactive) is null, kept in step with the component's flags:
+// the frame reads only that copy, a pointer per entry, to skip one, and touches a
+// component only to call it. Components lie in
 // the engine's pool (component_pool.h) in creation order, apart by the frame hooks of
 // their type, as the lists hold them.
 //
@@ -82,6 +83,8 @@ class Lifecycle {
     void clear();
 
   private:
+    // Lists an object whose activation waits for the end of the batch.
+    void queueInBatch(GameObject& object);
     using FrameHook = Component::FrameHook;
     static constexpr std::size_t kHookCount = Component::kFrameHookCount;
 
@@ -102,12 +105,16 @@ class Lifecycle {
 
     // Every component that came to life (focus and pause notifications), then one
     // list per frame hook; destroyed entries are nulled and dropped by compact().
-    struct HookEntry {
-        Component* component;
-        bool runs;  // started, enabled and active in the hierarchy
+    struct HookList {
+        // The listed components, in the order they came to life.
+        std::vector<Component*> listed;
+        // The same places, each the component while it runs (started, enabled and
+        // active in the hierarchy) and null otherwise: all that the walk reads, one
+        // pointer per entry.
+        std::vector<Component*> running;
     };
     std::vector<Component*> live_;
-    std::array<std::vector<HookEntry>, kHookCount> hooked_;
+    std::array<HookList, kHookCount> hooked_;
     bool hasHoles_ = false;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<GameObject>> destroyQueue_;

@@ -19,6 +19,11 @@ class GameObject;
 
 class RefRemapper {
   public:
+    // Room for this many objects and components, added without rehashing.
+    void reserve(std::size_t objects, std::size_t components) {
+        objects_.reserve(objects);
+        components_.reserve(components);
+    }
     void add(const Component* original, Component* copy) { components_[original] = copy; }
     void add(const GameObject* original, GameObject* copy) { objects_[original] = copy; }
 

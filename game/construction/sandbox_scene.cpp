@@ -21,6 +21,7 @@
 #include "game/construction/switch_player_to_construct.h"
 #include "game/destruction/items_control.h"
 #include "game/destruction/items_price_and_unlock.h"
+#include "game/destruction/key_hint.h"
 #include "game/destruction/level_builder.h"
 #include "game/destruction/level_data.h"
 #include "game/destruction/level_hud.h"
@@ -29,6 +30,7 @@
 #include "game/destruction/raycast_controller.h"
 #include "game/destruction/score_control_other.h"
 #include "game/flow/content_catalogue.h"
+#include "game/flow/device_rect.h"
 #include "game/flow/device_type.h"
 #include "game/flow/interface_builder.h"
 #include "game/flow/load_level.h"
@@ -186,11 +188,17 @@ void buildSandboxScene(engine::Engine& engine) {
     hud.tutorialPanel->setActive(false);
     hud.helpButton->gameObject().setActive(false);
 
-    // The player view's way back to construction, in the player's top bar; narrow
-    // enough to leave the points box clear on a portrait phone.
+    // The player view's way back to construction, in the player's top bar where the
+    // levels' help button sits: left of the pause button, which is wider on desktop
+    // ("II (Esc)") than on a phone; narrow enough to leave the points box clear on a
+    // portrait phone.
     auto& backButton = widgets.button("ConstructButton", *hud.topButtons,
-                                      engine::UiRect::at({1, 0}, {-428, 24}, {240, 104}),
+                                      engine::UiRect::at({1, 0}, {-534, 24}, {240, 104}),
                                       ui_palette::kBlue, "SandboxConstruct", 34);
+    auto& backPlace = backButton.gameObject().addComponent<DeviceRect>();
+    backPlace.anchor = {1, 0};
+    backPlace.position = {-428, 24};
+    backPlace.size = {240, 104};
     const InterfaceBuilder::DeviceLabels backLabels =
         widgets.phoneLabel(backButton, "SandboxConstructPhone", 34);
     hud.desktopUI.push_back(backLabels.desktop);
@@ -261,6 +269,9 @@ void buildSandboxScene(engine::Engine& engine) {
     switcher.itemsControl = player.items;
     for (const auto& b : {ui.pauseButton, hud.pauseButton, hud.resumeButton})
         b->onClick.bind(pause, &PauseGameConstruct::PauseControl);
+    // The player view's labels name their keys as in the levels, "BOMBS (I)", "II (Esc)".
+    addKeyHint(*hud.inventoryButton, PlayerAction::Shop);
+    addKeyHint(*hud.pauseButton, PlayerAction::Pause);
     auto& loader = engine.createObject("LevelLoader").addComponent<LoadLevel>();
     hud.pauseRestartButton->onClick.bind(loader, &LoadLevel::Restart);
     hud.pauseMenuButton->onClick.bind(loader, &LoadLevel::ExitGame);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/ref_remapper.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/flow/device_kind.h"
 
@@ -20,10 +21,12 @@ void KeyHint::lateUpdate() {
         phone_ = IsMobileDevice();
     }
     engine::Text* text = label.get();
-    if (phone_ || text == nullptr || !binding) return;
+    if (phone_ || text == nullptr || (!binding && !action)) return;
     const bool pad = engine().input().lastDevice() == engine::InputDevice::Gamepad;
     const std::string suffix =
-        pad && !padButton.empty() ? " (" + padButton + ")" : suffixFor(binding());
+        pad && !padButton.empty()
+            ? " (" + padButton + ")"
+            : suffixFor(binding ? binding() : Bindings(engine()).get(*action));
     if (suffix != suffix_) {
         // A new key or device: take the old one off before adding the new one.
         if (endsWith(text->text, suffix_)) text->text.erase(text->text.size() - suffix_.size());
@@ -34,4 +37,17 @@ void KeyHint::lateUpdate() {
 
 void KeyHint::remapRefs(const engine::RefRemapper& remap) {
     remap(label);
+}
+
+KeyHint* addKeyHint(engine::Button& button, PlayerAction action,
+                    std::function<KeyBinding()> binding) {
+    for (engine::Text* label : button.gameObject().getComponentsInChildren<engine::Text>()) {
+        auto& hint = label->gameObject().addComponent<KeyHint>();
+        hint.label = *label;
+        hint.binding = std::move(binding);
+        hint.action = action;
+        hint.padButton = padLabel(action).value_or("");
+        return &hint;
+    }
+    return nullptr;
 }

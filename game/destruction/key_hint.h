@@ -5,7 +5,8 @@
 // language changes) keeps its text and gets the key added again. While the gamepad is
 // the latest input the label names the pad's button instead (`padButton`, "BOMBS (Y)";
 // left without one when it is empty), and a key or the mouse brings the key back. On
-// a phone, which has no keys, the label is left as it is.
+// a phone, which has no keys, the label is left as it is. Without `binding` the key is
+// the engine's binding of `action` (KeyBindings).
 //
 //   auto& hint = label.gameObject().addComponent<KeyHint>();
 //   hint.label = label;
@@ -13,22 +14,29 @@
 //       return shop ? shop->inventoryKey : KeyBinding(engine::Key::I);
 //   };
 //   hint.padButton = "Y";
+//
+// addKeyHint(button, action) puts one on the button's first text, with the pad's
+// button of the action (padLabel) and, unless `binding` is given, the action's key.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "game/destruction/key_binding.h"
+#include "game/flow/key_bindings.h"
 
 namespace engine {
+class Button;
 class Text;
-}
+}  // namespace engine
 
 class KeyHint : public engine::Cloneable<KeyHint> {
   public:
     engine::Ref<engine::Text> label;
     std::function<KeyBinding()> binding;
+    std::optional<PlayerAction> action;
     std::string padButton;
 
     // " (I)" for the I key; nothing for an unbound control.
@@ -47,3 +55,6 @@ class KeyHint : public engine::Cloneable<KeyHint> {
     bool phoneChecked_ = false;
     bool phone_ = false;
 };
+
+KeyHint* addKeyHint(engine::Button& button, PlayerAction action,
+                    std::function<KeyBinding()> binding = {});

@@ -155,20 +155,10 @@ void bindButtons(const LevelLogic& logic, const LevelHud& hud, const LevelWorld&
     hud.continueButton->onClick.bind(logic.score, &ScoreControl::Continue);
 
     // The desktop labels name the keys of their controls, read from the bindings.
-    const auto addKey = [](const engine::Ref<engine::Button>& button, PlayerAction action,
-                           std::function<KeyBinding()> binding) {
-        for (engine::Text* label : button->gameObject().getComponentsInChildren<engine::Text>()) {
-            auto& hint = label->gameObject().addComponent<KeyHint>();
-            hint.label = *label;
-            hint.binding = std::move(binding);
-            hint.padButton = padLabel(action).value_or("");
-            break;
-        }
-    };
-    addKey(hud.inventoryButton, PlayerAction::Shop, [items = logic.items] {
+    addKeyHint(*hud.inventoryButton, PlayerAction::Shop, [items = logic.items] {
         return items ? items->inventoryKey : KeyBinding(engine::Key::I);
     });
-    addKey(hud.pauseButton, PlayerAction::Pause, [pause = logic.pause] {
+    addKeyHint(*hud.pauseButton, PlayerAction::Pause, [pause = logic.pause] {
         return pause ? pause->pauseKey : KeyBinding(engine::Key::Escape);
     });
 

@@ -15,6 +15,8 @@ constexpr float kCellSize = 2.0f;
 // (a guard against a stray huge part filling the grid); wider pairs are still found
 // through the cells it is entered in, which hold its corner.
 constexpr int kMaxCellsPerAxis = 256;
+// Up to this many parts every pair's bounds are compared instead.
+constexpr std::size_t kDirectPairs = 128;
 
 struct Bounds {
     Vec3 min;
@@ -78,7 +80,11 @@ Vec3 SupportBox::maxCorner() const {
     return centre + extent;
 }
 
-float boxSeparation(const SupportBox& a, const SupportBox& b, Vec3* normal) {
+namespace {
+
+// boxSeparation that gives up as soon as one axis shows a gap above `limit` (the answer
+// is then only known to exceed it); otherwise boxSeparation's own answer and normal.
+float separationUpTo(const SupportBox& a, const SupportBox& b, float limit, Vec3* normal) {
     const Vec3 d = b.centre - a.centre;
     float best = -std::numeric_limits<float>::infinity();
     Vec3 bestAxis(0, 1, 0);
@@ -94,19 +100,28 @@ float boxSeparation(const SupportBox& a, const SupportBox& b, Vec3* normal) {
             best = gap;
             bestAxis = along < 0 ? -axis : axis;
         }
+        return gap > limit;
     };
-    for (const Vec3& axis : a.axes) test(axis);
-    for (const Vec3& axis : b.axes) test(axis);
+    for (const Vec3& axis : a.axes)
+        if (test(axis)) return best;
+    for (const Vec3& axis : b.axes)
+        if (test(axis)) return best;
     for (const Vec3& u : a.axes) {
         for (const Vec3& v : b.axes) {
             Vec3 axis = glm::cross(u, v);
             const float length = glm::length(axis);
             // Parallel edges: the face axes above already cover that direction.
-            if (length > 1e-4f) test(axis / length);
+            if (length > 1e-4f && test(axis / length)) return best;
         }
     }
     if (normal != nullptr) *normal = bestAxis;
     return best;
+}
+
+}  // namespace
+
+float boxSeparation(const SupportBox& a, const SupportBox& b, Vec3* normal) {
+    return separationUpTo(a, b, std::numeric_limits<float>::infinity(), normal);
 }
 
 SupportGraph::SupportGraph(const std::vector<SupportBox>& parts, const std::vector<float>& masses,
@@ -127,73 +142,90 @@ SupportGraph::SupportGraph(const std::vector<SupportBox>& parts, const std::vect
         const Bounds f{foundation.minCorner() - Vec3(pad), foundation.maxCorner() + Vec3(pad)};
         for (std::size_t i = 0; i < n; ++i) {
             if (anchor_[i] == 0 && overlap(bounds[i], f) &&
-                boxSeparation(parts[i], foundation) <= kTouchTolerance)
+                separationUpTo(parts[i], foundation, kTouchTolerance, nullptr) <= kTouchTolerance)
                 anchor_[i] = 1;
         }
     }
 
-    // Every part entered in the grid cells its bounds cover; pairs meet in a cell.
-    std::vector<std::pair<std::uint64_t, int>> entries;
-    std::vector<std::uint8_t> clipped(n, 0);
-    entries.reserve(n * 4);
-    for (std::size_t i = 0; i < n; ++i) {
-        const int x0 = cellOf(bounds[i].min.x), y0 = cellOf(bounds[i].min.y),
-                  z0 = cellOf(bounds[i].min.z);
-        const int x1 = std::min(cellOf(bounds[i].max.x), x0 + kMaxCellsPerAxis);
-        const int y1 = std::min(cellOf(bounds[i].max.y), y0 + kMaxCellsPerAxis);
-        const int z1 = std::min(cellOf(bounds[i].max.z), z0 + kMaxCellsPerAxis);
-        clipped[i] = x1 < cellOf(bounds[i].max.x) || y1 < cellOf(bounds[i].max.y) ||
-                     z1 < cellOf(bounds[i].max.z);
-        for (int x = x0; x <= x1; ++x)
-            for (int y = y0; y <= y1; ++y)
-                for (int z = z0; z <= z1; ++z)
-                    entries.emplace_back(cellKey(x, y, z), static_cast<int>(i));
-    }
-    std::sort(entries.begin(), entries.end());
-
+    // One pair whose bounds overlap: a link when their boxes touch.
     std::vector<Edge> edges;
-    for (std::size_t begin = 0; begin < entries.size();) {
-        std::size_t end = begin + 1;
-        while (end < entries.size() && entries[end].first == entries[begin].first) ++end;
-        const std::uint64_t key = entries[begin].first;
-        for (std::size_t p = begin; p < end; ++p) {
-            const int a = entries[p].second;
-            for (std::size_t q = p + 1; q < end; ++q) {
-                const int b = entries[q].second;
-                const Bounds& ba = bounds[static_cast<std::size_t>(a)];
-                const Bounds& bb = bounds[static_cast<std::size_t>(b)];
-                if (!overlap(ba, bb)) continue;
-                // The pair is tested in the one cell that holds the corner where both
-                // bounds begin (a clipped part may miss that cell: its pairs are
-                // tested wherever they meet and made unique below).
-                const Vec3 corner = glm::max(ba.min, bb.min);
-                if (clipped[static_cast<std::size_t>(a)] == 0 &&
-                    clipped[static_cast<std::size_t>(b)] == 0 &&
-                    cellKey(cellOf(corner.x), cellOf(corner.y), cellOf(corner.z)) != key)
-                    continue;
-                Vec3 normal;
-                const SupportBox& pa = parts[static_cast<std::size_t>(a)];
-                const SupportBox& pb = parts[static_cast<std::size_t>(b)];
-                if (boxSeparation(pa, pb, &normal) > kTouchTolerance) continue;
-                // Stacked: they meet across a mostly level face, or one's bounds lie
-                // wholly above the other's (a beam end resting on a wall's top edge).
-                const float stackGap = std::max(bb.min.y - ba.max.y, ba.min.y - bb.max.y);
-                const bool stacked =
-                    std::fabs(normal.y) > kVerticalShare || stackGap >= -kTouchTolerance;
-                LinkKind kind = LinkKind::Side;
-                if (stacked && pa.centre.y != pb.centre.y)
-                    kind = pb.centre.y < pa.centre.y ? LinkKind::CarriedBy : LinkKind::Carries;
-                edges.push_back({a, b, kind});
-            }
+    auto link = [&](int a, int b) {
+        const Bounds& ba = bounds[static_cast<std::size_t>(a)];
+        const Bounds& bb = bounds[static_cast<std::size_t>(b)];
+        Vec3 normal;
+        const SupportBox& pa = parts[static_cast<std::size_t>(a)];
+        const SupportBox& pb = parts[static_cast<std::size_t>(b)];
+        if (separationUpTo(pa, pb, kTouchTolerance, &normal) > kTouchTolerance) return;
+        // Stacked: they meet across a mostly level face, or one's bounds lie
+        // wholly above the other's (a beam end resting on a wall's top edge).
+        const float stackGap = std::max(bb.min.y - ba.max.y, ba.min.y - bb.max.y);
+        const bool stacked = std::fabs(normal.y) > kVerticalShare || stackGap >= -kTouchTolerance;
+        LinkKind kind = LinkKind::Side;
+        if (stacked && pa.centre.y != pb.centre.y)
+            kind = pb.centre.y < pa.centre.y ? LinkKind::CarriedBy : LinkKind::Carries;
+        edges.push_back({a, b, kind});
+    };
+
+    if (n <= kDirectPairs) {
+        // A house's few dozen parts: comparing every pair's bounds is cheaper than
+        // filling and sorting the grid, and finds the same pairs (all whose bounds
+        // overlap, a before b).
+        for (std::size_t a = 0; a < n; ++a)
+            for (std::size_t b = a + 1; b < n; ++b)
+                if (overlap(bounds[a], bounds[b])) link(static_cast<int>(a), static_cast<int>(b));
+    } else {
+        // Every part entered in the grid cells its bounds cover; pairs meet in a cell.
+        std::vector<std::pair<std::uint64_t, int>> entries;
+        std::vector<std::uint8_t> clipped(n, 0);
+        entries.reserve(n * 4);
+        for (std::size_t i = 0; i < n; ++i) {
+            const int x0 = cellOf(bounds[i].min.x), y0 = cellOf(bounds[i].min.y),
+                      z0 = cellOf(bounds[i].min.z);
+            const int x1 = std::min(cellOf(bounds[i].max.x), x0 + kMaxCellsPerAxis);
+            const int y1 = std::min(cellOf(bounds[i].max.y), y0 + kMaxCellsPerAxis);
+            const int z1 = std::min(cellOf(bounds[i].max.z), z0 + kMaxCellsPerAxis);
+            clipped[i] = x1 < cellOf(bounds[i].max.x) || y1 < cellOf(bounds[i].max.y) ||
+                         z1 < cellOf(bounds[i].max.z);
+            for (int x = x0; x <= x1; ++x)
+                for (int y = y0; y <= y1; ++y)
+                    for (int z = z0; z <= z1; ++z)
+                        entries.emplace_back(cellKey(x, y, z), static_cast<int>(i));
         }
-        begin = end;
+        std::sort(entries.begin(), entries.end());
+
+        for (std::size_t begin = 0; begin < entries.size();) {
+            std::size_t end = begin + 1;
+            while (end < entries.size() && entries[end].first == entries[begin].first) ++end;
+            const std::uint64_t key = entries[begin].first;
+            for (std::size_t p = begin; p < end; ++p) {
+                const int a = entries[p].second;
+                for (std::size_t q = p + 1; q < end; ++q) {
+                    const int b = entries[q].second;
+                    const Bounds& ba = bounds[static_cast<std::size_t>(a)];
+                    const Bounds& bb = bounds[static_cast<std::size_t>(b)];
+                    if (!overlap(ba, bb)) continue;
+                    // The pair is tested in the one cell that holds the corner where
+                    // both bounds begin (a clipped part may miss that cell: its pairs
+                    // are tested wherever they meet and made unique below).
+                    const Vec3 corner = glm::max(ba.min, bb.min);
+                    if (clipped[static_cast<std::size_t>(a)] == 0 &&
+                        clipped[static_cast<std::size_t>(b)] == 0 &&
+                        cellKey(cellOf(corner.x), cellOf(corner.y), cellOf(corner.z)) != key)
+                        continue;
+                    link(a, b);
+                }
+            }
+            begin = end;
+        }
+        // A pair met in several cells (only for parts clipped by kMaxCellsPerAxis)
+        // once, in the order the direct comparison gives.
+        std::sort(edges.begin(), edges.end(),
+                  [](const Edge& l, const Edge& r) { return l.a != r.a ? l.a < r.a : l.b < r.b; });
+        edges.erase(
+            std::unique(edges.begin(), edges.end(),
+                        [](const Edge& l, const Edge& r) { return l.a == r.a && l.b == r.b; }),
+            edges.end());
     }
-    // A pair met in several cells (only for parts clipped by kMaxCellsPerAxis) once.
-    std::sort(edges.begin(), edges.end(),
-              [](const Edge& l, const Edge& r) { return l.a != r.a ? l.a < r.a : l.b < r.b; });
-    edges.erase(std::unique(edges.begin(), edges.end(),
-                            [](const Edge& l, const Edge& r) { return l.a == r.a && l.b == r.b; }),
-                edges.end());
 
     firstLink_.assign(n + 1, 0);
     for (const Edge& e : edges) {

@@ -24,7 +24,9 @@ using engine::UiRect;
 using engine::Vec2;
 using namespace ui_palette;
 
-constexpr Color kPanel = panel(0.94f);
+// Opaque: the panel is larger than the pause panel and reaches over the level's top
+// buttons, which must not show through it.
+constexpr Color kPanel = panel(1);
 constexpr Color kTrack{0.12f, 0.14f, 0.2f, 0.95f};
 constexpr const char* kQualityNames[] = {"QualityLow", "QualityMedium", "QualityHigh",
                                          "QualityAuto"};
@@ -146,8 +148,13 @@ SettingsPanel& buildSettingsPanel(engine::Engine& engine, GameObject& canvas,
     const bool desktop = settings.desktop();
     const bool fullScreen = settings.fullScreenAvailable();
 
+    // As tall as its rows (title, 80 each, the software hint, the bottom buttons), and
+    // a little below the middle: a level's points and top buttons stay clear above it,
+    // not cut off by its edge.
+    const int rowCount = 5 + (fullScreen ? 1 : 0) + (desktop ? 1 : 0);
+    const float boxHeight = 120 + 80.0f * static_cast<float>(rowCount) + 206;
     GameObject& box =
-        ui.panel("SettingsBox", dim, UiRect::at({0.5f, 0.5f}, {0, 0}, {1220, 940}), kPanel);
+        ui.panel("SettingsBox", dim, UiRect::at({0.5f, 0.5f}, {0, 50}, {1220, boxHeight}), kPanel);
     panel.settingsBox = box;
     ui.text("Title", box, UiRect::at({0.5f, 0}, {0, 20}, {1100, 90}), "SettingsTitle", 60,
             TextAnchor::MiddleCenter);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "sdk/bootstrap/bootstrap_order.h"
 #include "sdk/bootstrap/ibootstrap_factory.h"
 #include "sdk/bootstrap/interfaces/iaudio.h"
 #include "sdk/bootstrap/interfaces/iflags.h"
@@ -43,7 +44,7 @@ std::mutex QuorviSDK::instanceLock;
 CoreInterfaces::IDependencyContainer& QuorviSDK::PublicRegistry() {
     QuorviSDK* const sdk = instance.load(std::memory_order_acquire);
     if (sdk == nullptr) throw std::logic_error("QuorviSDK must be initialized before use.");
-    return sdk->dependencyContainer;
+    return *sdk->dependencyContainer;
 }
 
 bool QuorviSDK::IsPauseActive() {
@@ -68,87 +69,136 @@ void QuorviSDK::Initialize(std::unique_ptr<Interfaces::IBootstrapFactory> bootst
     instance.store(sdk.release(), std::memory_order_release);
 }
 
-// Builds the modules in their dependency order: the pause template before the pause
-// events, prefs and platform before language and socials, the rewards template before
-// the adverts, and the overlay last so that it can subscribe to everything above.
+// Logs each decision of the profile ahead of the step it drives and files the modules
+// of the public registry as they are built. The order of the steps, and why, is the
+// start-up sequence's (bootstrap_order.h). Every kind of module has its own After here
+// (no catch-all), so that a new kind in the sequence does not build until the facade
+// says what it does with it.
+struct QuorviSDK::StartupHooks {
+    using Step = Interfaces::BootstrapStep;
+
+    QuorviSDK& sdk;
+    const CoreInterfaces::IPlatformMapping& mapping;
+
+    void Log(std::string message) const { sdk.Log(std::move(message)); }
+    // "Audio by Engine.": which provider the profile names for a service.
+    template <class Provider>
+    void By(std::string_view service, Provider provider) const {
+        Log(std::string(service) + " by " + ToString(provider) + ".");
+    }
+    template <class Module>
+    void Register(Module& module) const {
+        sdk.dependencyContainer->Register<Module>(module);
+    }
+
+    void Before(Step step) const {
+        switch (step) {
+            case Step::Audio:
+                By("Audio", mapping.AudioProvider());
+                break;
+            case Step::Time:
+                By("TimeScale", mapping.TimeScaleProvider());
+                By("DateTime", mapping.DateTimeProvider());
+                break;
+            case Step::PauseTemplate:
+                By("PauseEvents", mapping.PauseEventsProvider());
+                break;
+            case Step::Analytics:
+                By("GameReady", mapping.GameReadyProvider());
+                By("EventsReporter", mapping.EventsReporterProvider());
+                By("GameplayReporter", mapping.GameplayReporterProvider());
+                break;
+            case Step::Device:
+                By("DeviceInfo", mapping.DeviceInfoProvider());
+                By("DeviceCursor", mapping.DeviceCursorProvider());
+                By("DeviceBrowser", mapping.DeviceBrowserProvider());
+                break;
+            case Step::Prefs:
+                By("Prefs", mapping.PrefsProvider());
+                break;
+            case Step::Flags:
+                By("Flags", mapping.FlagsProvider());
+                break;
+            case Step::Platform:
+                By("Platform", mapping.PlatformProvider());
+                break;
+            case Step::Language:
+                By("Language", mapping.LanguageProvider());
+                break;
+            case Step::Player:
+                By("Player", mapping.PlayerProvider());
+                break;
+            case Step::Socials:
+                By("Socials", mapping.SocialsProvider());
+                break;
+            case Step::RewardsTemplate:
+                By("Ads", mapping.AdsProvider());
+                break;
+            case Step::Remote:
+                By("Addressables", mapping.AddressablesProvider());
+                break;
+            default:
+                break;
+        }
+    }
+
+    void After(Step, CoreInterfaces::IDependencyContainer& registry) const {
+        sdk.dependencyContainer = &registry;
+    }
+    void After(Step, CoreInterfaces::IEventAggregator& bus) const {
+        sdk.eventAggregator = &bus;
+        // Subscribed before the pause policy exists, so that no announcement is missed.
+        // The facade lives for the run, so the subscription is never removed.
+        bus.Subscribe<CoreModules::PauseMasterEvent>(sdk.pauseWatch);
+    }
+    void After(Step, CoreInterfaces::ILogger&) const {
+        // From here on, log records reach the logger.
+        By("Logger", mapping.LoggerProvider());
+        Log("Version is " QUORVI_SDK_VERSION ".");
+    }
+    void After(Step, Interfaces::IDevice& device) const {
+        Log("Device is " + ToString(device.Type()) + ".");
+        Log("Device mobile is " + std::string(BoolToString(device.IsMobile())) + ".");
+        Register(device);
+    }
+    void After(Step, Interfaces::IPlatform& platform) const {
+        Log("Platform is " + ToString(platform.Current()) + ".");
+        Register(platform);
+    }
+    void After(Step, Interfaces::ILanguage& language) const {
+        Log("Language is " + ToString(language.Current()) + ".");
+        Register(language);
+    }
+    void After(Step, Interfaces::IAudio& audio) const { Register(audio); }
+    void After(Step, Interfaces::ITime& time) const { Register(time); }
+    void After(Step, Interfaces::IAnalytics& analytics) const { Register(analytics); }
+    void After(Step, Interfaces::IPrefs& prefs) const { Register(prefs); }
+    void After(Step, Interfaces::IFlags& flags) const { Register(flags); }
+    void After(Step, Interfaces::IPlayer& player) const { Register(player); }
+    void After(Step, Interfaces::ISocials& socials) const { Register(socials); }
+    void After(Step, Interfaces::IAds& ads) const { Register(ads); }
+    void After(Step, Interfaces::IRemote& remote) const { Register(remote); }
+    // Kept by the factory for the modules that use them.
+    void After(Step, CoreInterfaces::IEventDispatcher&) const {}
+    void After(Step, Interfaces::IPauseTemplate&) const {}
+    void After(Step, Interfaces::IPauseEvents&) const {}
+    void After(Step, Interfaces::IRewardsTemplate&) const {}
+    // The web callbacks and the overlay.
+    void After(Step) const {}
+};
+
 QuorviSDK::QuorviSDK(std::unique_ptr<Interfaces::IBootstrapFactory> factory,
                      const CoreInterfaces::IPlatformMapping& mapping)
-    : bootstrapFactory(std::move(factory)),
-      dependencyContainer(bootstrapFactory->CreateDependencyContainer()),
-      eventAggregator(bootstrapFactory->CreateEventAggregator()) {
-    Interfaces::IBootstrapFactory& f = *bootstrapFactory;
-    CoreInterfaces::IDependencyContainer& registry = dependencyContainer;
-    // Subscribed before the pause policy exists, so that no announcement is missed.
-    // The facade lives for the run, so the subscription is never removed.
-    eventAggregator.Subscribe<CoreModules::PauseMasterEvent>(pauseWatch);
-
-    f.CreateEventDispatcher();
-    f.CreateJSCallbacks();
-    f.CreateLogger();  // from here on, log records reach the logger
-    Log("Logger by " + ToString(mapping.LoggerProvider()) + ".");
-    Log("Version is " QUORVI_SDK_VERSION ".");
-
-    Log("Audio by " + ToString(mapping.AudioProvider()) + ".");
-    registry.Register<Interfaces::IAudio>(f.CreateAudio());
-
-    Log("TimeScale by " + ToString(mapping.TimeScaleProvider()) + ".");
-    Log("DateTime by " + ToString(mapping.DateTimeProvider()) + ".");
-    registry.Register<Interfaces::ITime>(f.CreateTime());
-
-    Log("PauseEvents by " + ToString(mapping.PauseEventsProvider()) + ".");
-    f.ResolvePauseTemplate();
-    f.CreatePauseEvents();
-
-    Log("GameReady by " + ToString(mapping.GameReadyProvider()) + ".");
-    Log("EventsReporter by " + ToString(mapping.EventsReporterProvider()) + ".");
-    Log("GameplayReporter by " + ToString(mapping.GameplayReporterProvider()) + ".");
-    registry.Register<Interfaces::IAnalytics>(f.CreateAnalytics());
-
-    Log("DeviceInfo by " + ToString(mapping.DeviceInfoProvider()) + ".");
-    Log("DeviceCursor by " + ToString(mapping.DeviceCursorProvider()) + ".");
-    Log("DeviceBrowser by " + ToString(mapping.DeviceBrowserProvider()) + ".");
-    Interfaces::IDevice& device = f.CreateDevice();
-    Log("Device is " + ToString(device.Type()) + ".");
-    Log("Device mobile is " + std::string(BoolToString(device.IsMobile())) + ".");
-    registry.Register<Interfaces::IDevice>(device);
-
-    Log("Prefs by " + ToString(mapping.PrefsProvider()) + ".");
-    registry.Register<Interfaces::IPrefs>(f.CreatePrefs());
-
-    Log("Flags by " + ToString(mapping.FlagsProvider()) + ".");
-    registry.Register<Interfaces::IFlags>(f.CreateFlags());
-
-    Log("Platform by " + ToString(mapping.PlatformProvider()) + ".");
-    Interfaces::IPlatform& platform = f.CreatePlatform();
-    Log("Platform is " + ToString(platform.Current()) + ".");
-    registry.Register<Interfaces::IPlatform>(platform);
-
-    Log("Language by " + ToString(mapping.LanguageProvider()) + ".");
-    Interfaces::ILanguage& language = f.CreateLanguage();
-    Log("Language is " + ToString(language.Current()) + ".");
-    registry.Register<Interfaces::ILanguage>(language);
-
-    Log("Player by " + ToString(mapping.PlayerProvider()) + ".");
-    registry.Register<Interfaces::IPlayer>(f.CreatePlayer());
-
-    Log("Socials by " + ToString(mapping.SocialsProvider()) + ".");
-    registry.Register<Interfaces::ISocials>(f.CreateSocials());
-
-    Log("Ads by " + ToString(mapping.AdsProvider()) + ".");
-    f.ResolveRewardsTemplate();
-    registry.Register<Interfaces::IAds>(f.CreateAds());
-
-    Log("Addressables by " + ToString(mapping.AddressablesProvider()) + ".");
-    registry.Register<Interfaces::IRemote>(f.CreateRemote());
-
-    f.CreateOverlay();
+    : bootstrapFactory(std::move(factory)) {
+    StartupHooks hooks{*this, mapping};
+    Interfaces::BuildInBootstrapOrder(*bootstrapFactory, hooks);
 
     Log("Broadcasting constructor success.");
-    eventAggregator.Publish(RootMasterEvent::constructorSuccess);
+    eventAggregator->Publish(RootMasterEvent::constructorSuccess);
 }
 
 void QuorviSDK::Log(std::string message) {
-    eventAggregator.Publish(LoggerSharedEvent::CreateMessage(*this, std::move(message)));
+    eventAggregator->Publish(LoggerSharedEvent::CreateMessage(*this, std::move(message)));
 }
 
 }  // namespace vendrik::QuorviGames

@@ -80,6 +80,9 @@ class QuorviSDK final : public CoreInterfaces::INamed {
 
     void Log(std::string message);
 
+    // What the facade does around each step of the start-up sequence (quorvi_sdk.cpp).
+    struct StartupHooks;
+
     // Keeps the pause policy's last announced state.
     struct PauseWatch final : CoreInterfaces::ISubscriber<CoreModules::PauseMasterEvent> {
         bool active = false;
@@ -92,8 +95,9 @@ class QuorviSDK final : public CoreInterfaces::INamed {
     static std::mutex instanceLock;
 
     std::unique_ptr<Interfaces::IBootstrapFactory> bootstrapFactory;
-    CoreInterfaces::IDependencyContainer& dependencyContainer;
-    CoreInterfaces::IEventAggregator& eventAggregator;
+    // Set by the first two steps of the start-up sequence; never null once built.
+    CoreInterfaces::IDependencyContainer* dependencyContainer = nullptr;
+    CoreInterfaces::IEventAggregator* eventAggregator = nullptr;
     PauseWatch pauseWatch;
 };
 

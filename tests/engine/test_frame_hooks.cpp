@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "recorder.h"
@@ -64,6 +65,20 @@ class Faulty : public engine::Cloneable<Faulty> {
     void run(const std::string& hook) {
         if (hook == throwIn) throw std::runtime_error("boom");
         journal->push_back(label + "." + hook);
+    }
+};
+
+// An update hook that notes itself, then does what the test gives it.
+class Scripted : public engine::Cloneable<Scripted> {
+  public:
+    std::shared_ptr<Journal> journal;
+    std::string label;
+    std::function<void(Scripted&)> then;
+
+  protected:
+    void update() override {
+        journal->push_back(label + std::string(".update"));
+        if (then) then(*this);
     }
 };
 
@@ -145,6 +160,72 @@ TEST(FrameHooks, AHookThatThrowsIsOneErrorLineAndTheWalkGoesOnAfterIt) {
             EXPECT_EQ(calls('a'), static_cast<long>(lines.size()));
             EXPECT_EQ(calls('c'), static_cast<long>(lines.size()));
             EXPECT_EQ(calls('t'), 0);
+        }
+    }
+}
+
+TEST(FrameHooks, WhatAnUpdateChangesAboutTheOnesAfterItHoldsInTheSamePass) {
+    struct Case {
+        const char* name;
+        bool cStartsDisabled;  // disabled after its first frame
+        std::function<void(Scripted& a, Scripted& b, Scripted& c)> script;
+        Journal expected;
+        const char* error;  // the one error line, or null
+    };
+    const std::vector<Case> cases = {
+        {"an earlier one disables a later one",
+         false,
+         [](Scripted& a, Scripted&, Scripted& c) {
+             a.then = [&c](Scripted&) { c.setEnabled(false); };
+         },
+         {"a.update", "b.update"},
+         nullptr},
+        {"an earlier one deactivates a later one's object",
+         false,
+         [](Scripted& a, Scripted&, Scripted& c) {
+             a.then = [&c](Scripted&) { c.gameObject().setActive(false); };
+         },
+         {"a.update", "b.update"},
+         nullptr},
+        {"an earlier one enables a later one that has started",
+         true,
+         [](Scripted& a, Scripted&, Scripted& c) {
+             a.then = [&c](Scripted&) { c.setEnabled(true); };
+         },
+         {"a.update", "b.update", "c.update"},
+         nullptr},
+        {"one disables itself and throws",
+         false,
+         [](Scripted&, Scripted& b, Scripted&) {
+             b.then = [](Scripted& self) {
+                 self.setEnabled(false);
+                 throw std::runtime_error("boom");
+             };
+         },
+         {"a.update", "b.update", "c.update"},
+         "Exception in update of 'B': boom"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Engine engine(quietOptions());
+        engine.time().fixedDeltaTime = 1.0f;
+        auto journal = std::make_shared<Journal>();
+        auto& a = addLabelled<Scripted>(engine, "A", journal, 'a');
+        auto& b = addLabelled<Scripted>(engine, "B", journal, 'b');
+        auto& c = addLabelled<Scripted>(engine, "C", journal, 'c');
+        engine.step();  // all three start
+        if (test.cStartsDisabled) c.setEnabled(false);
+        test.script(a, b, c);
+        journal->clear();
+        const std::size_t since = engine.log().counter();
+        engine.step();
+        EXPECT_EQ(*journal, test.expected);
+        const auto lines = engine.log().since(since);
+        if (test.error == nullptr) {
+            EXPECT_TRUE(lines.empty());
+        } else {
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0].text, test.error);
         }
     }
 }

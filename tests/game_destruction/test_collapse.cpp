@@ -324,3 +324,58 @@ INSTANTIATE_TEST_SUITE_P(
     test_support::PrintedParamName());
 
 }  // namespace
+
+// ---- few parts or many: the same links
+
+namespace {
+
+// A small cabin placed turned and off the origin, as the sandbox places its houses:
+// jointed bricks in four walls, a floor slab under them and two roof planks at a slope.
+std::vector<SupportBox> cabin(Vec3 at, float turnDegrees) {
+    const engine::Quat turn = glm::angleAxis(glm::radians(turnDegrees), Vec3(0, 1, 0));
+    std::vector<SupportBox> parts;
+    auto add = [&](Vec3 centre, engine::Quat rotation, Vec3 size) {
+        parts.push_back(SupportBox::of(at + turn * centre, turn * rotation, size));
+    };
+    add(Vec3(0, 0.1f, 0), kNone, Vec3(4.2f, 0.2f, 4.2f));
+    for (int side = 0; side < 4; ++side) {
+        const engine::Quat wall = glm::angleAxis(glm::radians(90.0f * side), Vec3(0, 1, 0));
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 4; ++col)
+                add(wall * Vec3(-1.5f + col * 1.02f, 0.7f + row * 1.02f, 1.9f), wall,
+                    Vec3(1, 1, 0.4f));
+    }
+    const engine::Quat slope = glm::angleAxis(glm::radians(30.0f), Vec3(1, 0, 0));
+    add(Vec3(0, 3.9f, -1), slope, Vec3(4.4f, 0.2f, 2.4f));
+    add(Vec3(0, 3.9f, 1), glm::inverse(slope), Vec3(4.4f, 0.2f, 2.4f));
+    return parts;
+}
+
+std::vector<std::pair<int, SupportGraph::LinkKind>> linksOf(const SupportGraph& graph, int part) {
+    std::vector<std::pair<int, SupportGraph::LinkKind>> links;
+    for (auto* l = graph.linksBegin(part); l != graph.linksEnd(part); ++l)
+        links.emplace_back(l->other, l->kind);
+    return links;
+}
+
+}  // namespace
+
+TEST(SupportGraphSize, AHouseGetsTheSameLinksAloneAsAmongManyParts) {
+    for (float turn : {0.0f, 90.0f, 180.0f, 270.0f, 33.0f}) {
+        const std::vector<SupportBox> house = cabin(Vec3(-47.5f, 0, 12.5f), turn);
+        std::vector<SupportBox> many = house;
+        // Loose parts far away: the larger graph finds its pairs another way.
+        for (int i = 0; i < 100; ++i)
+            many.push_back(SupportBox::of(Vec3(500.0f + 3.0f * i, 0, 0), kNone, Vec3(1)));
+        const std::vector<SupportBox> ground{
+            SupportBox::of(Vec3(-47.5f, -0.5f, 12.5f), kNone, Vec3(50, 1, 50))};
+        const SupportGraph alone(house, {}, ground);
+        const SupportGraph among(many, {}, ground);
+        ASSERT_GT(alone.linkCount(), house.size()) << turn;
+        EXPECT_EQ(among.linkCount(), alone.linkCount()) << turn;
+        for (int p = 0; p < alone.size(); ++p) {
+            EXPECT_EQ(linksOf(among, p), linksOf(alone, p)) << "turn " << turn << " part " << p;
+            EXPECT_EQ(among.anchor(p), alone.anchor(p)) << "turn " << turn << " part " << p;
+        }
+    }
+}

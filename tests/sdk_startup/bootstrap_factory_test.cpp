@@ -18,6 +18,7 @@
 #include "sdk/ads/rewards/default_rewards_template.h"
 #include "sdk/ads/web/js_callbacks.h"
 #include "sdk/bootstrap/asset_type_registry.h"
+#include "sdk/bootstrap/bootstrap_order.h"
 #include "sdk/bootstrap/runtime_assets.h"
 #include "sdk/bootstrap/settings_asset_error.h"
 #include "sdk/bootstrap/settings_asset_reader.h"
@@ -43,8 +44,24 @@ using CoreInterfaces::OverlayMode;
 using CoreInterfaces::PauseEventsProvider;
 using CoreModules::PlatformMapping;
 
-// What the facade's constructor does with a factory, in its order, keeping the modules.
-struct Built {
+// The modules the tests look at, kept as the facade's start-up sequence builds them.
+struct Built : Interfaces::IgnoreBootstrapSteps {
+    using IgnoreBootstrapSteps::After;
+    void After(Interfaces::BootstrapStep, CoreInterfaces::IEventAggregator& built) {
+        bus = &built;
+        if (recorder != nullptr) *recorder = std::make_unique<LogRecorder>(built);
+    }
+    void After(Interfaces::BootstrapStep, CoreInterfaces::ILogger& built) { logger = &built; }
+    void After(Interfaces::BootstrapStep, Interfaces::IPauseTemplate& built) {
+        pauseTemplate = &built;
+    }
+    void After(Interfaces::BootstrapStep, Interfaces::IPauseEvents& built) { pauseEvents = &built; }
+    void After(Interfaces::BootstrapStep, Interfaces::IRewardsTemplate& built) {
+        rewardsTemplate = &built;
+    }
+    void After(Interfaces::BootstrapStep, Interfaces::IAds& built) { ads = &built; }
+
+    std::unique_ptr<LogRecorder>* recorder = nullptr;
     CoreInterfaces::IEventAggregator* bus = nullptr;
     CoreInterfaces::ILogger* logger = nullptr;
     Interfaces::IPauseTemplate* pauseTemplate = nullptr;
@@ -57,28 +74,8 @@ struct Built {
 Built BuildInFacadeOrder(FactoryModules::BootstrapFactory& factory,
                          std::unique_ptr<LogRecorder>* recorder = nullptr) {
     Built built;
-    factory.CreateDependencyContainer();
-    built.bus = &factory.CreateEventAggregator();
-    if (recorder != nullptr) *recorder = std::make_unique<LogRecorder>(*built.bus);
-    factory.CreateEventDispatcher();
-    factory.CreateJSCallbacks();
-    built.logger = &factory.CreateLogger();
-    factory.CreateAudio();
-    factory.CreateTime();
-    built.pauseTemplate = &factory.ResolvePauseTemplate();
-    built.pauseEvents = &factory.CreatePauseEvents();
-    factory.CreateAnalytics();
-    factory.CreateDevice();
-    factory.CreatePrefs();
-    factory.CreateFlags();
-    factory.CreatePlatform();
-    factory.CreateLanguage();
-    factory.CreatePlayer();
-    factory.CreateSocials();
-    built.rewardsTemplate = &factory.ResolveRewardsTemplate();
-    built.ads = &factory.CreateAds();
-    factory.CreateRemote();
-    factory.CreateOverlay();
+    built.recorder = recorder;
+    Interfaces::BuildInBootstrapOrder(factory, built);
     return built;
 }
 

@@ -43,6 +43,10 @@ class CallbackThread {
 
   private:
     void loop();
+    // Takes the task at the front of the queue and runs it with `lock` (held on mutex_)
+    // released; what it throws goes to the error reporter, so that the tasks behind it
+    // still run. Returns with the lock held and the task counted done.
+    void runNext(std::unique_lock<std::mutex>& lock);
     void report(const std::string& what) const;
 
     ErrorReporter reportError_;

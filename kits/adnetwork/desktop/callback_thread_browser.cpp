@@ -1,6 +1,5 @@
 // The browser's CallbackThread: no worker thread; waitIdle() runs the queue on the main
 // thread (see callback_thread.h).
-#include <exception>
 #include <utility>
 
 #include "kits/adnetwork/desktop/callback_thread.h"
@@ -26,29 +25,10 @@ void CallbackThread::post(Task task) {
 void CallbackThread::waitIdle() {
     if (draining_) return;
     draining_ = true;
-    while (!tasks_.empty()) {
-        Task task = std::move(tasks_.front());
-        tasks_.pop_front();
-        // As on the worker: a throwing task is reported and the ones behind it still run.
-        try {
-            if (task) task();
-        } catch (const std::exception& error) {
-            report(error.what());
-        } catch (...) {
-            report("unknown exception");
-        }
-        ++done_;
-    }
+    // Never contended (there is one thread); it lets the worker's step run here.
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!tasks_.empty()) runNext(lock);
     draining_ = false;
-}
-
-void CallbackThread::run(Task task) {
-    post(std::move(task));
-    waitIdle();
-}
-
-void CallbackThread::report(const std::string& what) const {
-    if (reportError_) reportError_(what);
 }
 
 void CallbackThread::loop() {}
