@@ -22,8 +22,9 @@ tests/package/deb_test.sh build
 # The web version built with emscripten and played in headless Chromium (tests/web/);
 # skipped, saying why, where Chromium or ChromeDriver cannot be found.
 BOOMTOWN_WEB_JOBS="$jobs" tests/web/run.sh
-# The portal zip (scripts/web.sh --package) unzipped elsewhere, served from there and
-# played by the same browser test.
+# The portal zip (scripts/web.sh --package) unzipped elsewhere, checked to hold the very
+# files just played, served from there as plain files and played as far as the unpacking
+# can matter: start-up, level 1 from the menu, the stand-in host page (--package).
 BOOMTOWN_WEB_JOBS="$jobs" tests/web/package_test.sh
 
 # Every source also compiles with clang 14 and libc++ (the WebAssembly build's
@@ -34,10 +35,10 @@ web_build=""
 if BOOMTOWN_WEB_JOBS="$jobs" scripts/web.sh --build-only >/dev/null; then web_build=build-web; fi
 CHECK_CLANG_JOBS="$jobs" CHECK_CLANG_WEB_BUILD="$web_build" scripts/check-clang.sh build
 
-# The same suite with the address and undefined-behaviour sanitizers (on 2 cores the
-# whole command, the web step included, takes about 35 minutes with it): a memory
-# fault, a leak or undefined behaviour fails the test it happens in. UBSan only
-# reports unless told to stop.
+# The same suite with the address and undefined-behaviour sanitizers: a memory fault,
+# a leak or undefined behaviour fails the test it happens in. UBSan only reports unless
+# told to stop. The preset keeps plain includes and line tables (-g1), enough for the
+# file and line of every frame of a report.
 # Should it grow too long, `-L end_to_end` keeps the scripted runs and fuzz replays.
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j"$jobs"

@@ -21,6 +21,10 @@ page's own API:
   are stored;
 - last, the pause a hosting page sends to a tab that waits for another must hold in the menu.
 
+With --package the build folder is the portal zip unpacked elsewhere: its files are served as
+they are, by a plain static server as a portal's, and only what the unpacking can break is
+played: the start-up, level 1 from the menu, a screenshot of it and the stand-in host page.
+
 Waits count the game's frames, not seconds. Prints the start-up time (from the module's start
 to the first level frame, download excluded), the sizes on the wire (which fail at 5 MB) and
 the gzip -9 size of what a player downloads (which fails above 6 MB). A failure names its step
@@ -40,7 +44,9 @@ import urllib.error
 import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 
+import web_server  # noqa: E402
 import webdriver  # noqa: E402
 from desktop_steps import DesktopSteps  # noqa: E402
 from game_page import ROOT, StepFailed  # noqa: E402
@@ -48,6 +54,65 @@ from phone_steps import PhoneSteps  # noqa: E402
 from serving_checks import check_server  # noqa: E402
 
 CONSOLE_TAIL = 40
+
+# The browser sessions of the run, one after another, each in a fresh browser profile:
+# (its name, the steps' class, the page size (None: --size), its steps as (title, method)).
+FULL_RUN = [
+    (
+        "computer",
+        DesktopSteps,
+        None,
+        [
+            ("start-up: the SDK's lines and the menu", "start_up"),
+            ("what the browser fetched over the wire", "transfer_sizes"),
+            ("store a preference with the menu's sound button", "store_preference"),
+            ("start level 1 from the menu", "start_level"),
+            ("pause with Escape, resume with the pause panel", "pause_and_resume"),
+            ("screenshot of the level", "level_screenshot"),
+            ("the page bridge: a pause from the page, texts whole, calls it refuses", "bridge"),
+            ("the page bridge: a text above 16 MB refused at the page", "too_large_text"),
+            ("reload: the preference is kept", "preference_kept"),
+            ("the whole menu on a 1280x577 page", "menu_on_a_short_page"),
+            ("reload: the sandbox town is kept", "sandbox_town_kept"),
+            ("the stand-in host page reaches the game", "host_page"),
+            ("the stand-in host page takes games of its own site only", "host_page_game_address"),
+            ("a second tab waits for the first", "second_tab_waits"),
+            ("start-up time straight into level 1", "startup_time"),
+        ],
+    ),
+    (
+        "phone",
+        PhoneSteps,
+        PhoneSteps.size,
+        [
+            ("a phone's start-up: a mobile platform", "start_up"),
+            ("a phone's menu: portrait, landscape, turning", "menu_fits_and_turns"),
+            ("a phone's level 1 by touch: start", "start_level"),
+            ("a phone's level 1 by touch: the joystick walks", "walk_with_the_joystick"),
+            ("a phone's level 1 by touch: shop, arm, two fingers, throw, blast", "blast_with_fingers"),
+            ("a phone's level 1 by touch: the look pad turns", "look_with_the_pad"),
+            ("a phone's level 1: turning the phone", "level_turns"),
+        ],
+    ),
+    ("pause", DesktopSteps, None, [("a pause from the page to a waiting tab holds in the menu", "lost_pause")]),
+]
+# The portal's zip unpacked into a folder of its own (--package): what unpacking and serving
+# it can break. Every file is found by its relative address, the game starts, level 1 is
+# reached from the menu and drawn, and the stand-in host page frames it. What the game does
+# once running depends on the build alone, which the full run has played.
+PACKAGE_RUN = [
+    (
+        "portal",
+        DesktopSteps,
+        None,
+        [
+            ("start-up: the SDK's lines and the menu", "start_up"),
+            ("start level 1 from the menu", "start_level"),
+            ("screenshot of the level", "level_screenshot"),
+            ("the stand-in host page reaches the game", "host_page"),
+        ],
+    )
+]
 
 
 class ReleaseServer:
@@ -149,6 +214,12 @@ def main():
     parser.add_argument("--build-dir", default=os.path.join(ROOT, "build-web"), help="the web build folder")
     parser.add_argument("--page", default="index.html", help="the game's page in the build folder")
     parser.add_argument("--no-build", action="store_true", help="use the build folder as it is")
+    parser.add_argument(
+        "--package",
+        action="store_true",
+        help="the build folder is the portal zip unpacked: serve its files as they are and play only "
+        "what unpacking it can break (start-up, level 1 from the menu, the host page)",
+    )
     parser.add_argument("--port", type=int, default=int(os.environ.get("WEB_TEST_PORT", "0")),
                         help="the server's port (default a free one, or WEB_TEST_PORT)")
     parser.add_argument("--docs-screenshot", action="store_true", help="also save the screenshots in docs/screenshots/")
@@ -187,63 +258,30 @@ def main():
         if not os.path.isfile(page):
             raise StepFailed("%s does not exist" % page)
 
-        state["step"] = "serve the release (scripts/web.sh --serve-only)"
-        print("[web test] %s" % state["step"], flush=True)
-        server = ReleaseServer(args.build_dir, args.port, os.path.join(args.build_dir, "web-test-server.log"))
-        state["step"] = "what the server gives out, and its size on the wire"
-        print("[web test] %s" % state["step"], flush=True)
-        results += check_server(server, args.build_dir)
+        if args.package:
+            # A portal serves the unpacked folder as it is: every file of it, uncompressed.
+            state["step"] = "serve the unpacked folder's files"
+            print("[web test] %s" % state["step"], flush=True)
+            files = sorted(f for f in os.listdir(args.build_dir) if os.path.isfile(os.path.join(args.build_dir, f)))
+            server = web_server.serve(web_server.ReleaseSite(args.build_dir, files), args.port)
+        else:
+            state["step"] = "serve the release (scripts/web.sh --serve-only)"
+            print("[web test] %s" % state["step"], flush=True)
+            server = ReleaseServer(args.build_dir, args.port, os.path.join(args.build_dir, "web-test-server.log"))
+            state["step"] = "what the server gives out, and its size on the wire"
+            print("[web test] %s" % state["step"], flush=True)
+            results += check_server(server, args.build_dir)
 
-        profiles.append(tempfile.mkdtemp(prefix="boomtown-web-test-"))
-        browser = open_browser(args, profiles[-1], args.size, "web-test-chromedriver.log")
-        desktop = DesktopSteps(args, browser, server)
-        steps = [
-            ("start-up: the SDK's lines and the menu", desktop.start_up),
-            ("what the browser fetched over the wire", desktop.transfer_sizes),
-            ("store a preference with the menu's sound button", desktop.store_preference),
-            ("start level 1 from the menu", desktop.start_level),
-            ("pause with Escape, resume with the pause panel", desktop.pause_and_resume),
-            ("screenshot of the level", desktop.level_screenshot),
-            ("the page bridge: a pause from the page, texts whole, calls it refuses", desktop.bridge),
-            ("the page bridge: a text above 16 MB refused at the page", desktop.too_large_text),
-            ("reload: the preference is kept", desktop.preference_kept),
-            ("the whole menu on a 1280x577 page", desktop.menu_on_a_short_page),
-            ("reload: the sandbox town is kept", desktop.sandbox_town_kept),
-            ("the stand-in host page reaches the game", desktop.host_page),
-            ("the stand-in host page takes games of its own site only", desktop.host_page_game_address),
-            ("a second tab waits for the first", desktop.second_tab_waits),
-            ("start-up time straight into level 1", desktop.startup_time),
-        ]
-        try:
-            run_steps(steps, state)
-        finally:
-            results += desktop.results
-
-        browser.close()
-        browser = None
-        profiles.append(tempfile.mkdtemp(prefix="boomtown-web-test-phone-"))
-        browser = open_browser(args, profiles[-1], PhoneSteps.size, "web-test-chromedriver-phone.log")
-        phone = PhoneSteps(args, browser, server)
-        steps = [
-            ("a phone's start-up: a mobile platform", phone.start_up),
-            ("a phone's menu: portrait, landscape, turning", phone.menu_fits_and_turns),
-            ("a phone's level 1 by touch: start", phone.start_level),
-            ("a phone's level 1 by touch: the joystick walks", phone.walk_with_the_joystick),
-            ("a phone's level 1 by touch: shop, arm, two fingers, throw, blast", phone.blast_with_fingers),
-            ("a phone's level 1 by touch: the look pad turns", phone.look_with_the_pad),
-            ("a phone's level 1: turning the phone", phone.level_turns),
-        ]
-        try:
-            run_steps(steps, state)
-        finally:
-            results += phone.results
-
-        browser.close()
-        browser = None
-        profiles.append(tempfile.mkdtemp(prefix="boomtown-web-test-pause-"))
-        browser = open_browser(args, profiles[-1], args.size, "web-test-chromedriver-pause.log")
-        pause = DesktopSteps(args, browser, server)
-        run_steps([("a pause from the page to a waiting tab holds in the menu", pause.lost_pause)], state)
+        for what, steps_class, size, steps in (PACKAGE_RUN if args.package else FULL_RUN):
+            profiles.append(tempfile.mkdtemp(prefix="boomtown-web-test-%s-" % what))
+            browser = open_browser(args, profiles[-1], size or args.size, "web-test-chromedriver-%s.log" % what)
+            page_steps = steps_class(args, browser, server)
+            try:
+                run_steps([(title, getattr(page_steps, method)) for title, method in steps], state)
+            finally:
+                results += page_steps.results
+            browser.close()
+            browser = None
     except (StepFailed, webdriver.WebDriverError, OSError, KeyError, TypeError) as failure:
         print("[web test] FAILED at step '%s': %s" % (state["step"], failure))
         if browser is not None:
