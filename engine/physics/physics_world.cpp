@@ -278,9 +278,9 @@ void PhysicsWorld::bodyEnabled(Rigidbody& body) {
     }
     markDirty(body);
     // Colliders already alive below may belong to this body from now on.
-    for (Collider* c : body.gameObject().getComponentsInChildren<Collider>()) {
-        if (c->state_) queueCollider(*c);
-    }
+    body.gameObject().visitComponentsInChildren<Collider>(false, [this](Collider& c) {
+        if (c.state_) queueCollider(c);
+    });
 }
 
 void PhysicsWorld::bodyDisabled(Rigidbody& body) {

@@ -96,6 +96,10 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     T* getComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+    // Calls `visit(T&)` for each component getComponentsInChildren would list, in its
+    // order, without making a list. `visit` must not change the tree or its components.
+    template <class T, class Visit>
+    void visitComponentsInChildren(bool includeInactive, Visit&& visit) const;
     // Searches this object, then its ancestors.
     template <class T>
     T* getComponentInParent() const;
@@ -143,15 +147,22 @@ T* GameObject::getComponentInChildren(bool includeInactive) const {
     return nullptr;
 }
 
+template <class T, class Visit>
+void GameObject::visitComponentsInChildren(bool includeInactive, Visit&& visit) const {
+    if (!includeInactive && !activeSelf_) return;
+    ComponentTypes& types = componentTypes();
+    for (const auto& c : components_) {
+        if (c->destroyed_) continue;
+        if (auto* t = types.cast<T>(*c)) visit(*t);
+    }
+    for (Transform* child : transform_.children())
+        child->gameObject().visitComponentsInChildren<T>(includeInactive, visit);
+}
+
 template <class T>
 std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    if (!includeInactive && !activeSelf_) return found;
-    for (T* t : getComponents<T>()) found.push_back(t);
-    for (Transform* child : transform_.children()) {
-        for (T* t : child->gameObject().getComponentsInChildren<T>(includeInactive))
-            found.push_back(t);
-    }
+    visitComponentsInChildren<T>(includeInactive, [&found](T& t) { found.push_back(&t); });
     return found;
 }
 
