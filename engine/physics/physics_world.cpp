@@ -33,12 +33,12 @@ constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
 // Objects entering together from this many on skip Bullet's search when frozen.
 constexpr std::size_t kFixedEntryRun = 32;
 
-btTransform scenePose(const Transform& t) {
-    return toBt(t.position(), t.rotation());
+btTransform scenePose(WorldPoses& poses, const Transform& t) {
+    return toBt(poses.position(t), poses.rotation(t));
 }
 
-btTransform colliderPose(const Collider& c) {
-    return toBt(c.transform().transformPoint(c.center()), c.transform().rotation());
+btTransform colliderPose(WorldPoses& poses, const Collider& c) {
+    return toBt(poses.transformPoint(c.transform(), c.center()), poses.rotation(c.transform()));
 }
 
 // Active and not on its way out, judged from the object's own flags and its
@@ -181,8 +181,8 @@ void PhysicsWorld::error(const std::string& message) const {
     engine_->log().error(message);
 }
 
-bool PhysicsWorld::finitePose(const Transform& transform, const std::string& name) const {
-    return finitePose(transform.position(), transform.rotation(), name);
+bool PhysicsWorld::finitePose(const Transform& transform, const std::string& name) {
+    return finitePose(poses_.position(transform), poses_.rotation(transform), name);
 }
 
 bool PhysicsWorld::finitePose(Vec3 position, Quat rotation, const std::string& name) const {
@@ -326,6 +326,8 @@ void PhysicsWorld::flush() {
     // skip Bullet's tree search each (fixed_entry.h).
     if (pendingColliders_.size() + dirtyBodies_.size() >= kFixedEntryRun)
         fixedEntry_->begin(*world_);
+    // Nothing below moves a scene transform.
+    poses_.open();
     std::vector<Collider*> colliders;
     colliders.swap(pendingColliders_);
     for (Collider* c : colliders) {
@@ -338,6 +340,7 @@ void PhysicsWorld::flush() {
         b->state_->dirtyIndex = kNotQueued;
         rebuild(*b);
     }
+    poses_.close();
     fixedEntry_->end();
 }
 
@@ -363,7 +366,7 @@ void PhysicsWorld::detach(Collider& collider) {
 void PhysicsWorld::resolve(Collider& collider) {
     ColliderState& s = *collider.state_;
     detach(collider);
-    s.shape = collider.createShape(glm::abs(collider.transform().lossyScale()));
+    s.shape = collider.createShape(glm::abs(poses_.lossyScale(collider.transform())));
     if (!s.shape) return;
     if (collider.movesItself()) return addStandalone(collider);
 
@@ -395,7 +398,8 @@ void PhysicsWorld::resolve(Collider& collider) {
     Follower follower;
     follower.collider = &collider;
     follower.object = s.standalone.get();
-    follower.offset = scenePose(owner->transform()).inverse() * colliderPose(collider);
+    follower.offset =
+        scenePose(poses_, owner->transform()).inverse() * colliderPose(poses_, collider);
     b.followers.push_back(follower);
 }
 
@@ -411,7 +415,7 @@ void PhysicsWorld::addStandalone(Collider& collider) {
     s.record.colliders = {&collider};
 
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape.get());
-    info.m_startWorldTransform = colliderPose(collider);
+    info.m_startWorldTransform = colliderPose(poses_, collider);
     if (kind == ObjectKind::Character)
         info.m_startWorldTransform.setRotation(btQuaternion::getIdentity());
     info.m_friction = collider.friction();
@@ -456,8 +460,8 @@ void PhysicsWorld::rebuild(Rigidbody& body) {
     BodyState& s = *body.state_;
     if (s.inWorld) removeBodyFromWorld(body);
     if (s.fresh) {
-        const Vec3 position = body.transform().position();
-        const Quat rotation = body.transform().rotation();
+        const Vec3 position = poses_.position(body.transform());
+        const Quat rotation = poses_.rotation(body.transform());
         if (!finitePose(position, rotation, body.objectName())) return;
         btTransform pose = toBt(position, rotation);
         s.body.setWorldTransform(pose);
@@ -472,9 +476,9 @@ void PhysicsWorld::rebuild(Rigidbody& body) {
         shape = colliders[0]->state_->shape.get();
     } else if (!colliders.empty()) {
         compound = std::make_unique<btCompoundShape>(true, static_cast<int>(colliders.size()));
-        btTransform toBody = scenePose(body.transform()).inverse();
+        btTransform toBody = scenePose(poses_, body.transform()).inverse();
         for (Collider* c : colliders)
-            compound->addChildShape(toBody * colliderPose(*c), c->state_->shape.get());
+            compound->addChildShape(toBody * colliderPose(poses_, *c), c->state_->shape.get());
         shape = compound.get();
     }
     s.body.setCollisionShape(shape);
@@ -568,7 +572,7 @@ void PhysicsWorld::syncTransforms() {
         if (record->kind == ObjectKind::Static ||
             (record->kind == ObjectKind::Trigger &&
              record->colliders.front()->state_->owner == nullptr)) {
-            object->setWorldTransform(colliderPose(*record->colliders.front()));
+            object->setWorldTransform(colliderPose(poses_, *record->colliders.front()));
             world_->updateSingleAabb(object);
         } else if (record->kind == ObjectKind::Body && record->body->isKinematic()) {
             const Transform& t = record->body->transform();

@@ -47,6 +47,7 @@
 #include "engine/physics/layer_collision_matrix.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/physics/unshared.h"
+#include "engine/physics/world_poses.h"
 #include "engine/scene/component_pool.h"
 #include "engine/scene/engine_system.h"
 #include "engine/scene/frame_ptr.h"
@@ -164,7 +165,7 @@ class PhysicsWorld : public EngineSystem {
     void deliverContacts();
     void error(const std::string& message) const;
     // False (and an error line naming the object) for a NaN or infinite pose.
-    bool finitePose(const Transform& transform, const std::string& name) const;
+    bool finitePose(const Transform& transform, const std::string& name);
     bool finitePose(Vec3 position, Quat rotation, const std::string& name) const;
 
     Engine* engine_;
@@ -177,6 +178,8 @@ class PhysicsWorld : public EngineSystem {
     std::unique_ptr<physics_detail::DynamicsWorld> world_;
     // Frozen and static objects entering together (fixed_entry.h).
     std::unique_ptr<physics_detail::FixedEntry> fixedEntry_;
+    // Scene poses while a flush enters objects (world_poses.h).
+    physics_detail::WorldPoses poses_;
     // The shape of a body that has no colliders (it then touches nothing).
     std::unique_ptr<btCollisionShape> emptyShape_;
     // The bodies' Bullet state, handed out in creation order: Bullet's walks over every

@@ -1,0 +1,42 @@
+#include "engine/physics/world_poses.h"
+
+#include "engine/scene/transform.h"
+
+namespace engine::physics_detail {
+
+bool WorldPoses::keep(const Transform* parent) {
+    if (!open_ || parent == nullptr) return false;
+    if (parent != parent_) {
+        matrix_ = parent->localToWorldMatrix();
+        rotation_ = parent->rotation();
+        scale_ = parent->lossyScale();
+        parent_ = parent;
+    }
+    return true;
+}
+
+Vec3 WorldPoses::position(const Transform& transform) {
+    if (!keep(transform.parent())) return transform.position();
+    return Vec3(matrix_ * Vec4(transform.localPosition(), 1));
+}
+
+Quat WorldPoses::rotation(const Transform& transform) {
+    if (!keep(transform.parent())) return transform.rotation();
+    return rotation_ * transform.localRotation();
+}
+
+Vec3 WorldPoses::lossyScale(const Transform& transform) {
+    if (!keep(transform.parent())) return transform.lossyScale();
+    return scale_ * transform.localScale();
+}
+
+Vec3 WorldPoses::transformPoint(const Transform& transform, Vec3 local) {
+    if (!keep(transform.parent())) return transform.transformPoint(local);
+    // Transform::localToWorldMatrix: the parent's matrix times the local one.
+    const Mat4 own = matrix_ * (glm::translate(Mat4(1), transform.localPosition()) *
+                                glm::mat4_cast(transform.localRotation()) *
+                                glm::scale(Mat4(1), transform.localScale()));
+    return Vec3(own * Vec4(local, 1));
+}
+
+}  // namespace engine::physics_detail
