@@ -4,6 +4,16 @@
 
 namespace engine::physics_detail {
 
+void WorldPoses::open() {
+    open_ = true;
+    parent_ = nullptr;
+}
+
+void WorldPoses::close() {
+    open_ = false;
+    parent_ = nullptr;
+}
+
 bool WorldPoses::keep(const Transform* parent) {
     if (!open_ || parent == nullptr) return false;
     if (parent != parent_) {

@@ -22,14 +22,8 @@ namespace engine::physics_detail {
 class WorldPoses {
   public:
     // Between open and close no scene transform moves.
-    void open() {
-        open_ = true;
-        parent_ = nullptr;
-    }
-    void close() {
-        open_ = false;
-        parent_ = nullptr;
-    }
+    void open();
+    void close();
 
     Vec3 position(const Transform& transform);
     Quat rotation(const Transform& transform);
