@@ -5,6 +5,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/ui.h"
+#include "game/construction/plate_first_hint.h"
 #include "game/flow/interface_builder.h"
 #include "kits/effects/animator.h"
 #include "kits/effects/animator_controller.h"
@@ -129,6 +130,16 @@ SandboxInterface buildSandboxInterface(engine::Engine& engine,
                   "SandboxWalk", 34);
     phoneLabel(*out.playerSpawnButton, "SandboxWalkPhone", 34);
     out.playerSpawnButton->gameObject().setActive(false);
+
+    // In that place until a plate is down: why the other categories do not open yet. It
+    // belongs to the buttons' column, so it goes with it while a category is open.
+    GameObject& plateFirst =
+        ui.text("PlateFirstHint", main, UiRect::at({0, 0}, {0, 626}, {320, 84}),
+                "SandboxPlateFirst", 28, TextAnchor::MiddleLeft, kLabel)
+            .gameObject();
+    auto& plateHint = main.addComponent<PlateFirstHint>();
+    plateHint.gate = out.categoryButtons[1];
+    plateHint.hint = plateFirst;
 
     // The category panels, one row of template buttons across the top.
     for (int c = 0; c < kCategories; ++c) {
