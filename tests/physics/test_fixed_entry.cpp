@@ -27,7 +27,7 @@ constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kDynamicMask = btBroadphaseProxy::AllFilter;
 
 // One object to add: a unit-ish box, frozen (kinematic) or dynamic.
-struct Spec {
+struct BodyPlan {
     btVector3 at;
     bool frozen;
 };
@@ -51,24 +51,24 @@ struct World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    void add(const Spec& spec, bool throughEntry) {
+    void add(const BodyPlan& plan, bool throughEntry) {
         btTransform pose;
         pose.setIdentity();
-        pose.setOrigin(spec.at);
+        pose.setOrigin(plan.at);
         motions.push_back(std::make_unique<btDefaultMotionState>(pose));
-        const btScalar mass = spec.frozen ? 0 : 1;
+        const btScalar mass = plan.frozen ? 0 : 1;
         btVector3 inertia(0, 0, 0);
-        if (!spec.frozen) shape.calculateLocalInertia(mass, inertia);
+        if (!plan.frozen) shape.calculateLocalInertia(mass, inertia);
         bodies.push_back(std::make_unique<btRigidBody>(
             btRigidBody::btRigidBodyConstructionInfo(mass, motions.back().get(), &shape, inertia)));
         btRigidBody& body = *bodies.back();
-        if (spec.frozen) {
+        if (plan.frozen) {
             body.setCollisionFlags(body.getCollisionFlags() |
                                    btCollisionObject::CF_KINEMATIC_OBJECT);
             body.setActivationState(DISABLE_DEACTIVATION);
         }
-        const int group = spec.frozen ? kFixedGroup : kDynamicGroup;
-        const int mask = spec.frozen ? kFixedMask : kDynamicMask;
+        const int group = plan.frozen ? kFixedGroup : kDynamicGroup;
+        const int mask = plan.frozen ? kFixedMask : kDynamicMask;
         auto put = [&] { world.addRigidBody(&body, group, mask); };
         if (throughEntry)
             entry.enter(body, group, mask, put);
@@ -107,8 +107,8 @@ struct World {
 
 struct EntryCase {
     std::string name;
-    std::vector<Spec> before;  // in the world (and stepped) before the run
-    std::vector<Spec> run;     // entering together
+    std::vector<BodyPlan> before;  // in the world (and stepped) before the run
+    std::vector<BodyPlan> run;     // entering together
 };
 
 void PrintTo(const EntryCase& c, std::ostream* os) {
@@ -116,8 +116,8 @@ void PrintTo(const EntryCase& c, std::ostream* os) {
 }
 
 // A wall of frozen boxes, touching each other, in the x-y plane at z.
-std::vector<Spec> wall(int width, int height, float z = 0) {
-    std::vector<Spec> out;
+std::vector<BodyPlan> wall(int width, int height, float z = 0) {
+    std::vector<BodyPlan> out;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             out.push_back(
@@ -126,14 +126,14 @@ std::vector<Spec> wall(int width, int height, float z = 0) {
 }
 
 // Dynamic boxes in a row above the wall's top, each overlapping the boxes below.
-std::vector<Spec> dropped(int count, float y, float spacing = 1.0f, float z = 0) {
-    std::vector<Spec> out;
+std::vector<BodyPlan> dropped(int count, float y, float spacing = 1.0f, float z = 0) {
+    std::vector<BodyPlan> out;
     for (int i = 0; i < count; ++i)
         out.push_back({btVector3(0.5f + static_cast<float>(i) * spacing, y, z), false});
     return out;
 }
 
-std::vector<Spec> joined(std::vector<Spec> a, const std::vector<Spec>& b) {
+std::vector<BodyPlan> joined(std::vector<BodyPlan> a, const std::vector<BodyPlan>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -144,11 +144,11 @@ TEST_P(FixedEntryTest, LeavesBulletAsItsOwnEntryDoes) {
     const EntryCase& c = GetParam();
     World bullet, ours;
     for (World* w : {&bullet, &ours}) {
-        for (const Spec& s : c.before) w->add(s, false);
+        for (const BodyPlan& s : c.before) w->add(s, false);
         for (int i = 0; i < 3; ++i) w->world.stepSimulation(1.0f / 60, 0);
     }
     ours.entry.begin(ours.world);
-    for (const Spec& s : c.run) {
+    for (const BodyPlan& s : c.run) {
         bullet.add(s, false);
         ours.add(s, true);
     }
