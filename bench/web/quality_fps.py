@@ -27,8 +27,8 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 
 import webdriver  # noqa: E402
-from browser_test import ReleaseServer  # noqa: E402
-from game_page import ADVERT_SHOWN, GamePage, StepFailed, first_frame_line  # noqa: E402
+from browser_test import ReleaseServer, open_browser  # noqa: E402
+from game_page import GamePage, StepFailed  # noqa: E402
 
 SIZES = [(1280, 720), (640, 360)]
 QUALITIES = ["Low", "High"]
@@ -61,13 +61,7 @@ class QualityPage(GamePage):
     def play_level(self, mark):
         """Menu -> LevelButton1 -> the loading panel (its advert closed) -> NextButton -> level 1,
         the tutorial closed."""
-        self.wait_line("AppodealAds: Interstitial loaded.", mark, 1200)
-        mark = self.mark()
-        self.press_object("LevelButton1")
-        self.wait_active("LoadPanel", True)
-        self.wait_line(ADVERT_SHOWN, mark)
-        self.press_object("NextButton", 1200, adverts_since=mark)
-        self.wait_line(first_frame_line("Level1"), mark, 1200)
+        self.enter_level_one(since=mark)
         self.press_object("TutorialButton")
         self.wait_active("TutorialPanel", False)
 
@@ -93,18 +87,8 @@ class QualityPage(GamePage):
 
 
 def run_size(args, server, size, profile):
-    browser = webdriver.Browser(
-        webdriver.find_chromium(),
-        webdriver.find_chromedriver(),
-        profile,
-        size[0],
-        size[1],
-        os.path.join(args.build_dir, "quality-fps-chromedriver.log"),
-        flags=["--disable-gpu"],
-    )
+    browser = open_browser(args, profile, size, "quality-fps-chromedriver.log", flags=["--disable-gpu"])
     try:
-        browser.open("about:blank")
-        browser.set_viewport(*size)
         page = QualityPage(args, browser, server)
         mark = page.start_game(server.url("index.html"), "%dx%d" % size)
         auto = page.auto_resolves_to(mark)

@@ -186,7 +186,8 @@ def build():
     return time.monotonic() - started
 
 
-def open_browser(args, profile, size, log_name):
+def open_browser(args, profile, size, log_name, flags=()):
+    """A browser of the page `size`, on a blank page; `flags` are Chromium's own, added."""
     browser = webdriver.Browser(
         webdriver.find_chromium(),
         webdriver.find_chromedriver(),
@@ -194,6 +195,7 @@ def open_browser(args, profile, size, log_name):
         size[0],
         size[1],
         os.path.join(args.build_dir, log_name),
+        flags=flags,
     )
     browser.open("about:blank")
     browser.set_viewport(*size)

@@ -7,7 +7,6 @@ from urllib.parse import quote
 
 import webdriver
 from game_page import (
-    ADVERT_SHOWN,
     MODULE_STARTED,
     GamePage,
     StepFailed,
@@ -59,19 +58,14 @@ class DesktopSteps(GamePage):
         return self.browser.run("return document.getElementById('fullscreen').hidden;")
 
     def start_level(self):
-        # The level's loading panel plays an interstitial; the SDK has one once it is loaded.
-        self.wait_line("AppodealAds: Interstitial loaded.", 0, 1200)
-        mark = self.mark()
-        self.press_object("LevelButton1")
-        self.wait_active("LoadPanel", True)
-        self.wait_active("MenuUI", False)
-        self.wait_line(ADVERT_SHOWN, mark)
-        # Nothing of the page over the advert.
-        self.wait("the Full screen button hidden over the advert", self.fullscreen_button_hidden)
-        self.press_object("NextButton", 1200, adverts_since=mark)
+        def over_the_advert(mark):
+            self.wait_active("MenuUI", False)
+            # Nothing of the page over the advert.
+            self.wait("the Full screen button hidden over the advert", self.fullscreen_button_hidden)
+
+        self.enter_level_one(while_advert=over_the_advert)
         if self.fullscreen_button_hidden():
             raise StepFailed("the Full screen button stays hidden after the advert closed")
-        self.wait_line(first_frame_line("Level1"), mark, 1200)
         self.press_object("TutorialButton")
         self.wait_active("TutorialPanel", False)
 

@@ -194,6 +194,22 @@ class GamePage:
         """Presses the game at (x, y) as this page's player does (a click; a tap on a phone)."""
         self.browser.click(x, y)
 
+    def enter_level_one(self, since=0, while_advert=None):
+        """Menu -> LevelButton1 -> the loading panel and its interstitial (closed as a player
+        closes it; `while_advert(mark)` runs while it shows) -> NextButton -> level 1's first
+        frame. Returns the log mark from before the press."""
+        # The level's loading panel plays an interstitial; the SDK has one once it is loaded.
+        self.wait_line("AppodealAds: Interstitial loaded.", since, 1200)
+        mark = self.mark()
+        self.press_object("LevelButton1")
+        self.wait_active("LoadPanel", True)
+        self.wait_line(ADVERT_SHOWN, mark)
+        if while_advert is not None:
+            while_advert(mark)
+        self.press_object("NextButton", 1200, adverts_since=mark)
+        self.wait_line(first_frame_line("Level1"), mark, 1200)
+        return mark
+
     def press_object(self, name, frames=300, adverts_since=None):
         x, y = self.object_centre(name, frames, adverts_since)
         self.press(x, y)

@@ -4,7 +4,7 @@ platform and shows its phone layout; the menu fits portrait and landscape pages 
 the phone's rotation; level 1 is played with the joystick, the look pad, the shop and two
 fingers on the thumb buttons, and its points are stored."""
 
-from game_page import ADVERT_SHOWN, GamePage, StepFailed, first_frame_line
+from game_page import GamePage, StepFailed
 
 MENU_OBJECTS = ["LevelButton1", "LevelButton3", "SandboxButton", "SoundButton", "SensitivitySlider", "MoreGamesButton"]
 LEVEL_CONTROLS = ["Joystick", "SelectButton", "GrabButton", "InventoryButton", "PauseButton"]
@@ -66,13 +66,7 @@ class PhoneSteps(GamePage):
     def start_level(self):
         # The first tap also asks for full screen, which the headless browser grants or refuses:
         # either way the page keeps its size.
-        self.wait_line("AppodealAds: Interstitial loaded.", 0, 1200)
-        mark = self.mark()
-        self.press_object("LevelButton1")
-        self.wait_active("LoadPanel", True)
-        self.wait_line(ADVERT_SHOWN, mark)
-        self.press_object("NextButton", 1200, adverts_since=mark)
-        self.wait_line(first_frame_line("Level1"), mark, 1200)
+        self.enter_level_one()
         self.wait_active("PhoneControls", True)
         if self.active("Crosshair"):
             raise StepFailed("the phone's level shows the desktop crosshair")
