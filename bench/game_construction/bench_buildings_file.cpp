@@ -18,29 +18,15 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/support/town_layout.h"
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
-#include "game/construction/building_data.h"
 #include "game/construction/buildings_file.h"
 #include "game/construction/sandbox_scene.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-BuildingDataList layout(int objects) {
-    static const char* const kNames[] = {"House1", "House2", "Tree1", "Road1", "Fence1"};
-    BuildingDataList town;
-    for (int i = 0; i < objects; ++i) {
-        const float angle = static_cast<float>(i % 4) * 0.5f * 3.14159265f;
-        town.buildings.push_back(
-            {kNames[i % 5],
-             {static_cast<float>(i % 40) * 2.5f - 50.0f, 0.0f, static_cast<float>(i / 40) * 2.5f},
-             glm::angleAxis(angle, engine::Vec3(0, 1, 0))});
-    }
-    town.planeData = BuildingData{"Plane1", {0, 0, 0}, {1, 0, 0, 0}};
-    return town;
-}
 
 struct Folder {
     fs::path path = fs::temp_directory_path() /
@@ -53,7 +39,7 @@ constexpr int kObjects = 1000;
 
 void BM_SaveLayout(benchmark::State& state) {
     Folder folder;
-    const BuildingDataList town = layout(kObjects);
+    const BuildingDataList town = benchsupport::townLayout(kObjects);
     const fs::path file = folder.path / "buildings.json";
     for (auto _ : state) {
         if (auto error = saveBuildingsFile(file, town)) state.SkipWithError(error->c_str());
@@ -65,7 +51,7 @@ BENCHMARK(BM_SaveLayout)->Unit(benchmark::kMillisecond);
 void BM_LoadLayout(benchmark::State& state) {
     Folder folder;
     const fs::path file = folder.path / "buildings.json";
-    saveBuildingsFile(file, layout(kObjects));
+    saveBuildingsFile(file, benchsupport::townLayout(kObjects));
     engine::Log log;
     log.setEcho(false);
     for (auto _ : state) {
@@ -77,13 +63,13 @@ void BM_LoadLayout(benchmark::State& state) {
 BENCHMARK(BM_LoadLayout)->Unit(benchmark::kMillisecond);
 
 void BM_FormatLayout(benchmark::State& state) {
-    const BuildingDataList town = layout(kObjects);
+    const BuildingDataList town = benchsupport::townLayout(kObjects);
     for (auto _ : state) benchmark::DoNotOptimize(formatBuildings(town));
 }
 BENCHMARK(BM_FormatLayout)->Unit(benchmark::kMillisecond);
 
 void BM_ParseLayout(benchmark::State& state) {
-    const std::string text = formatBuildings(layout(kObjects));
+    const std::string text = formatBuildings(benchsupport::townLayout(kObjects));
     for (auto _ : state) benchmark::DoNotOptimize(parseBuildings(text));
 }
 BENCHMARK(BM_ParseLayout)->Unit(benchmark::kMillisecond);
@@ -91,7 +77,8 @@ BENCHMARK(BM_ParseLayout)->Unit(benchmark::kMillisecond);
 void BM_SandboxFirstFrame(benchmark::State& state) {
     const auto objects = static_cast<int>(state.range(0));
     Folder folder;
-    if (objects > 0) saveBuildingsFile(folder.path / "buildings.json", layout(objects));
+    if (objects > 0)
+        saveBuildingsFile(folder.path / "buildings.json", benchsupport::townLayout(objects));
     // The sandbox keeps its layout in the working folder, as the game runs in its data
     // folder.
     const fs::path before = fs::current_path();
