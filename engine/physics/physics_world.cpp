@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 
+#include "engine/physics/box_collider.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_dispatcher.h"
@@ -13,6 +15,7 @@
 #include "engine/physics/dynamics_world.h"
 #include "engine/physics/fixed_entry.h"
 #include "engine/physics/physics_state.h"
+#include "engine/physics/prefetch.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/shape_overlap.h"
 #include "engine/scene/engine.h"
@@ -330,18 +333,72 @@ void PhysicsWorld::flush() {
     poses_.open();
     std::vector<Collider*> colliders;
     colliders.swap(pendingColliders_);
-    for (Collider* c : colliders) {
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        aheadOfResolve(colliders, i);
+        Collider* c = colliders[i];
         c->state_->pendingIndex = kNotQueued;
         resolve(*c);
     }
     std::vector<Rigidbody*> bodies;
     bodies.swap(dirtyBodies_);
-    for (Rigidbody* b : bodies) {
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        aheadOfRebuild(bodies, i);
+        Rigidbody* b = bodies[i];
         b->state_->dirtyIndex = kNotQueued;
         rebuild(*b);
     }
     poses_.close();
     fixedEntry_->end();
+}
+
+// Each entry's memory was last touched long ago and lies all over the heap, and each
+// read names the next address (the collider, then its state and object, the object's
+// components, the body's state). Without help every read waits for memory in turn;
+// here each later entry has one more link of its chain asked for, a link further down
+// the nearer it comes, so that its turn finds it in cache. Only hints: what is read
+// here changes nothing.
+void PhysicsWorld::aheadOfResolve(const std::vector<Collider*>& colliders, std::size_t i) {
+    const std::size_t n = colliders.size();
+    if (i + 20 < n) prefetchRange(colliders[i + 20], sizeof(BoxCollider));
+    if (i + 16 < n) {
+        const Collider& c = *colliders[i + 16];
+        prefetchRange(c.state_.get(), sizeof(ColliderState));
+        prefetchRange(&c.gameObject(), sizeof(GameObject));
+    }
+    if (i + 12 < n) prefetch(colliders[i + 12]->gameObject().components().data());
+    // The body looked for: its vtable and its state's address.
+    if (i + 8 < n) {
+        for (const auto& k : colliders[i + 8]->gameObject().components())
+            prefetchRange(k.get(), sizeof(Rigidbody));
+    }
+    if (i + 4 < n) {
+        for (const auto& k : colliders[i + 4]->gameObject().components()) {
+            if (&typeid(*k) != &typeid(Rigidbody)) continue;
+            if (const BodyState* b = static_cast<const Rigidbody&>(*k).state_.get()) {
+                prefetch(&b->record.colliders);
+                prefetch(&b->dirtyIndex);
+            }
+        }
+    }
+}
+
+void PhysicsWorld::aheadOfRebuild(const std::vector<Rigidbody*>& bodies, std::size_t i) {
+    const std::size_t n = bodies.size();
+    if (i + 16 < n) prefetchRange(bodies[i + 16], sizeof(Rigidbody));
+    if (i + 12 < n) {
+        const Rigidbody& b = *bodies[i + 12];
+        prefetchRange(b.state_.get(), sizeof(BodyState));
+        prefetchRange(&b.gameObject(), sizeof(GameObject));
+    }
+    if (i + 8 < n) prefetch(bodies[i + 8]->state_->record.colliders.data());
+    if (i + 5 < n) {
+        const auto& colliders = bodies[i + 5]->state_->record.colliders;
+        if (!colliders.empty()) prefetchRange(colliders.front(), sizeof(Collider));
+    }
+    if (i + 2 < n) {
+        const auto& colliders = bodies[i + 2]->state_->record.colliders;
+        if (!colliders.empty()) prefetch(&colliders.front()->state_->shape);
+    }
 }
 
 void PhysicsWorld::detach(Collider& collider) {

@@ -144,6 +144,9 @@ class PhysicsWorld : public EngineSystem {
     void queueCollider(Collider& collider);
     void unqueueCollider(Collider& collider);
 
+    // Ask for the memory of the entries that flush handles after entry `i`.
+    static void aheadOfResolve(const std::vector<Collider*>& colliders, std::size_t i);
+    static void aheadOfRebuild(const std::vector<Rigidbody*>& bodies, std::size_t i);
     void resolve(Collider& collider);
     void detach(Collider& collider);
     void rebuild(Rigidbody& body);
