@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/physics/physics_object.h"
 
 namespace engine {
@@ -63,6 +64,24 @@ struct Follower {
     btTransform offset = btTransform::getIdentity();  // its pose in the body's frame
 };
 
+// What resolving a body's first collider, on the body's own object, found out for the
+// body's rebuild in the same flush (nothing changes in between): the collider's part
+// in the body's shape and, for a body not simulated yet, the scene pose, read while
+// that memory was at hand instead of once more from all over the heap.
+struct BodyEntry {
+    // The collider this is about (nullptr: nothing found out).
+    const Collider* collider = nullptr;
+    // The collider's shape is the body's whole shape when it is the only one: same
+    // object, no offset.
+    bool plain = false;
+    btCollisionShape* shape = nullptr;
+    float friction = 0;
+    float bounciness = 0;
+    bool posed = false;
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+};
+
 struct BodyState {
     BodyState(PhysicsWorld& world, Rigidbody& body, Transform& transform, btCollisionShape& shape);
 
@@ -78,6 +97,7 @@ struct BodyState {
     std::size_t dirtyIndex = kNotQueued;
     // Freed in place, its new broad-phase pairs still to be found.
     std::size_t unpairedIndex = kNotQueued;
+    BodyEntry entry;
 };
 
 // Moves the triggers that follow a body to the body's new pose.

@@ -184,13 +184,14 @@ void PhysicsWorld::error(const std::string& message) const {
     engine_->log().error(message);
 }
 
-bool PhysicsWorld::finitePose(const Transform& transform, const std::string& name) {
-    return finitePose(poses_.position(transform), poses_.rotation(transform), name);
+bool PhysicsWorld::finitePose(const Component& component) {
+    const Transform& t = component.transform();
+    return finitePose(poses_.position(t), poses_.rotation(t), component);
 }
 
-bool PhysicsWorld::finitePose(Vec3 position, Quat rotation, const std::string& name) const {
+bool PhysicsWorld::finitePose(Vec3 position, Quat rotation, const Component& component) const {
     if (isFinite(position) && isFinite(rotation)) return true;
-    error("'" + name +
+    error("'" + component.objectName() +
           "' has a NaN or infinite position or rotation; it takes no part in "
           "physics until it is given a finite one.");
     return false;
@@ -385,19 +386,11 @@ void PhysicsWorld::aheadOfResolve(const std::vector<Collider*>& colliders, std::
 void PhysicsWorld::aheadOfRebuild(const std::vector<Rigidbody*>& bodies, std::size_t i) {
     const std::size_t n = bodies.size();
     if (i + 16 < n) prefetchRange(bodies[i + 16], sizeof(Rigidbody));
-    if (i + 12 < n) {
-        const Rigidbody& b = *bodies[i + 12];
-        prefetchRange(b.state_.get(), sizeof(BodyState));
-        prefetchRange(&b.gameObject(), sizeof(GameObject));
-    }
-    if (i + 8 < n) prefetch(bodies[i + 8]->state_->record.colliders.data());
-    if (i + 5 < n) {
-        const auto& colliders = bodies[i + 5]->state_->record.colliders;
-        if (!colliders.empty()) prefetchRange(colliders.front(), sizeof(Collider));
-    }
-    if (i + 2 < n) {
-        const auto& colliders = bodies[i + 2]->state_->record.colliders;
-        if (!colliders.empty()) prefetch(&colliders.front()->state_->shape);
+    if (i + 12 < n) prefetchRange(bodies[i + 12]->state_.get(), sizeof(BodyState));
+    // The shape, whose bounds Bullet reads as the body enters.
+    if (i + 6 < n) {
+        if (const btCollisionShape* shape = bodies[i + 6]->state_->entry.shape)
+            prefetchRange(shape, sizeof(btBoxShape));
     }
 }
 
@@ -447,6 +440,8 @@ void PhysicsWorld::resolve(Collider& collider) {
     s.owner = owner;
     BodyState& b = *owner->state_;
     if (!collider.isTrigger()) {
+        if (b.record.colliders.empty() && &owner->gameObject() == &collider.gameObject())
+            noteEntry(b, collider);
         b.record.colliders.push_back(&collider);
         markDirty(*owner);
         return;
@@ -462,7 +457,7 @@ void PhysicsWorld::resolve(Collider& collider) {
 
 void PhysicsWorld::addStandalone(Collider& collider) {
     ColliderState& s = *collider.state_;
-    if (!finitePose(collider.transform(), collider.objectName())) return;
+    if (!finitePose(collider)) return;
     ObjectKind kind = collider.movesItself() ? ObjectKind::Character
                       : collider.isTrigger() ? ObjectKind::Trigger
                                              : ObjectKind::Static;
@@ -513,24 +508,47 @@ void PhysicsWorld::removeStandalone(Collider& collider) {
     retiredObjects_.push_back(std::move(s.standalone));
 }
 
+void PhysicsWorld::noteEntry(BodyState& body, const Collider& collider) {
+    BodyEntry& e = body.entry;
+    e.collider = &collider;
+    e.plain = collider.center() == Vec3(0);
+    e.shape = collider.state_->shape.get();
+    e.friction = collider.friction();
+    e.bounciness = collider.bounciness();
+    e.posed = body.fresh;
+    if (e.posed) {
+        e.position = poses_.position(collider.transform());
+        e.rotation = poses_.rotation(collider.transform());
+    }
+}
+
 void PhysicsWorld::rebuild(Rigidbody& body) {
     BodyState& s = *body.state_;
+    const BodyEntry entry = std::exchange(s.entry, BodyEntry{});
     if (s.inWorld) removeBodyFromWorld(body);
     if (s.fresh) {
-        const Vec3 position = poses_.position(body.transform());
-        const Quat rotation = poses_.rotation(body.transform());
-        if (!finitePose(position, rotation, body.objectName())) return;
+        const Vec3 position = entry.posed ? entry.position : poses_.position(body.transform());
+        const Quat rotation = entry.posed ? entry.rotation : poses_.rotation(body.transform());
+        if (!finitePose(position, rotation, body)) return;
         btTransform pose = toBt(position, rotation);
         s.body.setWorldTransform(pose);
         s.body.setInterpolationWorldTransform(pose);
         s.motion.current = pose;
     }
     const auto& colliders = s.record.colliders;
+    // The first collider's part, as its resolving found it or read now.
+    BodyEntry first = entry;
+    if (!colliders.empty() && colliders[0] != first.collider) {
+        const Collider& c = *colliders[0];
+        first.plain = &c.gameObject() == &body.gameObject() && c.center() == Vec3(0);
+        first.shape = c.state_->shape.get();
+        first.friction = c.friction();
+        first.bounciness = c.bounciness();
+    }
     std::unique_ptr<btCompoundShape> compound;
     btCollisionShape* shape = emptyShape_.get();
-    if (colliders.size() == 1 && &colliders[0]->gameObject() == &body.gameObject() &&
-        colliders[0]->center() == Vec3(0)) {
-        shape = colliders[0]->state_->shape.get();
+    if (colliders.size() == 1 && first.plain) {
+        shape = first.shape;
     } else if (!colliders.empty()) {
         compound = std::make_unique<btCompoundShape>(true, static_cast<int>(colliders.size()));
         btTransform toBody = scenePose(poses_, body.transform()).inverse();
@@ -541,8 +559,8 @@ void PhysicsWorld::rebuild(Rigidbody& body) {
     s.body.setCollisionShape(shape);
     s.compound = std::move(compound);
     if (!colliders.empty()) {
-        s.body.setFriction(colliders[0]->friction());
-        s.body.setRestitution(colliders[0]->bounciness());
+        s.body.setFriction(first.friction);
+        s.body.setRestitution(first.bounciness);
     }
     body.configureBody();
     s.fresh = false;

@@ -65,6 +65,7 @@ namespace engine {
 
 class Engine;
 class Collider;
+class Component;
 class Transform;
 class Rigidbody;
 namespace physics_detail {
@@ -149,6 +150,9 @@ class PhysicsWorld : public EngineSystem {
     static void aheadOfRebuild(const std::vector<Rigidbody*>& bodies, std::size_t i);
     void resolve(Collider& collider);
     void detach(Collider& collider);
+    // Notes, for the rebuild of `body` in this flush, what resolving its first
+    // collider, on the body's own object, found (physics_state.h).
+    void noteEntry(physics_detail::BodyState& body, const Collider& collider);
     void rebuild(Rigidbody& body);
     void addStandalone(Collider& collider);
     void removeStandalone(Collider& collider);
@@ -167,9 +171,10 @@ class PhysicsWorld : public EngineSystem {
     void applyGravity(Rigidbody& body);
     void deliverContacts();
     void error(const std::string& message) const;
-    // False (and an error line naming the object) for a NaN or infinite pose.
-    bool finitePose(const Transform& transform, const std::string& name);
-    bool finitePose(Vec3 position, Quat rotation, const std::string& name) const;
+    // False (and an error line naming the component's object) for a NaN or infinite
+    // pose: the object's own, or the one given.
+    bool finitePose(const Component& component);
+    bool finitePose(Vec3 position, Quat rotation, const Component& component) const;
 
     Engine* engine_;
     Vec3 gravity_{0, -9.81f, 0};
