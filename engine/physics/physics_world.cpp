@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <typeinfo>
 #include <utility>
 
@@ -270,10 +271,19 @@ void PhysicsWorld::colliderDisabled(Collider& collider) {
 void PhysicsWorld::bodyEnabled(Rigidbody& body) {
     if (body.state_) return;
     BodyState& s = body.state_.emplaceIn(*bodyPool_, *this, body, body.transform(), *emptyShape_);
+    // The next body's state most likely comes from a block next to this one (the
+    // pool hands out blocks of one size side by side, in one direction or the other);
+    // both are asked for while the body's object is set up.
+    constexpr std::size_t kStride = (sizeof(BodyState) + ComponentPool::kGrain - 1) /
+                                    ComponentPool::kGrain * ComponentPool::kGrain;
+    const auto at = reinterpret_cast<std::uintptr_t>(&s);
+    prefetchRangeForWrite(reinterpret_cast<const void*>(at - kStride), kStride);
+    prefetchRangeForWrite(reinterpret_cast<const void*>(at + kStride), kStride);
     s.motion.setParentPoses(&world_->parentPoses());
+    // Bodies come to life one sibling after another: their parent's pose is kept.
     const Transform& t = body.transform();
-    const Vec3 position = t.position();
-    const Quat rotation = t.rotation();
+    const Vec3 position = poses_.position(t);
+    const Quat rotation = poses_.rotation(t);
     if (isFinite(position) && isFinite(rotation)) {
         btTransform pose = toBt(position, rotation);
         s.body.setWorldTransform(pose);

@@ -1,5 +1,7 @@
 #include "engine/physics/world_poses.h"
 
+#include <cstring>
+
 #include "engine/scene/transform.h"
 
 namespace engine::physics_detail {
@@ -14,14 +16,40 @@ void WorldPoses::close() {
     parent_ = nullptr;
 }
 
-bool WorldPoses::keep(const Transform* parent) {
-    if (!open_ || parent == nullptr) return false;
-    if (parent != parent_) {
-        matrix_ = parent->localToWorldMatrix();
-        rotation_ = parent->rotation();
-        scale_ = parent->lossyScale();
-        parent_ = parent;
+namespace {
+
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+bool WorldPoses::unchanged(const Transform* parent) const {
+    const Transform* t = parent;
+    for (const Link& link : chain_) {
+        if (t != link.transform) return false;
+        const Vec3 position = t->localPosition();
+        const Quat rotation = t->localRotation();
+        const Vec3 scale = t->localScale();
+        if (!sameBits(position, link.position) || !sameBits(rotation, link.rotation) ||
+            !sameBits(scale, link.scale))
+            return false;
+        t = t->parent();
     }
+    return t == nullptr;
+}
+
+bool WorldPoses::keep(const Transform* parent) {
+    if (parent == nullptr) return false;
+    if (parent == parent_ && (open_ || unchanged(parent))) return true;
+    matrix_ = parent->localToWorldMatrix();
+    rotation_ = parent->rotation();
+    scale_ = parent->lossyScale();
+    parent_ = parent;
+    chain_.clear();
+    for (const Transform* t = parent; t != nullptr; t = t->parent())
+        chain_.push_back({t, t->localPosition(), t->localRotation(), t->localScale()});
     return true;
 }
 
