@@ -71,15 +71,16 @@ struct Follower {
 struct BodyEntry {
     // The collider this is about (nullptr: nothing found out).
     const Collider* collider = nullptr;
-    // The collider's shape is the body's whole shape when it is the only one: same
-    // object, no offset.
-    bool plain = false;
     btCollisionShape* shape = nullptr;
     float friction = 0;
     float bounciness = 0;
-    bool posed = false;
     Vec3 position{0};
     Quat rotation{1, 0, 0, 0};
+    // The collider's shape is the body's whole shape when it is the only one: same
+    // object, no offset.
+    bool plain = false;
+    // position and rotation are the scene pose.
+    bool posed = false;
 };
 
 struct BodyState {
@@ -97,7 +98,6 @@ struct BodyState {
     std::size_t dirtyIndex = kNotQueued;
     // Freed in place, its new broad-phase pairs still to be found.
     std::size_t unpairedIndex = kNotQueued;
-    BodyEntry entry;
 };
 
 // Moves the triggers that follow a body to the body's new pose.

@@ -352,12 +352,14 @@ void PhysicsWorld::flush() {
     }
     std::vector<Rigidbody*> bodies;
     bodies.swap(dirtyBodies_);
+    entries_.resize(bodies.size());
     for (std::size_t i = 0; i < bodies.size(); ++i) {
-        aheadOfRebuild(bodies, i);
+        aheadOfRebuild(bodies, entries_, i);
         Rigidbody* b = bodies[i];
         b->state_->dirtyIndex = kNotQueued;
-        rebuild(*b);
+        rebuild(*b, entries_[i]);
     }
+    entries_.clear();
     poses_.close();
     fixedEntry_->end();
 }
@@ -393,13 +395,15 @@ void PhysicsWorld::aheadOfResolve(const std::vector<Collider*>& colliders, std::
     }
 }
 
-void PhysicsWorld::aheadOfRebuild(const std::vector<Rigidbody*>& bodies, std::size_t i) {
+void PhysicsWorld::aheadOfRebuild(const std::vector<Rigidbody*>& bodies,
+                                  const std::vector<BodyEntry>& entries, std::size_t i) {
     const std::size_t n = bodies.size();
     if (i + 16 < n) prefetchRange(bodies[i + 16], sizeof(Rigidbody));
     if (i + 12 < n) prefetchRange(bodies[i + 12]->state_.get(), sizeof(BodyState));
+    if (i + 8 < n) prefetch(bodies[i + 8]->state_->record.colliders.data());
     // The shape, whose bounds Bullet reads as the body enters.
-    if (i + 6 < n) {
-        if (const btCollisionShape* shape = bodies[i + 6]->state_->entry.shape)
+    if (i + 4 < n) {
+        if (const btCollisionShape* shape = entries[i + 4].shape)
             prefetchRange(shape, sizeof(btBoxShape));
     }
 }
@@ -450,10 +454,11 @@ void PhysicsWorld::resolve(Collider& collider) {
     s.owner = owner;
     BodyState& b = *owner->state_;
     if (!collider.isTrigger()) {
-        if (b.record.colliders.empty() && &owner->gameObject() == &collider.gameObject())
-            noteEntry(b, collider);
+        const bool first =
+            b.record.colliders.empty() && &owner->gameObject() == &collider.gameObject();
         b.record.colliders.push_back(&collider);
         markDirty(*owner);
+        if (first) noteEntry(b, collider);
         return;
     }
     addStandalone(collider);
@@ -519,7 +524,10 @@ void PhysicsWorld::removeStandalone(Collider& collider) {
 }
 
 void PhysicsWorld::noteEntry(BodyState& body, const Collider& collider) {
-    BodyEntry& e = body.entry;
+    // By the body's place in the queue of bodies to rebuild, which stays put until the
+    // rebuilds of this flush.
+    if (entries_.size() <= body.dirtyIndex) entries_.resize(body.dirtyIndex + 1);
+    BodyEntry& e = entries_[body.dirtyIndex];
     e.collider = &collider;
     e.plain = collider.center() == Vec3(0);
     e.shape = collider.state_->shape.get();
@@ -532,9 +540,8 @@ void PhysicsWorld::noteEntry(BodyState& body, const Collider& collider) {
     }
 }
 
-void PhysicsWorld::rebuild(Rigidbody& body) {
+void PhysicsWorld::rebuild(Rigidbody& body, const BodyEntry& entry) {
     BodyState& s = *body.state_;
-    const BodyEntry entry = std::exchange(s.entry, BodyEntry{});
     if (s.inWorld) removeBodyFromWorld(body);
     if (s.fresh) {
         const Vec3 position = entry.posed ? entry.position : poses_.position(body.transform());
