@@ -1,11 +1,6 @@
 #include "game/construction/building_data.h"
 
-#include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -41,16 +36,6 @@ ordered recordJson(const BuildingData& record) {
 
 using Record = nlohmann::ordered_json;
 
-// A record's number as a float; past the float range (where it would become infinite)
-// 0, with `finite` cleared.
-float recordNumber(double value, bool& finite) {
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
-        finite = false;
-        return 0;
-    }
-    return static_cast<float>(value);
-}
-
 // Reads the named number members of `object` into `out`; false when one is missing or
 // not a number.
 bool readNumbers(const Record& object, const char* const* names, int count, float* out,
@@ -59,27 +44,19 @@ bool readNumbers(const Record& object, const char* const* names, int count, floa
     for (int i = 0; i < count; ++i) {
         auto it = object.find(names[i]);
         if (it == object.end() || !it->is_number()) return false;
-        out[i] = recordNumber(it->get<double>(), finite);
+        const double value = it->get<double>();
+        // Beyond the float range the value would become infinite.
+        if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+            finite = false;
+            out[i] = 0;
+        } else {
+            out[i] = static_cast<float>(value);
+        }
     }
     return true;
 }
 
 enum class RecordRead { Ok, WrongType, NotFinite };
-
-constexpr const char* kPositionNames[] = {"x", "y", "z"};
-constexpr const char* kRotationNames[] = {"x", "y", "z", "w"};
-
-// Sets the place and turn of a record whose name and kept text are read.
-RecordRead placeRecord(const float (&p)[3], const float (&q)[4], bool finite,
-                       BuildingData& record) {
-    if (!finite) return RecordRead::NotFinite;
-    record.position = engine::Vec3(p[0], p[1], p[2]);
-    record.rotation = engine::Quat(q[3], q[0], q[1], q[2]);
-    const float length = glm::length(record.rotation);
-    // A rotation of zero length (or one whose length overflows) turns into NaN when used.
-    if (!(length > 1e-6f) || !std::isfinite(length)) return RecordRead::NotFinite;
-    return RecordRead::Ok;
-}
 
 RecordRead readRecord(const Record& json, BuildingData& record) {
     if (!json.is_object()) return RecordRead::WrongType;
@@ -90,16 +67,24 @@ RecordRead readRecord(const Record& json, BuildingData& record) {
         rotation == json.end()) {
         return RecordRead::WrongType;
     }
+    static const char* const kPosition[] = {"x", "y", "z"};
+    static const char* const kRotation[] = {"x", "y", "z", "w"};
     float p[3] = {};
     float q[4] = {};
     bool finite = true;
-    if (!readNumbers(*position, kPositionNames, 3, p, finite) ||
-        !readNumbers(*rotation, kRotationNames, 4, q, finite)) {
+    if (!readNumbers(*position, kPosition, 3, p, finite) ||
+        !readNumbers(*rotation, kRotation, 4, q, finite)) {
         return RecordRead::WrongType;
     }
     record.prefabName = name->get<std::string>();
     record.kept = json.dump();
-    return placeRecord(p, q, finite, record);
+    if (!finite) return RecordRead::NotFinite;
+    record.position = engine::Vec3(p[0], p[1], p[2]);
+    record.rotation = engine::Quat(q[3], q[0], q[1], q[2]);
+    const float length = glm::length(record.rotation);
+    // A rotation of zero length (or one whose length overflows) turns into NaN when used.
+    if (!(length > 1e-6f) || !std::isfinite(length)) return RecordRead::NotFinite;
+    return RecordRead::Ok;
 }
 
 std::string describe(const char* where, const BuildingData& record) {
@@ -125,210 +110,6 @@ std::string recordText(const BuildingData& record) {
     }
     return recordJson(record).dump(4);
 }
-
-// Reads a layout in the shape formatBuildings writes (`buildings` then `planeData`, the
-// members of each record in their written order, any white space) without building JSON
-// values: the common case. Whatever else a text holds (other members or another order,
-// an escape or a byte outside printable ASCII in a name, a number it cannot read exactly
-// as the JSON reader does, more records than a town may hold) leaves it to the full
-// reader: read() is then empty. What it does return is what the full reader returns for
-// the same text, kept texts included.
-class PlainLayout {
-  public:
-    explicit PlainLayout(std::string_view text)
-        : at_(text.data()), end_(text.data() + text.size()) {}
-
-    std::optional<BuildingsParse> read() {
-        // Numbers are read with strtod, which follows the locale's decimal point.
-        const char* point = std::localeconv()->decimal_point;
-        if (point == nullptr || std::string_view(point) != ".") return std::nullopt;
-        BuildingsParse result;
-        BuildingDataList list;
-        if (!punct('{') || !member("\"buildings\"") || !punct('[')) return std::nullopt;
-        if (!punct(']')) {
-            do {
-                if (list.buildings.size() + result.skipped.size() >= maxBuildingRecords)
-                    return std::nullopt;
-                BuildingData record;
-                RecordRead read = RecordRead::WrongType;
-                if (!recordAt(record, read)) return std::nullopt;
-                if (read == RecordRead::Ok) {
-                    list.buildings.push_back(std::move(record));
-                } else {
-                    result.skipped.push_back(
-                        describe("building", record) + " (record " +
-                        std::to_string(list.buildings.size() + result.skipped.size() + 1) + ")");
-                }
-            } while (punct(','));
-            if (!punct(']')) return std::nullopt;
-        }
-        if (punct(',')) {
-            if (!member("\"planeData\"")) return std::nullopt;
-            if (!word("null")) {
-                BuildingData record;
-                RecordRead read = RecordRead::WrongType;
-                if (!recordAt(record, read)) return std::nullopt;
-                if (read == RecordRead::Ok) {
-                    list.planeData = std::move(record);
-                } else {
-                    result.skipped.push_back(describe("plate", record));
-                }
-            }
-        }
-        if (!punct('}')) return std::nullopt;
-        space();
-        if (at_ != end_) return std::nullopt;
-        result.list = std::move(list);
-        return result;
-    }
-
-  private:
-    void space() {
-        while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
-    }
-    bool punct(char c) {
-        space();
-        if (at_ == end_ || *at_ != c) return false;
-        ++at_;
-        return true;
-    }
-    bool word(std::string_view text) {
-        space();
-        if (static_cast<std::size_t>(end_ - at_) < text.size() ||
-            std::string_view(at_, text.size()) != text) {
-            return false;
-        }
-        at_ += text.size();
-        return true;
-    }
-    bool member(std::string_view quotedName) { return word(quotedName) && punct(':'); }
-    // Appends `"name":` to the kept text.
-    bool member(std::string_view name, std::string& kept) {
-        space();
-        if (static_cast<std::size_t>(end_ - at_) < name.size() + 2 || at_[0] != '"' ||
-            std::string_view(at_ + 1, name.size()) != name || at_[name.size() + 1] != '"') {
-            return false;
-        }
-        kept.append(at_, name.size() + 2);
-        at_ += name.size() + 2;
-        kept += ':';
-        return punct(':');
-    }
-    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
-    bool digits() {
-        if (at_ == end_ || !isDigit(*at_)) return false;
-        while (at_ != end_ && isDigit(*at_)) ++at_;
-        return true;
-    }
-
-    // A string of printable ASCII without escapes, which the JSON text of the record
-    // holds as it is.
-    bool name(std::string& out, std::string& kept) {
-        if (!punct('"')) return false;
-        const char* start = at_;
-        while (at_ != end_ && *at_ != '"') {
-            if (*at_ < 0x20 || *at_ > 0x7e || *at_ == '\\') return false;
-            ++at_;
-        }
-        if (at_ == end_) return false;
-        out.assign(start, at_);
-        kept.append(start - 1, at_ + 1);
-        ++at_;
-        return true;
-    }
-
-    // A JSON number, its value as the JSON reader gives it, and its text in the record's
-    // JSON text: an integer (of at most 18 digits) as such, any other number written as
-    // that reader writes a double.
-    bool number(double& value, std::string& kept) {
-        space();
-        const char* start = at_;
-        if (at_ != end_ && *at_ == '-') ++at_;
-        const char* first = at_;
-        if (at_ != end_ && *at_ == '0') {
-            ++at_;
-        } else if (!digits()) {
-            return false;
-        }
-        const auto integerDigits = static_cast<std::size_t>(at_ - first);
-        bool integer = true;
-        if (at_ != end_ && *at_ == '.') {
-            integer = false;
-            ++at_;
-            if (!digits()) return false;
-        }
-        if (at_ != end_ && (*at_ == 'e' || *at_ == 'E')) {
-            integer = false;
-            ++at_;
-            if (at_ != end_ && (*at_ == '+' || *at_ == '-')) ++at_;
-            if (!digits()) return false;
-        }
-        char buffer[64];
-        if (integer) {
-            if (integerDigits > 18) return false;
-            std::int64_t whole = 0;
-            for (const char* digit = first; digit != at_; ++digit)
-                whole = whole * 10 + (*digit - '0');
-            if (*start == '-') whole = -whole;
-            value = static_cast<double>(whole);
-            kept.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, whole).ptr);
-            return true;
-        }
-        const auto length = static_cast<std::size_t>(at_ - start);
-        if (length >= sizeof buffer) return false;
-        std::memcpy(buffer, start, length);
-        buffer[length] = '\0';
-        char* stop = nullptr;
-        value = std::strtod(buffer, &stop);
-        if (stop != buffer + length || !std::isfinite(value)) return false;
-        // The routine nlohmann's dump() writes a double with.
-        kept.append(buffer, nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, value));
-        return true;
-    }
-
-    // {"x": n, "y": n, ...} with the given names in this order.
-    template <std::size_t N>
-    bool numbers(const char* const (&names)[N], float (&out)[N], bool& finite, std::string& kept) {
-        if (!punct('{')) return false;
-        kept += '{';
-        for (std::size_t i = 0; i < N; ++i) {
-            if (i > 0) {
-                if (!punct(',')) return false;
-                kept += ',';
-            }
-            double value = 0;
-            if (!member(names[i], kept) || !number(value, kept)) return false;
-            out[i] = recordNumber(value, finite);
-        }
-        kept += '}';
-        return punct('}');
-    }
-
-    bool recordAt(BuildingData& record, RecordRead& read) {
-        std::string kept;
-        kept.reserve(160);
-        float p[3] = {};
-        float q[4] = {};
-        bool finite = true;
-        if (!punct('{')) return false;
-        kept += '{';
-        if (!member("prefabName", kept) || !name(record.prefabName, kept) || !punct(','))
-            return false;
-        kept += ',';
-        if (!member("position", kept) || !numbers(kPositionNames, p, finite, kept) || !punct(','))
-            return false;
-        kept += ',';
-        if (!member("rotation", kept) || !numbers(kRotationNames, q, finite, kept) || !punct('}'))
-            return false;
-        kept += '}';
-        record.kept = std::move(kept);
-        read = placeRecord(p, q, finite, record);
-        return true;
-    }
-
-    const char* at_;
-    const char* end_;
-};
 
 // Reads a layout's text in one pass. The syntax and the nesting depth are checked as
 // engine::readJson checks them; of the values only the building records and the plate
@@ -501,7 +282,6 @@ std::string formatBuildings(const BuildingDataList& list) {
 }
 
 BuildingsParse parseBuildings(std::string_view text) {
-    if (std::optional<BuildingsParse> plain = PlainLayout(text).read()) return std::move(*plain);
     BuildingsParse result;
     LayoutEvents events;
     if (!Record::sax_parse(text.begin(), text.end(), &events)) {

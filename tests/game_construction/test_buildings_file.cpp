@@ -141,56 +141,6 @@ TEST(BuildingsText, RecordsWithNumbersThatAreNotFiniteFloatsAreSkippedOneByOne) 
     EXPECT_FALSE(parseBuildings(R"({"buildings": [], "big": 1e400})").list);
 }
 
-// The reader takes a shorter way through a text in the shape formatBuildings writes;
-// with a member in front the same text takes the full way. Both read the same records,
-// kept texts and refusals, whatever the numbers and names.
-TEST(BuildingsText, AWrittenShapeAndAnyOtherReadTheSame) {
-    const char* const records[] = {
-        R"({"prefabName": "House1", "position": {"x": 1.5, "y": 0, "z": -2.25},
-            "rotation": {"x": 0, "y": 0.70710677, "z": 0, "w": 0.70710677}})",
-        R"({"prefabName": "A", "position": {"x": -0, "y": 123456789012345678, "z": 1E2},
-            "rotation": {"x": 1e-400, "y": 2.4e-320, "z": 0.5e+3, "w": 1.50}})",
-        R"({"prefabName": "B", "position": {"x": 1234567890123456789, "y": -7, "z": 0.1},
-            "rotation": {"x": 0, "y": 0, "z": 0, "w": 1}})",
-        R"({"prefabName": "Past a float", "position": {"x": 3.4028236e38, "y": 0, "z": 0},
-            "rotation": {"x": 0, "y": 0, "z": 0, "w": 1}})",
-        R"({"prefabName": "No turn", "position": {"x": 0, "y": 0, "z": 0},
-            "rotation": {"x": 0, "y": 0, "z": 0, "w": 0}})",
-        R"({"prefabName": "Esc\"aped\\", "position": {"x": 0, "y": 0, "z": 0},
-            "rotation": {"x": 0, "y": 0, "z": 0, "w": 1}})",
-        "{\"prefabName\": \"Ma\xc3\xafs\", \"position\": {\"x\": 0, \"y\": 0, \"z\": 0},\r\n"
-        "\t\"rotation\": {\"x\": 0, \"y\": 0, \"z\": 0, \"w\": 1}}",
-    };
-    for (const char* record : records) {
-        for (const std::string& plate : {std::string("null"), std::string(record)}) {
-            const std::string body = std::string("\"buildings\": [") + record + ", " + record +
-                                     "], \"planeData\": " + plate + "}";
-            const BuildingsParse written = parseBuildings("{" + body);
-            const BuildingsParse other = parseBuildings("{\"note\": [1], " + body);
-            SCOPED_TRACE(body);
-            ASSERT_TRUE(written.list) << written.error;
-            ASSERT_TRUE(other.list) << other.error;
-            EXPECT_EQ(*written.list, *other.list);
-            EXPECT_EQ(written.skipped, other.skipped);
-            ASSERT_EQ(written.list->buildings.size(), other.list->buildings.size());
-            for (std::size_t i = 0; i < written.list->buildings.size(); ++i)
-                EXPECT_EQ(written.list->buildings[i].kept, other.list->buildings[i].kept);
-            if (written.list->planeData) {
-                EXPECT_EQ(written.list->planeData->kept, other.list->planeData->kept);
-            }
-        }
-    }
-
-    // The kept text is the record's compact JSON, numbers as the JSON reader writes them.
-    const BuildingsParse parsed =
-        parseBuildings(std::string("{\"buildings\": [") + records[1] + "]}");
-    ASSERT_TRUE(parsed.list) << parsed.error;
-    ASSERT_EQ(parsed.list->buildings.size(), 1u);
-    EXPECT_EQ(parsed.list->buildings[0].kept,
-              R"({"prefabName":"A","position":{"x":0,"y":123456789012345678,"z":100.0},)"
-              R"("rotation":{"x":0.0,"y":2.4e-320,"z":500.0,"w":1.5}})");
-}
-
 class BuildingsFileTest : public testing::Test {
   protected:
     TempFolder folder{"buildings-file"};
