@@ -386,8 +386,10 @@ void PhysicsWorld::aheadOfResolve(const std::vector<Collider*>& colliders, std::
     }
     if (i + 4 < n) {
         for (const auto& k : colliders[i + 4]->gameObject().components()) {
-            if (&typeid(*k) != &typeid(Rigidbody)) continue;
-            if (const BodyState* b = static_cast<const Rigidbody&>(*k).state_.get()) {
+            // A guess (the body's own type), never wrong about what it lets through.
+            const Component& component = *k;
+            if (&typeid(component) != &typeid(Rigidbody)) continue;
+            if (const BodyState* b = static_cast<const Rigidbody&>(component).state_.get()) {
                 prefetch(&b->record.colliders);
                 prefetch(&b->dirtyIndex);
             }
