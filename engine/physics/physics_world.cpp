@@ -352,14 +352,18 @@ void PhysicsWorld::flush() {
     }
     std::vector<Rigidbody*> bodies;
     bodies.swap(dirtyBodies_);
-    entries_.resize(bodies.size());
+    // What the colliders' pass found, for every body queued (nothing for most of them
+    // when none was noted).
+    static const BodyEntry nothing;
+    if (!entries_.empty()) entries_.resize(bodies.size());
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         aheadOfRebuild(bodies, entries_, i);
         Rigidbody* b = bodies[i];
         b->state_->dirtyIndex = kNotQueued;
-        rebuild(*b, entries_[i]);
+        rebuild(*b, entries_.empty() ? nothing : entries_[i]);
     }
-    entries_.clear();
+    // Its memory goes: a town's worth is only needed while the town enters.
+    std::vector<BodyEntry>().swap(entries_);
     poses_.close();
     fixedEntry_->end();
 }
@@ -404,7 +408,7 @@ void PhysicsWorld::aheadOfRebuild(const std::vector<Rigidbody*>& bodies,
     if (i + 12 < n) prefetchRange(bodies[i + 12]->state_.get(), sizeof(BodyState));
     if (i + 8 < n) prefetch(bodies[i + 8]->state_->record.colliders.data());
     // The shape, whose bounds Bullet reads as the body enters.
-    if (i + 4 < n) {
+    if (i + 4 < entries.size()) {
         if (const btCollisionShape* shape = entries[i + 4].shape)
             prefetchRange(shape, sizeof(btBoxShape));
     }
