@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/math.h"
 #include "engine/physics/physics_object.h"
 
 namespace engine {
@@ -64,25 +63,6 @@ struct Follower {
     btTransform offset = btTransform::getIdentity();  // its pose in the body's frame
 };
 
-// What resolving a body's first collider, on the body's own object, found out for the
-// body's rebuild in the same flush (nothing changes in between): the collider's part
-// in the body's shape and, for a body not simulated yet, the scene pose, read while
-// that memory was at hand instead of once more from all over the heap.
-struct BodyEntry {
-    // The collider this is about (nullptr: nothing found out).
-    const Collider* collider = nullptr;
-    btCollisionShape* shape = nullptr;
-    float friction = 0;
-    float bounciness = 0;
-    Vec3 position{0};
-    Quat rotation{1, 0, 0, 0};
-    // The collider's shape is the body's whole shape when it is the only one: same
-    // object, no offset.
-    bool plain = false;
-    // position and rotation are the scene pose.
-    bool posed = false;
-};
-
 struct BodyState {
     BodyState(PhysicsWorld& world, Rigidbody& body, Transform& transform, btCollisionShape& shape);
 
@@ -95,6 +75,11 @@ struct BodyState {
     bool inWorld = false;
     // Not simulated yet: its pose is still taken from the scene.
     bool fresh = true;
+    // Given its pose, surface and (when plain) shape by its first collider during this
+    // flush (PhysicsWorld::enterFirst); plain: that collider's shape is the body's whole
+    // shape when it stays the only one.
+    bool firstEntered = false;
+    bool firstPlain = false;
     std::size_t dirtyIndex = kNotQueued;
     // Freed in place, its new broad-phase pairs still to be found.
     std::size_t unpairedIndex = kNotQueued;

@@ -352,18 +352,12 @@ void PhysicsWorld::flush() {
     }
     std::vector<Rigidbody*> bodies;
     bodies.swap(dirtyBodies_);
-    // What the colliders' pass found, for every body queued (nothing for most of them
-    // when none was noted).
-    static const BodyEntry nothing;
-    if (!entries_.empty()) entries_.resize(bodies.size());
     for (std::size_t i = 0; i < bodies.size(); ++i) {
-        aheadOfRebuild(bodies, entries_, i);
+        aheadOfRebuild(bodies, i);
         Rigidbody* b = bodies[i];
         b->state_->dirtyIndex = kNotQueued;
-        rebuild(*b, entries_.empty() ? nothing : entries_[i]);
+        rebuild(*b);
     }
-    // Its memory goes: a town's worth is only needed while the town enters.
-    std::vector<BodyEntry>().swap(entries_);
     poses_.close();
     fixedEntry_->end();
 }
@@ -401,17 +395,14 @@ void PhysicsWorld::aheadOfResolve(const std::vector<Collider*>& colliders, std::
     }
 }
 
-void PhysicsWorld::aheadOfRebuild(const std::vector<Rigidbody*>& bodies,
-                                  const std::vector<BodyEntry>& entries, std::size_t i) {
+void PhysicsWorld::aheadOfRebuild(const std::vector<Rigidbody*>& bodies, std::size_t i) {
     const std::size_t n = bodies.size();
     if (i + 16 < n) prefetchRange(bodies[i + 16], sizeof(Rigidbody));
     if (i + 12 < n) prefetchRange(bodies[i + 12]->state_.get(), sizeof(BodyState));
-    if (i + 8 < n) prefetch(bodies[i + 8]->state_->record.colliders.data());
-    // The shape, whose bounds Bullet reads as the body enters.
-    if (i + 4 < entries.size()) {
-        if (const btCollisionShape* shape = entries[i + 4].shape)
-            prefetchRange(shape, sizeof(btBoxShape));
-    }
+    // The shape (given by the first collider's resolving), whose bounds Bullet reads as
+    // the body enters.
+    if (i + 4 < n)
+        prefetchRange(bodies[i + 4]->state_->body.getCollisionShape(), sizeof(btBoxShape));
 }
 
 void PhysicsWorld::detach(Collider& collider) {
@@ -461,10 +452,10 @@ void PhysicsWorld::resolve(Collider& collider) {
     BodyState& b = *owner->state_;
     if (!collider.isTrigger()) {
         const bool first =
-            b.record.colliders.empty() && &owner->gameObject() == &collider.gameObject();
+            b.fresh && b.record.colliders.empty() && &owner->gameObject() == &collider.gameObject();
         b.record.colliders.push_back(&collider);
         markDirty(*owner);
-        if (first) noteEntry(b, collider);
+        if (first) enterFirst(b, collider);
         return;
     }
     addStandalone(collider);
@@ -529,49 +520,51 @@ void PhysicsWorld::removeStandalone(Collider& collider) {
     retiredObjects_.push_back(std::move(s.standalone));
 }
 
-void PhysicsWorld::noteEntry(BodyState& body, const Collider& collider) {
-    // By the body's place in the queue of bodies to rebuild, which stays put until the
-    // rebuilds of this flush.
-    if (entries_.size() <= body.dirtyIndex) entries_.resize(body.dirtyIndex + 1);
-    BodyEntry& e = entries_[body.dirtyIndex];
-    e.collider = &collider;
-    e.plain = collider.center() == Vec3(0);
-    e.shape = collider.state_->shape.get();
-    e.friction = collider.friction();
-    e.bounciness = collider.bounciness();
-    e.posed = body.fresh;
-    if (e.posed) {
-        e.position = poses_.position(collider.transform());
-        e.rotation = poses_.rotation(collider.transform());
-    }
+void PhysicsWorld::enterFirst(BodyState& body, const Collider& collider) {
+    const Vec3 position = poses_.position(collider.transform());
+    const Quat rotation = poses_.rotation(collider.transform());
+    if (!isFinite(position) || !isFinite(rotation)) return;  // the rebuild reports it
+    body.body.setWorldTransform(toBt(position, rotation));
+    body.body.setFriction(collider.friction());
+    body.body.setRestitution(collider.bounciness());
+    body.firstPlain = collider.center() == Vec3(0);
+    if (body.firstPlain) body.body.setCollisionShape(collider.state_->shape.get());
+    body.firstEntered = true;
 }
 
-void PhysicsWorld::rebuild(Rigidbody& body, const BodyEntry& entry) {
+void PhysicsWorld::rebuild(Rigidbody& body) {
     BodyState& s = *body.state_;
+    const bool entered = std::exchange(s.firstEntered, false);
     if (s.inWorld) removeBodyFromWorld(body);
     if (s.fresh) {
-        const Vec3 position = entry.posed ? entry.position : poses_.position(body.transform());
-        const Quat rotation = entry.posed ? entry.rotation : poses_.rotation(body.transform());
-        if (!finitePose(position, rotation, body)) return;
-        btTransform pose = toBt(position, rotation);
-        s.body.setWorldTransform(pose);
+        btTransform pose = s.body.getWorldTransform();
+        if (!entered) {
+            const Vec3 position = poses_.position(body.transform());
+            const Quat rotation = poses_.rotation(body.transform());
+            if (!finitePose(position, rotation, body)) return;
+            pose = toBt(position, rotation);
+            s.body.setWorldTransform(pose);
+        }
         s.body.setInterpolationWorldTransform(pose);
         s.motion.current = pose;
     }
     const auto& colliders = s.record.colliders;
-    // The first collider's part, as its resolving found it or read now.
-    BodyEntry first = entry;
-    if (!colliders.empty() && colliders[0] != first.collider) {
+    // The first collider's shape, and whether it is the body's whole shape when it is
+    // the only one (same object, no offset).
+    bool plain = false;
+    btCollisionShape* first = nullptr;
+    if (entered) {
+        plain = s.firstPlain;
+        first = s.body.getCollisionShape();
+    } else if (!colliders.empty()) {
         const Collider& c = *colliders[0];
-        first.plain = &c.gameObject() == &body.gameObject() && c.center() == Vec3(0);
-        first.shape = c.state_->shape.get();
-        first.friction = c.friction();
-        first.bounciness = c.bounciness();
+        plain = &c.gameObject() == &body.gameObject() && c.center() == Vec3(0);
+        first = c.state_->shape.get();
     }
     std::unique_ptr<btCompoundShape> compound;
     btCollisionShape* shape = emptyShape_.get();
-    if (colliders.size() == 1 && first.plain) {
-        shape = first.shape;
+    if (colliders.size() == 1 && plain) {
+        shape = first;
     } else if (!colliders.empty()) {
         compound = std::make_unique<btCompoundShape>(true, static_cast<int>(colliders.size()));
         btTransform toBody = scenePose(poses_, body.transform()).inverse();
@@ -581,9 +574,9 @@ void PhysicsWorld::rebuild(Rigidbody& body, const BodyEntry& entry) {
     }
     s.body.setCollisionShape(shape);
     s.compound = std::move(compound);
-    if (!colliders.empty()) {
-        s.body.setFriction(first.friction);
-        s.body.setRestitution(first.bounciness);
+    if (!colliders.empty() && !entered) {
+        s.body.setFriction(colliders[0]->friction());
+        s.body.setRestitution(colliders[0]->bounciness());
     }
     body.configureBody();
     s.fresh = false;

@@ -73,7 +73,6 @@ class ContactDispatcher;
 class DynamicsWorld;
 class FixedEntry;
 struct BodyState;
-struct BodyEntry;
 }  // namespace physics_detail
 
 inline constexpr float kUnlimitedDistance = std::numeric_limits<float>::infinity();
@@ -148,16 +147,15 @@ class PhysicsWorld : public EngineSystem {
 
     // Ask for the memory of the entries that flush handles after entry `i`.
     static void aheadOfResolve(const std::vector<Collider*>& colliders, std::size_t i);
-    static void aheadOfRebuild(const std::vector<Rigidbody*>& bodies,
-                               const std::vector<physics_detail::BodyEntry>& entries,
-                               std::size_t i);
+    static void aheadOfRebuild(const std::vector<Rigidbody*>& bodies, std::size_t i);
     void resolve(Collider& collider);
     void detach(Collider& collider);
-    // Notes, for the rebuild of `body` in this flush, what resolving its first
-    // collider, on the body's own object, found (physics_state.h).
-    void noteEntry(physics_detail::BodyState& body, const Collider& collider);
-    // Rebuilds with what `entry` holds (nothing, or what noteEntry found).
-    void rebuild(Rigidbody& body, const physics_detail::BodyEntry& entry);
+    // The first collider of a body not simulated yet, on the body's own object, gives
+    // the body its scene pose, surface and (a plain shape) shape while that memory is at
+    // hand; the rebuild of the same flush (nothing changes in between) takes them as
+    // given instead of reading them once more from all over the heap.
+    void enterFirst(physics_detail::BodyState& body, const Collider& collider);
+    void rebuild(Rigidbody& body);
     void addStandalone(Collider& collider);
     void removeStandalone(Collider& collider);
     // Adds a body to the Bullet world with the filter its kind asks for.
@@ -200,9 +198,6 @@ class PhysicsWorld : public EngineSystem {
 
     std::vector<Collider*> pendingColliders_;
     std::vector<Rigidbody*> dirtyBodies_;
-    // What the colliders' pass of a flush found for the bodies it queued, by their
-    // place in dirtyBodies_ (physics_state.h).
-    std::vector<physics_detail::BodyEntry> entries_;
     std::vector<Rigidbody*> unpairedBodies_;
     // Retired objects still in Bullet's world, in the order they were retired, and
     // the ones among them whose component has already let them go.

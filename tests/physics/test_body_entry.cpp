@@ -1,6 +1,6 @@
 // A body's Bullet object is the same whether its colliders enter the world in the same
-// flush as the body (when what the colliders' pass reads is kept for the body's
-// rebuild) or in a later one (when the rebuild reads it all itself): the same shape
+// flush as the body (when its first collider gives it pose, surface and shape ahead of
+// the body's rebuild) or in a later one (when the rebuild reads it all itself): the same shape
 // (plain or compound, with the same children), surface values, mass and pose, bit for
 // bit, and the pose is the scene's. Cases: a collider on the body's own object, with
 // and without an offset; one on a child; one on each; both under a moved, turned and
