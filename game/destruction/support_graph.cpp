@@ -129,31 +129,23 @@ namespace {
 // orientations and each pair of parts only weighs its half sizes and centres. The
 // arithmetic is separationUpTo's own, term by term, so the answers are the same.
 struct AxisPlan {
-    // At most 15 axes, kept as columns of 16 (the last ones zero) so that the gaps
-    // along all of them are worked out side by side.
-    static constexpr int kColumns = 16;
+    static constexpr int kMaxAxes = 15;
     int count = 0;
-    float x[kColumns] = {}, y[kColumns] = {}, z[kColumns] = {};
-    float a0[kColumns] = {}, a1[kColumns] = {}, a2[kColumns] = {};  // |a.axes[i] . axis|
-    float b0[kColumns] = {}, b1[kColumns] = {}, b2[kColumns] = {};  // |b.axes[i] . axis|
-
-    Vec3 axis(int k) const { return {x[k], y[k], z[k]}; }
+    Vec3 axis[kMaxAxes];
+    float onA[kMaxAxes][3];  // |a.axes[i] . axis|
+    float onB[kMaxAxes][3];  // |b.axes[i] . axis|
 
     AxisPlan(const SupportBox& a, const SupportBox& b) {
         auto add = [&](Vec3 candidate) {
             // An axis tried before (either way round) gives the same gap again, which
             // can neither become the largest nor end the test: it is left out.
             for (int k = 0; k < count; ++k)
-                if (candidate == axis(k) || candidate == -axis(k)) return;
-            x[count] = candidate.x;
-            y[count] = candidate.y;
-            z[count] = candidate.z;
-            a0[count] = std::fabs(glm::dot(a.axes[0], candidate));
-            a1[count] = std::fabs(glm::dot(a.axes[1], candidate));
-            a2[count] = std::fabs(glm::dot(a.axes[2], candidate));
-            b0[count] = std::fabs(glm::dot(b.axes[0], candidate));
-            b1[count] = std::fabs(glm::dot(b.axes[1], candidate));
-            b2[count] = std::fabs(glm::dot(b.axes[2], candidate));
+                if (candidate == axis[k] || candidate == -axis[k]) return;
+            axis[count] = candidate;
+            for (int i = 0; i < 3; ++i) {
+                onA[count][i] = std::fabs(glm::dot(a.axes[i], candidate));
+                onB[count][i] = std::fabs(glm::dot(b.axes[i], candidate));
+            }
             ++count;
         };
         for (const Vec3& candidate : a.axes) add(candidate);
@@ -168,35 +160,28 @@ struct AxisPlan {
     }
 };
 
-// separationUpTo for boxes with the plan's orientations: every gap first (each with
-// the same operations in the same order as there), then the largest and the early
-// answer in the same axis order.
+// separationUpTo for boxes with the plan's orientations.
 float planSeparationUpTo(const AxisPlan& plan, const SupportBox& a, const SupportBox& b,
                          float limit, Vec3* normal) {
     const Vec3 d = b.centre - a.centre;
-    float gaps[AxisPlan::kColumns];
-    float alongs[AxisPlan::kColumns];
-    for (int k = 0; k < AxisPlan::kColumns; ++k) {
-        const float ra = (plan.a0[k] * a.half.x + plan.a1[k] * a.half.y) + plan.a2[k] * a.half.z;
-        const float rb = (plan.b0[k] * b.half.x + plan.b1[k] * b.half.y) + plan.b2[k] * b.half.z;
-        const float along = (d.x * plan.x[k] + d.y * plan.y[k]) + d.z * plan.z[k];
-        alongs[k] = along;
-        gaps[k] = std::fabs(along) - (ra + rb);
-    }
     float best = -std::numeric_limits<float>::infinity();
-    int bestAxis = -1;
+    Vec3 bestAxis(0, 1, 0);
     for (int k = 0; k < plan.count; ++k) {
-        if (gaps[k] > best) {
-            best = gaps[k];
-            bestAxis = k;
+        float ra = 0, rb = 0;
+        for (int i = 0; i < 3; ++i) {
+            ra += plan.onA[k][i] * a.half[i];
+            rb += plan.onB[k][i] * b.half[i];
         }
-        if (gaps[k] > limit) return best;
+        const Vec3& axis = plan.axis[k];
+        const float along = glm::dot(d, axis);
+        const float gap = std::fabs(along) - (ra + rb);
+        if (gap > best) {
+            best = gap;
+            bestAxis = along < 0 ? -axis : axis;
+        }
+        if (gap > limit) return best;
     }
-    if (normal != nullptr) {
-        *normal = bestAxis < 0           ? Vec3(0, 1, 0)
-                  : alongs[bestAxis] < 0 ? -plan.axis(bestAxis)
-                                         : plan.axis(bestAxis);
-    }
+    if (normal != nullptr) *normal = bestAxis;
     return best;
 }
 
