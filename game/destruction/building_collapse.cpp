@@ -10,26 +10,19 @@
 
 namespace {
 
-// The frozen parts at and below `object`, whose parent's pose is `parent` (none for
-// the building's own object).
-void collectParts(engine::GameObject& object, const ParentPose* parent,
-                  std::vector<engine::Ref<ObjectHit>>& parts, std::vector<SupportBox>& boxes,
-                  std::vector<float>& masses) {
+void collectParts(engine::GameObject& object, std::vector<engine::Ref<ObjectHit>>& parts,
+                  std::vector<SupportBox>& boxes, std::vector<float>& masses) {
     if (ObjectHit* hit = ObjectHit::of(object)) {
         engine::Rigidbody* body = hit->body();
         SupportBox box;
-        if (body != nullptr && body->isKinematic() &&
-            (parent != nullptr ? worldBoxOf(object, *parent, box) : worldBoxOf(object, box))) {
+        if (body != nullptr && body->isKinematic() && worldBoxOf(object, box)) {
             parts.emplace_back(hit);
             boxes.push_back(box);
             masses.push_back(body->mass());
         }
     }
-    const std::vector<engine::Transform*>& children = object.transform().children();
-    if (children.empty()) return;
-    const ParentPose pose(object.transform());
-    for (engine::Transform* child : children)
-        collectParts(child->gameObject(), &pose, parts, boxes, masses);
+    for (engine::Transform* child : object.transform().children())
+        collectParts(child->gameObject(), parts, boxes, masses);
 }
 
 }  // namespace
@@ -43,7 +36,7 @@ void BuildingCollapse::build() {
     std::vector<float> masses;
     parts_.clear();
     pending_.clear();
-    collectParts(gameObject(), nullptr, parts_, boxes, masses);
+    collectParts(gameObject(), parts_, boxes, masses);
 
     // The static boxes the building may stand on: any static box collider of the scene
     // that reaches the building's bounds.

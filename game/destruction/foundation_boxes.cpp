@@ -48,46 +48,21 @@ bool holdsBody(engine::ComponentTypes& types, const engine::GameObject& object) 
     return false;
 }
 
-// The object's first box collider, if any.
-const engine::BoxCollider* firstBoxCollider(const engine::GameObject& object) {
-    for (const auto& c : object.components()) {
-        const engine::Component& component = *c;
-        if (typeid(component) == typeid(engine::BoxCollider))
-            return static_cast<const engine::BoxCollider*>(&component);
-    }
-    return nullptr;
-}
-
-SupportBox boxOf(const engine::BoxCollider& collider, Vec3 position, engine::Quat rotation,
-                 Vec3 lossyScale) {
-    const Vec3 scale = glm::abs(lossyScale);
-    return SupportBox::of(position + rotation * (collider.center() * scale), rotation,
-                          collider.size() * scale);
-}
-
 }  // namespace
 
 bool worldBoxOf(const engine::GameObject& object, SupportBox& out) {
-    const engine::BoxCollider* collider = firstBoxCollider(object);
-    if (collider == nullptr) return false;
-    const engine::Transform& t = object.transform();
-    out = boxOf(*collider, t.position(), t.rotation(), t.lossyScale());
-    return true;
-}
-
-ParentPose::ParentPose(const engine::Transform& parent)
-    : matrix(parent.localToWorldMatrix()),
-      rotation(parent.rotation()),
-      scale(parent.lossyScale()) {}
-
-bool worldBoxOf(const engine::GameObject& object, const ParentPose& parent, SupportBox& out) {
-    const engine::BoxCollider* collider = firstBoxCollider(object);
-    if (collider == nullptr) return false;
-    // Transform::position, rotation and lossyScale, with the parent's part given.
-    const engine::Transform& t = object.transform();
-    out = boxOf(*collider, Vec3(parent.matrix * engine::Vec4(t.localPosition(), 1)),
-                parent.rotation * t.localRotation(), parent.scale * t.localScale());
-    return true;
+    for (const auto& c : object.components()) {
+        const engine::Component& component = *c;
+        if (typeid(component) != typeid(engine::BoxCollider)) continue;
+        const auto& collider = static_cast<const engine::BoxCollider&>(component);
+        const engine::Transform& t = object.transform();
+        const Vec3 scale = glm::abs(t.lossyScale());
+        const engine::Quat rotation = t.rotation();
+        out = SupportBox::of(t.position() + rotation * (collider.center() * scale), rotation,
+                             collider.size() * scale);
+        return true;
+    }
+    return false;
 }
 
 void FoundationBoxes::clear() {

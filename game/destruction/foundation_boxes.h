@@ -34,25 +34,10 @@ class BoxCollider;
 class Component;
 class Engine;
 class GameObject;
-class Transform;
 }  // namespace engine
 
 // The world box of the object's first box collider; false when it has none.
 bool worldBoxOf(const engine::GameObject& object, SupportBox& out);
-
-// What a transform passes on to its children's world pose (its matrix, rotation and
-// scale, as Transform computes them), found once for a walk over many children.
-struct ParentPose {
-    explicit ParentPose(const engine::Transform& parent);
-
-    engine::Mat4 matrix;
-    engine::Quat rotation;
-    engine::Vec3 scale;
-};
-
-// worldBoxOf for an object whose parent's pose is `parent`: the same box, without
-// walking up to the root again.
-bool worldBoxOf(const engine::GameObject& object, const ParentPose& parent, SupportBox& out);
 
 class FoundationBoxes final : public engine::EngineSystem {
   public:
