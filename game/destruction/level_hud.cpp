@@ -30,7 +30,10 @@ using engine::Vec2;
 
 using namespace ui_palette;
 
-constexpr Color kPanel = panel(0.97f);
+// Opaque: these panels open over one another (the pause over the tutorial or the
+// finish, the finish or the shop under the tutorial), and nothing of the panel below
+// may show through the one above.
+constexpr Color kPanel = panel(1);
 
 kits::effects::AnimatorController handRaise() {
     // The interface ignores an element's position, so the hand grows into view instead.

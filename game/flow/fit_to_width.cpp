@@ -14,6 +14,6 @@ void FitToWidth::fit() {
     const engine::Screen& screen = engine().screen();
     const float across =
         static_cast<float>(screen.width) / canvas->scaleFor(screen.width, screen.height);
-    const float share = std::clamp((across - 2 * margin) / rect->sizeDelta.x, 0.1f, 1.0f);
+    const float share = std::clamp((across - left - right) / rect->sizeDelta.x, 0.1f, 1.0f);
     gameObject().transform().setLocalScale(engine::Vec3(share, share, 1));
 }
