@@ -8,6 +8,9 @@
 //     frozen parts and the static boxes, finding the links and the anchors). Level 0
 //     is the 21,320-part grid of long halls (hallGrid, the stress level's generator). Goal for
 //     Level 3: under 5 ms. Counters: parts, links.
+// BM_BuildTownGraphs   making the support graphs of the sandbox town's houses again, as
+//     loading the town does (the first-frame benchmark's layout of 1,000 placed objects:
+//     400 houses on one plate). Counters: houses, parts, links (all houses together).
 // BM_CollapseAfterBlast/scene/kind/place   one blast of bomb kind `kind` (0 the free
 //     bomb, 4 the biggest) low in the middle of a hall (place 0) or at the foot of its
 //     east wall (place 1), then the collapse it sets off: the
@@ -24,16 +27,21 @@
 //       fallen          parts the collapse freed; visited  parts its search looked at
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "bench/support/run_benchmarks.h"
 #include "bench/support/scene_steps.h"
 #include "bench/support/sdk_engine.h"
+#include "bench/support/town_layout.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/engine.h"
+#include "game/construction/buildings_file.h"
+#include "game/construction/sandbox_scene.h"
 #include "game/destruction/building_collapse.h"
 #include "game/destruction/explosion_col.h"
 #include "game/destruction/level_bomb_cache.h"
@@ -83,6 +91,45 @@ void buildSupportGraph(benchmark::State& state, engine::Engine& engine) {
         engine.step();
         state.ResumeTiming();
     }
+    state.counters["parts"] = parts;
+    state.counters["links"] = static_cast<double>(links);
+}
+
+namespace fs = std::filesystem;
+
+// The town as the sandbox loads it: its layout file in the working folder.
+void buildTownGraphs(benchmark::State& state, engine::Engine& engine) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("bench-town-" + std::to_string(static_cast<long>(::getpid())));
+    fs::create_directories(folder);
+    saveBuildingsFile(folder / "buildings.json", benchsupport::townLayout(1000));
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    load(engine, "Town");
+    fs::current_path(before);
+    fs::remove_all(folder);
+
+    std::vector<engine::GameObject*> houses;
+    for (BuildingCollapse* collapse : engine.findObjectsOfType<BuildingCollapse>())
+        houses.push_back(&collapse->gameObject());
+    std::vector<BuildingCollapse*> made(houses.size());
+    int parts = 0;
+    std::size_t links = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < houses.size(); ++i)
+            made[i] = &houses[i]->addComponent<BuildingCollapse>();
+        state.PauseTiming();
+        parts = 0;
+        links = 0;
+        for (BuildingCollapse* collapse : made) {
+            parts += collapse->graph().size();
+            links += collapse->graph().linkCount();
+            engine.destroy(*collapse);
+        }
+        engine.step();
+        state.ResumeTiming();
+    }
+    state.counters["houses"] = static_cast<double>(houses.size());
     state.counters["parts"] = parts;
     state.counters["links"] = static_cast<double>(links);
 }
@@ -166,11 +213,15 @@ int main(int argc, char** argv) {
     const LevelData hall = loadLevelFile(engine, 3).level;
     const LevelData grid = hallGrid(hall, 20, 5, engine::Vec2(kHallPitchX, kHallPitchZ));
     engine.scenes().add("Grid", [&grid](engine::Engine& e) { buildGridScene(e, grid); });
+    engine.scenes().add("Town", buildSandboxScene);
 
     benchmark::RegisterBenchmark("BM_BuildSupportGraph",
                                  [&](benchmark::State& s) { buildSupportGraph(s, engine); })
         ->DenseRange(0, 3)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_BuildTownGraphs", [&](benchmark::State& s) {
+        buildTownGraphs(s, engine);
+    })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_CollapseAfterBlast",
                                  [&](benchmark::State& s) { collapseAfterBlast(s, engine, hall); })
         ->Args({3, 0, 0})

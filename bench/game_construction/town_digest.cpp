@@ -12,10 +12,10 @@
 
 #include <unistd.h>
 
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -39,7 +39,11 @@ struct Digest {
             value *= 1099511628211ull;
         }
     }
-    void add(float f) { add(std::bit_cast<std::uint32_t>(f)); }
+    void add(float f) {
+        std::uint32_t word;
+        std::memcpy(&word, &f, sizeof word);
+        add(word);
+    }
 };
 
 }  // namespace

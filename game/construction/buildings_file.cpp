@@ -1,6 +1,8 @@
 #include "game/construction/buildings_file.h"
 
+#include <algorithm>
 #include <chrono>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -30,13 +32,61 @@ BuildingsLoad setAside(const fs::path& path, const std::string& reason, engine::
     return result;
 }
 
+bool allDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether `name` is one the file named `file` is kept aside under:
+// "<file>.<YYYYmmdd-HHMMSS>[-n].corrupt".
+bool isKeptName(std::string_view name, std::string_view file) {
+    constexpr std::string_view kSuffix = ".corrupt";
+    if (name.size() < file.size() + 1 + kSuffix.size() || name.substr(0, file.size()) != file ||
+        name[file.size()] != '.' || name.substr(name.size() - kSuffix.size()) != kSuffix) {
+        return false;
+    }
+    const std::string_view stamp =
+        name.substr(file.size() + 1, name.size() - file.size() - 1 - kSuffix.size());
+    if (stamp.size() < 15 || !allDigits(stamp.substr(0, 8)) || stamp[8] != '-' ||
+        !allDigits(stamp.substr(9, 6))) {
+        return false;
+    }
+    return stamp.size() == 15 || (stamp[15] == '-' && allDigits(stamp.substr(16)));
+}
+
+// The earliest file kept aside beside `path` whose content is `text` (a hard link to
+// `path`, or a copy of the same bytes); empty when there is none.
+fs::path keptBefore(const fs::path& path, std::string_view text) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const std::string file = path.filename().string();
+    std::vector<fs::path> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (isKeptName(it->path().filename().string(), file)) names.push_back(it->path());
+    }
+    std::sort(names.begin(), names.end());
+    for (const fs::path& name : names) {
+        fs::path kept = path;
+        kept.replace_filename(name.filename());
+        std::error_code error;
+        if (!fs::is_regular_file(fs::symlink_status(kept, error))) continue;
+        if (fs::equivalent(kept, path, error)) return kept;
+        if (fs::file_size(kept, error) != text.size() || error) continue;
+        const engine::RegularFileRead read = engine::readRegularFile(kept, maxBuildingsFileBytes);
+        if (read.ok() && read.text == text) return kept;
+    }
+    return {};
+}
+
 // Keeps the file as it is under a .corrupt name before the next save leaves the refused
 // records out of it, with one error line per record; false when no copy could be made
-// (the file must then not be saved over).
-bool keepRefusedRecords(const fs::path& path, const std::vector<std::string>& refused,
-                        engine::Log& log) {
-    const engine::AsideResult kept =
-        engine::copyAside(path, ".corrupt", std::chrono::system_clock::now());
+// (the file must then not be saved over). A file already kept with this very content
+// (the same unchanged file loaded again before a save) is not kept a second time.
+bool keepRefusedRecords(const fs::path& path, std::string_view text,
+                        const std::vector<std::string>& refused, engine::Log& log) {
+    engine::AsideResult kept{keptBefore(path, text), {}};
+    if (kept.keptAs.empty())
+        kept = engine::copyAside(path, ".corrupt", std::chrono::system_clock::now());
     const std::string outcome =
         kept.keptAs.empty() ? "; the file cannot be copied aside (" + kept.error +
                                   ") and the town will not be saved over it."
@@ -65,12 +115,12 @@ BuildingsLoad loadBuildingsFile(const fs::path& path, engine::Log& log) {
     }
     if (!read.ok()) return setAside(path, "it " + read.problemText(), log);
     BuildingsParse parsed = parseBuildings(read.text);
-    read.text = std::string();
     if (!parsed.list) return setAside(path, parsed.error, log);
     BuildingsLoad result;
     result.status = BuildingsLoad::Status::Loaded;
     result.list = std::move(*parsed.list);
-    if (!parsed.skipped.empty()) result.keepFile = !keepRefusedRecords(path, parsed.skipped, log);
+    if (!parsed.skipped.empty())
+        result.keepFile = !keepRefusedRecords(path, read.text, parsed.skipped, log);
     return result;
 }
 

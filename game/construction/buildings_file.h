@@ -16,8 +16,10 @@
 // no length, is refused alone: one error line names the file and the record, and the
 // file as it was is kept as "<name>.<timestamp>.corrupt" (a hard link or a copy) before
 // anything is saved over it, so the next save, which leaves the record out, loses
-// nothing. Should no copy be possible, the rest loads but the caller must not save
-// over the file (`keepFile`).
+// nothing. Loaded again unchanged before a save (the game started once more), the file
+// is not kept a second time: an earlier kept file of the same content beside it (a hard
+// link to it, or the same bytes) is named instead. Should no copy be possible, the rest
+// loads but the caller must not save over the file (`keepFile`).
 //
 // A file this process may not read (permission denied) is someone's town all the
 // same: one error line says why, the file stays in place untouched, and the caller

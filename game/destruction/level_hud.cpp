@@ -30,7 +30,10 @@ using engine::Vec2;
 
 using namespace ui_palette;
 
-constexpr Color kPanel = panel(0.97f);
+// Opaque: these panels open over one another (the pause over the tutorial or the
+// finish, the finish or the shop under the tutorial), and nothing of the panel below
+// may show through the one above.
+constexpr Color kPanel = panel(1);
 
 kits::effects::AnimatorController handRaise() {
     // The interface ignores an element's position, so the hand grows into view instead.
@@ -443,15 +446,17 @@ LevelHud buildLevelHud(engine::Engine& engine, int shopSlots) {
     engine.createObject("EventSystem").addComponent<engine::EventSystem>();
     hud.canvas = canvas;
 
-    // Hierarchy order is drawing order: the phone layer lowest, panels on top.
+    // Hierarchy order is drawing order, and the topmost element takes a click: the
+    // phone layer lowest, panels on top, the pause panel above every other panel (it
+    // can open over the tutorial, whose button must not catch its clicks).
     buildPhoneLayer(ui, canvas, hud);
     buildPlayLayer(ui, canvas, hud);
     buildTopBar(ui, canvas, hud);
     buildInventory(ui, canvas, hud, shopSlots);
-    buildPause(ui, canvas, hud);
     buildFinish(ui, canvas, hud);
     buildTutorial(ui, canvas, hud);
     buildNextLevelLoading(ui, canvas, hud);
+    buildPause(ui, canvas, hud);
     // The "+50" over every part a blast frees (drawn over the rest of the interface).
     canvas.addComponent<ScorePops>().canvas = *canvas.getComponent<engine::Canvas>();
     // Every button clicks audibly.

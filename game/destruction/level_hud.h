@@ -24,6 +24,8 @@
 //                     "MenuButton"; "TutorialPanel" with "TutorialButton";
 //                     "LevelLoadPanel" (the way to the next level) with "NextButton"
 //
+// The panels are drawn in that order, but the pause panel above them all: it can open
+// over the tutorial, and its buttons, not the tutorial's, take the clicks.
 // Only the top bar, the tutorial and the in-play layer start shown. Every text comes
 // from the localization kit's phrases, so it follows the current language. Buttons
 // are built unbound; the level scene binds them to the components they drive.

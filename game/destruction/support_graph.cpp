@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -120,6 +121,125 @@ float separationUpTo(const SupportBox& a, const SupportBox& b, float limit, Vec3
 
 }  // namespace
 
+namespace {
+
+// The axes the separating-axis test tries for a pair of boxes depend only on the two
+// boxes' axes, and so do the factors that turn half sizes into projections onto them.
+// Building parts share a few orientations, so these are found once per pair of
+// orientations and each pair of parts only weighs its half sizes and centres. The
+// arithmetic is separationUpTo's own, term by term, so the answers are the same.
+struct AxisPlan {
+    static constexpr int kMaxAxes = 15;
+    int count = 0;
+    Vec3 axis[kMaxAxes];
+    float onA[kMaxAxes][3];  // |a.axes[i] . axis|
+    float onB[kMaxAxes][3];  // |b.axes[i] . axis|
+
+    AxisPlan(const SupportBox& a, const SupportBox& b) {
+        auto add = [&](Vec3 candidate) {
+            // An axis tried before (either way round) gives the same gap again, which
+            // can neither become the largest nor end the test: it is left out.
+            for (int k = 0; k < count; ++k)
+                if (candidate == axis[k] || candidate == -axis[k]) return;
+            axis[count] = candidate;
+            for (int i = 0; i < 3; ++i) {
+                onA[count][i] = std::fabs(glm::dot(a.axes[i], candidate));
+                onB[count][i] = std::fabs(glm::dot(b.axes[i], candidate));
+            }
+            ++count;
+        };
+        for (const Vec3& candidate : a.axes) add(candidate);
+        for (const Vec3& candidate : b.axes) add(candidate);
+        for (const Vec3& u : a.axes) {
+            for (const Vec3& v : b.axes) {
+                Vec3 candidate = glm::cross(u, v);
+                const float length = glm::length(candidate);
+                if (length > 1e-4f) add(candidate / length);
+            }
+        }
+    }
+};
+
+// separationUpTo for boxes with the plan's orientations.
+float planSeparationUpTo(const AxisPlan& plan, const SupportBox& a, const SupportBox& b,
+                         float limit, Vec3* normal) {
+    const Vec3 d = b.centre - a.centre;
+    float best = -std::numeric_limits<float>::infinity();
+    Vec3 bestAxis(0, 1, 0);
+    for (int k = 0; k < plan.count; ++k) {
+        float ra = 0, rb = 0;
+        for (int i = 0; i < 3; ++i) {
+            ra += plan.onA[k][i] * a.half[i];
+            rb += plan.onB[k][i] * b.half[i];
+        }
+        const Vec3& axis = plan.axis[k];
+        const float along = glm::dot(d, axis);
+        const float gap = std::fabs(along) - (ra + rb);
+        if (gap > best) {
+            best = gap;
+            bestAxis = along < 0 ? -axis : axis;
+        }
+        if (gap > limit) return best;
+    }
+    if (normal != nullptr) *normal = bestAxis;
+    return best;
+}
+
+bool sameAxes(const SupportBox& a, const SupportBox& b) {
+    return std::memcmp(a.axes, b.axes, sizeof a.axes) == 0;
+}
+
+// The orientations of a graph's parts (bit for bit) and the plans of the pairs met.
+class Orientations {
+  public:
+    // Beyond this many orientations the remaining parts are tested without a plan.
+    static constexpr int kMaxKinds = 32;
+
+    explicit Orientations(const std::vector<SupportBox>& parts)
+        : parts_(parts), kindOf_(parts.size(), -1) {
+        int last = -1;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (last >= 0 && sameAxes(parts[i], parts[firstOf_[static_cast<std::size_t>(last)]])) {
+                kindOf_[i] = last;
+                continue;
+            }
+            int kind = -1;
+            for (std::size_t k = 0; k < firstOf_.size() && kind < 0; ++k)
+                if (sameAxes(parts[i], parts[firstOf_[k]])) kind = static_cast<int>(k);
+            if (kind < 0 && firstOf_.size() < kMaxKinds) {
+                kind = static_cast<int>(firstOf_.size());
+                firstOf_.push_back(i);
+            }
+            kindOf_[i] = kind;
+            if (kind >= 0) last = kind;
+        }
+        planOf_.assign(firstOf_.size() * firstOf_.size(), -1);
+    }
+
+    float separationUpTo(std::size_t a, std::size_t b, float limit, Vec3* normal) {
+        const int ka = kindOf_[a], kb = kindOf_[b];
+        if (ka < 0 || kb < 0) return ::separationUpTo(parts_[a], parts_[b], limit, normal);
+        int& index =
+            planOf_[static_cast<std::size_t>(ka) * firstOf_.size() + static_cast<std::size_t>(kb)];
+        if (index < 0) {
+            index = static_cast<int>(plans_.size());
+            plans_.emplace_back(parts_[firstOf_[static_cast<std::size_t>(ka)]],
+                                parts_[firstOf_[static_cast<std::size_t>(kb)]]);
+        }
+        return planSeparationUpTo(plans_[static_cast<std::size_t>(index)], parts_[a], parts_[b],
+                                  limit, normal);
+    }
+
+  private:
+    const std::vector<SupportBox>& parts_;
+    std::vector<int> kindOf_;
+    std::vector<std::size_t> firstOf_;  // the first part of each orientation
+    std::vector<int> planOf_;           // kinds x kinds, -1 until met
+    std::vector<AxisPlan> plans_;
+};
+
+}  // namespace
+
 float boxSeparation(const SupportBox& a, const SupportBox& b, Vec3* normal) {
     return separationUpTo(a, b, std::numeric_limits<float>::infinity(), normal);
 }
@@ -148,6 +268,7 @@ SupportGraph::SupportGraph(const std::vector<SupportBox>& parts, const std::vect
     }
 
     // One pair whose bounds overlap: a link when their boxes touch.
+    Orientations orientations(parts);
     std::vector<Edge> edges;
     auto link = [&](int a, int b) {
         const Bounds& ba = bounds[static_cast<std::size_t>(a)];
@@ -155,7 +276,9 @@ SupportGraph::SupportGraph(const std::vector<SupportBox>& parts, const std::vect
         Vec3 normal;
         const SupportBox& pa = parts[static_cast<std::size_t>(a)];
         const SupportBox& pb = parts[static_cast<std::size_t>(b)];
-        if (separationUpTo(pa, pb, kTouchTolerance, &normal) > kTouchTolerance) return;
+        if (orientations.separationUpTo(static_cast<std::size_t>(a), static_cast<std::size_t>(b),
+                                        kTouchTolerance, &normal) > kTouchTolerance)
+            return;
         // Stacked: they meet across a mostly level face, or one's bounds lie
         // wholly above the other's (a beam end resting on a wall's top edge).
         const float stackGap = std::max(bb.min.y - ba.max.y, ba.min.y - bb.max.y);

@@ -28,8 +28,8 @@ inline constexpr engine::Color kRed{0.78f, 0.26f, 0.22f, 1};
 inline constexpr engine::Color kGrey{0.3f, 0.32f, 0.37f, 1};
 // Text on a panel.
 inline constexpr engine::Color kLabel{0.85f, 0.88f, 0.95f, 1};
-// A panel's background at the given opacity: the shop and the settings nearly hide
-// the scene (and hints) behind them, the sandbox's panels show a little more of it.
+// A panel's background at the given opacity: the level's panels and the settings hide
+// what lies behind them, the sandbox's panels show a little of the scene.
 constexpr engine::Color panel(float opacity) {
     return {0.07f, 0.08f, 0.11f, opacity};
 }

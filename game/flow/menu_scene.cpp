@@ -17,6 +17,7 @@
 #include "game/flow/content_catalogue.h"
 #include "game/flow/fake_level_loader.h"
 #include "game/flow/fake_load_level.h"
+#include "game/flow/fit_to_width.h"
 #include "game/flow/interface_builder.h"
 #include "game/flow/level_lock_view.h"
 #include "game/flow/level_unlock.h"
@@ -44,6 +45,11 @@ constexpr Color kLevelBlue{0.16f, 0.42f, 0.86f, 1};
 constexpr Color kSandboxGreen{0.18f, 0.62f, 0.34f, 1};
 constexpr Color kAccentOrange{1.0f, 0.58f, 0.16f, 1};
 constexpr Color kPanelShade{0.04f, 0.06f, 0.11f, 0.78f};
+// The title's left edge, and the points box's place at the top right (reference pixels
+// from the right edge, and its width).
+constexpr float kTitleLeft = 84;
+constexpr float kPointsRight = 48;
+constexpr float kPointsWidth = 380;
 
 // A localized label filling `rect` inside `parent`.
 engine::Text& addLabel(engine::Engine& engine, GameObject& parent, const std::string& name,
@@ -230,9 +236,15 @@ void buildMenuScene(engine::Engine& engine) {
     columnRect.setOffsets(Vec2(0, 0), Vec2(780, 0));
     column.addComponent<engine::Image>(kPanelShade);
 
-    addLabel(engine, column, "Title", "MenuTitle", 104, TextAnchor::MiddleLeft,
-             UiRect::at({0, 0}, {84, 70}, {680, 140}), kAccentOrange)
-        .wordWrap = false;
+    engine::Text& title =
+        addLabel(engine, column, "Title", "MenuTitle", 104, TextAnchor::MiddleLeft,
+                 UiRect::at({0, 0}, {kTitleLeft, 70}, {680, 140}), kAccentOrange);
+    title.wordWrap = false;
+    // Where the screen is too narrow for the title beside the points box (a portrait
+    // phone), it shrinks to end short of the box; on a landscape screen it keeps its size.
+    auto& titleFit = title.gameObject().addComponent<FitToWidth>();
+    titleFit.left = kTitleLeft;
+    titleFit.right = kPointsRight + kPointsWidth + 32;
     addLabel(engine, column, "Subtitle", "MenuSubtitle", 36, TextAnchor::MiddleLeft,
              UiRect::at({0, 0}, {96, 205}, {660, 56}), Color{0.9f, 0.92f, 0.97f, 1}, "");
     addLabel(engine, column, "LevelsHeader", "MenuChooseLevel", 30, TextAnchor::MiddleLeft,
@@ -378,7 +390,7 @@ void buildMenuScene(engine::Engine& engine) {
     points.text.text = std::to_string(engine.prefs().getInt("score", 0));
     if (auto* box =
             points.text.gameObject().transform().parent()->gameObject().getComponent<UiRect>()) {
-        const UiRect place = UiRect::at({1, 0}, {-48, 48}, {380, 104});
+        const UiRect place = UiRect::at({1, 0}, {-kPointsRight, 48}, {kPointsWidth, 104});
         box->anchorMin = place.anchorMin;
         box->anchorMax = place.anchorMax;
         box->pivot = place.pivot;

@@ -7,6 +7,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/ref_remapper.h"
 #include "engine/ui/ui.h"
+#include "game/flow/fit_to_width.h"
 #include "game/flow/graphics_quality.h"
 #include "game/flow/interface_builder.h"
 #include "game/flow/player_settings.h"
@@ -105,6 +106,8 @@ void buildBindings(engine::Engine& engine, InterfaceBuilder& ui, GameObject& can
     GameObject& dim = ui.panel("BindingsPanel", canvas, UiRect::fill(), Color{0, 0, 0, 0.5f});
     GameObject& box =
         ui.panel("BindingsBox", dim, UiRect::at({0.5f, 0.5f}, {0, 0}, {1500, 1040}), kPanel);
+    // Narrow windows (a portrait one) get it smaller, within their width.
+    box.addComponent<FitToWidth>();
     ui.text("Title", box, UiRect::at({0.5f, 0}, {0, 24}, {1300, 90}), "BindingsTitle", 56,
             TextAnchor::MiddleCenter);
     for (std::size_t i = 0; i < kActionCount; ++i) {
@@ -155,6 +158,8 @@ SettingsPanel& buildSettingsPanel(engine::Engine& engine, GameObject& canvas,
     const float boxHeight = 120 + 80.0f * static_cast<float>(rowCount) + 206;
     GameObject& box =
         ui.panel("SettingsBox", dim, UiRect::at({0.5f, 0.5f}, {0, 50}, {1220, boxHeight}), kPanel);
+    // Wider than a portrait phone's 1080 across: there it shrinks to keep a margin.
+    box.addComponent<FitToWidth>();
     panel.settingsBox = box;
     ui.text("Title", box, UiRect::at({0.5f, 0}, {0, 20}, {1100, 90}), "SettingsTitle", 60,
             TextAnchor::MiddleCenter);

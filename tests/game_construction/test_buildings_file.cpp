@@ -371,6 +371,59 @@ TEST_F(BuildingsFileTest, RefusedRecordsAreNamedOnceEachAndTheFileIsKeptBeforeTh
     EXPECT_EQ(filesIn(folder.path()).size(), 2u);
 }
 
+std::vector<fs::path> keptFilesIn(const fs::path& folder) {
+    std::vector<fs::path> kept;
+    for (const fs::path& file : filesIn(folder)) {
+        if (file.extension() == ".corrupt") kept.push_back(file);
+    }
+    return kept;
+}
+
+TEST_F(BuildingsFileTest, RefusedRecordsOfAnUnchangedFileAreKeptOnceHoweverOftenItIsLoaded) {
+    const std::string original = readText(refusedRecordsFixture());
+    writeText(file, original);
+    loadBuildingsFile(file, logs.log);
+    const std::vector<fs::path> first = keptFilesIn(folder.path());
+    ASSERT_EQ(first.size(), 1u);
+
+    // Started again over the same file (no save in between): the first copy is named.
+    logs.lines.clear();
+    const BuildingsLoad again = loadBuildingsFile(file, logs.log);
+    EXPECT_FALSE(again.keepFile);
+    EXPECT_EQ(again.list.buildings.size(), 2u);
+    EXPECT_EQ(keptFilesIn(folder.path()), first);
+    ASSERT_EQ(logs.count(engine::LogSeverity::Error), 2);
+    EXPECT_NE(logs.lines[0].text.find(first[0].string()), std::string::npos) << logs.lines[0].text;
+
+    // A kept file that is a byte copy rather than a link counts as well.
+    fs::remove(first[0]);
+    writeText(first[0], original);
+    loadBuildingsFile(file, logs.log);
+    EXPECT_EQ(keptFilesIn(folder.path()), first);
+
+    // A changed file (saved over by hand, refused records and all) is kept anew, and
+    // the first copy stays as it was.
+    const std::string changed = original + "\n";
+    writeText(file.string() + ".new", changed);
+    fs::rename(file.string() + ".new", file);
+    logs.lines.clear();
+    loadBuildingsFile(file, logs.log);
+    const std::vector<fs::path> both = keptFilesIn(folder.path());
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(readText(first[0]), original);
+    const fs::path second = both[0] == first[0] ? both[1] : both[0];
+    EXPECT_EQ(readText(second), changed);
+    ASSERT_FALSE(logs.lines.empty());
+    EXPECT_NE(logs.lines[0].text.find(second.string()), std::string::npos) << logs.lines[0].text;
+
+    // Files of other names, or of the same content under another name, are not copies.
+    fs::remove(second);
+    writeText(folder / "buildings.json.notes.corrupt", changed);
+    writeText(folder / "other.json.20270101-000000.corrupt", changed);
+    loadBuildingsFile(file, logs.log);
+    EXPECT_EQ(keptFilesIn(folder.path()).size(), 4u);
+}
+
 TEST_F(BuildingsFileTest, RefusedRecordsInAFileThatCannotBeKeptAsideForbidSavingOverIt) {
     // The kept name adds a time stamp and ".corrupt": past the file system's name limit.
     const fs::path longName = folder / (std::string(240, 'b') + ".json");

@@ -4,7 +4,10 @@
 // rule), the points and hits of collapsed parts, a building without collapse. Also the
 // support graph's contact test for rotated parts and the bounded work of one blast.
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -379,3 +382,127 @@ TEST(SupportGraphSize, AHouseGetsTheSameLinksAloneAsAmongManyParts) {
         }
     }
 }
+
+// ---- the links and anchors against a pair-by-pair reference
+
+namespace {
+
+// The graph's rules taken one pair at a time with boxSeparation: a link where the
+// padded bounds overlap and the boxes come within the tolerance, its kind from the
+// touching face (or from one's bounds lying wholly above the other's) and the centres.
+struct ReferenceGraph {
+    std::vector<std::vector<std::pair<int, SupportGraph::LinkKind>>> links;
+    std::vector<bool> anchors;
+
+    ReferenceGraph(const std::vector<SupportBox>& parts,
+                   const std::vector<SupportBox>& foundations) {
+        using Kind = SupportGraph::LinkKind;
+        const float tolerance = SupportGraph::kTouchTolerance;
+        const Vec3 pad(tolerance * 0.5f);
+        auto overlap = [&](const SupportBox& a, const SupportBox& b) {
+            return glm::all(glm::lessThanEqual(a.minCorner() - pad, b.maxCorner() + pad)) &&
+                   glm::all(glm::lessThanEqual(b.minCorner() - pad, a.maxCorner() + pad));
+        };
+        links.resize(parts.size());
+        anchors.assign(parts.size(), false);
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            for (const SupportBox& f : foundations)
+                if (overlap(parts[i], f) && boxSeparation(parts[i], f) <= tolerance)
+                    anchors[i] = true;
+        for (std::size_t a = 0; a < parts.size(); ++a) {
+            for (std::size_t b = 0; b < parts.size(); ++b) {
+                if (a == b) continue;
+                const SupportBox& pa = parts[std::min(a, b)];
+                const SupportBox& pb = parts[std::max(a, b)];
+                Vec3 normal;
+                if (!overlap(pa, pb) || boxSeparation(pa, pb, &normal) > tolerance) continue;
+                const float stackGap =
+                    std::max((pb.minCorner() - pad).y - (pa.maxCorner() + pad).y,
+                             (pa.minCorner() - pad).y - (pb.maxCorner() + pad).y);
+                const bool stacked =
+                    std::fabs(normal.y) > SupportGraph::kVerticalShare || stackGap >= -tolerance;
+                Kind kind = Kind::Side;
+                const SupportBox& self = parts[a];
+                const SupportBox& other = parts[b];
+                if (stacked && self.centre.y != other.centre.y)
+                    kind = other.centre.y < self.centre.y ? Kind::CarriedBy : Kind::Carries;
+                links[a].emplace_back(static_cast<int>(b), kind);
+            }
+        }
+    }
+};
+
+// Jittered bricks on a grid, close enough that most neighbours touch, turned by one of
+// `turns` orientations each (every one its own when `turns` is 0).
+std::vector<SupportBox> jumble(int count, int turns, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::vector<engine::Quat> kinds;
+    for (int k = 0; k < turns; ++k)
+        kinds.push_back(
+            glm::angleAxis(unit(random) * 6.3f,
+                           glm::normalize(Vec3(unit(random) - 0.5f, 1.0f, unit(random) - 0.5f))));
+    std::vector<SupportBox> parts;
+    for (int i = 0; i < count; ++i) {
+        const Vec3 at(static_cast<float>(i % 5) * 1.05f, static_cast<float>(i / 25) * 0.55f,
+                      static_cast<float>((i / 5) % 5) * 1.05f);
+        const engine::Quat turn =
+            turns > 0 ? kinds[static_cast<std::size_t>(random() % static_cast<unsigned>(turns))]
+                      : glm::angleAxis(unit(random) * 6.3f, Vec3(0, 1, 0));
+        parts.push_back(SupportBox::of(at + Vec3(unit(random), unit(random), unit(random)) * 0.05f,
+                                       turn, Vec3(1, 0.5f, 1) + Vec3(unit(random)) * 0.1f));
+    }
+    return parts;
+}
+
+struct LayoutCase {
+    const char* what;
+    std::vector<SupportBox> parts;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class ReferenceTest : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(ReferenceTest, TheGraphHasTheLinksAndAnchorsOfTheBoxTestPairByPair) {
+    const std::vector<SupportBox>& parts = GetParam().parts;
+    const std::vector<SupportBox> foundations{
+        SupportBox::of(Vec3(0, -0.5f, 0), kNone, Vec3(200, 1, 200)),
+        SupportBox::of(Vec3(2, 0.3f, 2), kTurned45, Vec3(1.5f, 0.2f, 1.5f))};
+    const SupportGraph graph(parts, {}, foundations);
+    const ReferenceGraph reference(parts, foundations);
+    ASSERT_EQ(graph.size(), static_cast<int>(parts.size()));
+    std::size_t links = 0;
+    for (int p = 0; p < graph.size(); ++p) {
+        EXPECT_EQ(linksOf(graph, p), reference.links[static_cast<std::size_t>(p)]) << "part " << p;
+        EXPECT_EQ(graph.anchor(p), reference.anchors[static_cast<std::size_t>(p)]) << "part " << p;
+        links += reference.links[static_cast<std::size_t>(p)].size();
+    }
+    EXPECT_EQ(graph.linkCount() * 2, links);
+    EXPECT_GT(links, parts.size());
+}
+
+std::vector<SupportBox> cabins(int count) {
+    std::vector<SupportBox> parts;
+    for (int i = 0; i < count; ++i) {
+        const std::vector<SupportBox> one =
+            cabin(Vec3(static_cast<float>(i) * 4.1f, 0, 0), static_cast<float>(i * 37));
+        parts.insert(parts.end(), one.begin(), one.end());
+    }
+    return parts;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ReferenceTest,
+    ::testing::Values(LayoutCase{"a cabin", cabin(Vec3(0.3f, 0, -0.7f), 0)},
+                      LayoutCase{"a turned cabin", cabin(Vec3(-47.5f, 0, 12.5f), 33)},
+                      LayoutCase{"cabins side by side", cabins(4)},
+                      LayoutCase{"bricks of three orientations", jumble(100, 3, 1)},
+                      LayoutCase{"many bricks of five orientations", jumble(300, 5, 2)},
+                      LayoutCase{"bricks all turned their own way", jumble(100, 0, 3)},
+                      LayoutCase{"many bricks all turned their own way", jumble(200, 0, 4)}),
+    test_support::PrintedParamName());
+
+}  // namespace

@@ -1,5 +1,6 @@
 // The settings panel: what each quality asks of the renderer, the player's volume gain
-// beside the sound switch, and the key bindings store (conflicts, stored text).
+// beside the sound switch, the key bindings store (conflicts, stored text), and where
+// the panel lies on wide and narrow screens.
 
 #include <regex>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/render/render_world.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_layout.h"
 #include "game/flow/key_bindings.h"
 #include "game/flow/player_settings.h"
 #include "kits/localization/localization.h"
@@ -96,6 +98,108 @@ TEST_F(SettingsPanelTest, ResetDropsTheChoiceAndGivesTheShadowsBackToTheAdaptati
     EXPECT_FLOAT_EQ(render().renderScale, 1.0f);
     EXPECT_FALSE(engine().prefs().hasKey("quality"));
     EXPECT_FALSE(engine().prefs().hasKey("renderScale"));
+}
+
+struct ScreenCase {
+    const char* name;
+    const char* scene;
+    int width, height;
+    const char* box;  // "SettingsBox", or "BindingsBox" (opened from it)
+    bool narrow;      // narrower than the box: it shrinks, else it keeps its size
+};
+
+// Gives the screen its size back after the test.
+class ScreenSizeTest : public SettingsPanelTest {
+  protected:
+    void TearDown() override {
+        engine().screen() = screen_;
+        SettingsPanelTest::TearDown();
+    }
+    void resize(int width, int height) {
+        engine().screen().width = width;
+        engine().screen().height = height;
+    }
+
+  private:
+    engine::Screen screen_ = engine().screen();
+};
+
+class SettingsOnScreen : public ScreenSizeTest, public testing::WithParamInterface<ScreenCase> {};
+
+bool within(const engine::GameObject& object, const engine::GameObject& root) {
+    for (const engine::Transform* t = &object.transform(); t != nullptr; t = t->parent())
+        if (&t->gameObject() == &root) return true;
+    return false;
+}
+
+TEST_P(SettingsOnScreen, FitsAcrossWithAMarginWhereNarrowAndKeepsItsSizeElsewhere) {
+    const ScreenCase& c = GetParam();
+    resize(c.width, c.height);
+    world.open(c.scene);
+    if (std::string(c.scene) != "Menu") {  // paused over the tutorial
+        engine().input().setKey(engine::Key::Escape, true);
+        world.frames(1);
+        engine().input().setKey(engine::Key::Escape, false);
+        world.frames(1);
+    }
+    tap("SettingsButton");
+    if (std::string(c.box) == "BindingsBox") tap("BindingsButton");
+    world.frames(1);
+
+    const engine::GameObject& box = object(c.box);
+    const std::vector<engine::UiNode> nodes = engine::layoutInterface(engine());
+    const engine::UiNode* boxNode = nullptr;
+    for (const engine::UiNode& node : nodes)
+        if (node.object == &box) boxNode = &node;
+    ASSERT_NE(boxNode, nullptr);
+    // Screen pixels per reference pixel of the canvas, and the box's own share of it.
+    const float canvasScale = boxNode->canvas->scaleFor(c.width, c.height);
+    const float share = boxNode->scale.x / canvasScale;
+    const float built = box.getComponent<engine::UiRect>()->sizeDelta.x * canvasScale;
+    if (!c.narrow) {
+        EXPECT_FLOAT_EQ(share, 1.0f);
+        EXPECT_NEAR(boxNode->rect.width, built, 0.01f);
+        return;
+    }
+    EXPECT_LT(share, 1.0f);
+    // 40 reference pixels at either side, and every row's label, slider, value and
+    // button inside the box.
+    const float margin = 40 * canvasScale - 0.01f;
+    EXPECT_GE(boxNode->rect.x, margin);
+    EXPECT_LE(boxNode->rect.x + boxNode->rect.width, static_cast<float>(c.width) - margin);
+    for (const engine::UiNode& node : nodes) {
+        if (!within(*node.object, box)) continue;
+        EXPECT_GE(node.rect.x, boxNode->rect.x - 0.01f) << node.object->name();
+        EXPECT_LE(node.rect.x + node.rect.width, boxNode->rect.x + boxNode->rect.width + 0.01f)
+            << node.object->name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SettingsOnScreen,
+    testing::Values(ScreenCase{"MenuLandscape", "Menu", 1280, 720, "SettingsBox", false},
+                    ScreenCase{"LevelLandscape", "Level1", 1920, 1080, "SettingsBox", false},
+                    ScreenCase{"BindingsLandscape", "Menu", 1280, 1024, "BindingsBox", false},
+                    ScreenCase{"MenuPortraitPhone", "Menu", 540, 960, "SettingsBox", true},
+                    ScreenCase{"LevelPortraitPhone", "Level1", 1080, 1920, "SettingsBox", true},
+                    ScreenCase{"LevelPortraitWindow", "Level1", 720, 1000, "SettingsBox", true},
+                    ScreenCase{"BindingsPortrait", "Menu", 720, 1280, "BindingsBox", true}),
+    [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ScreenSizeTest, TheOpenPanelFollowsATurnedPhone) {
+    resize(540, 960);
+    world.open("Menu");
+    tap("SettingsButton");
+    world.frames(1);
+    const engine::Transform& box = object("SettingsBox").transform();
+    const float portrait = box.localScale().x;
+    EXPECT_LT(portrait, 1.0f);
+    resize(960, 540);
+    world.frames(1);
+    EXPECT_FLOAT_EQ(box.localScale().x, 1.0f);
+    resize(540, 960);
+    world.frames(1);
+    EXPECT_FLOAT_EQ(box.localScale().x, portrait);
 }
 
 TEST_F(SettingsPanelTest, TheSoftwareRendererHintShowsUntilLowIsChosen) {

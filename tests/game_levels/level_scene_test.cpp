@@ -294,6 +294,56 @@ TEST_F(LevelScene, PointsAndTheirWordDoNotOverlap) {
     }
 }
 
+// Panels that can be open at once: the one drawn above must hide what it covers of the
+// one below (the pause over the tutorial or the finish; the tutorial over the shop or
+// the finish, which open behind it; the finish over the shop, whose key still works).
+struct StackedPanels {
+    const char* name;
+    const char* below;
+    const char* above;  // its "Box" (or the panel itself) covers the panel below
+};
+
+class PanelOverPanel : public LevelScene, public testing::WithParamInterface<StackedPanels> {};
+
+TEST_P(PanelOverPanel, TheUpperBoxIsDrawnAfterTheLowerPanelAndIsOpaque) {
+    const StackedPanels& c = GetParam();
+    start(1);
+    for (const char* name : {"TutorialPanel", "InventoryPanel", "FinishPanel", "PausePanel"})
+        find(name)->setActive(name == std::string(c.below) || name == std::string(c.above));
+    frames(1);
+    engine::GameObject& below = *find(c.below);
+    engine::GameObject& above = *find(c.above);
+    const engine::Transform* boxTransform = above.transform().find("Box");
+    const engine::GameObject& box = boxTransform != nullptr ? boxTransform->gameObject() : above;
+
+    const std::vector<engine::UiDrawItem> items = engine().system<engine::UiSystem>().drawList();
+    std::ptrdiff_t boxAt = -1;
+    std::ptrdiff_t lastBelow = -1;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const engine::Graphic* g = items[i].graphic.get();
+        if (g == nullptr) continue;
+        const engine::GameObject& owner = g->gameObject();
+        if (&owner == &box && items[i].image() != nullptr) {
+            boxAt = static_cast<std::ptrdiff_t>(i);
+            EXPECT_FLOAT_EQ(items[i].color.a, 1.0f) << c.above << " lets what is below show";
+        }
+        if (owner.transform().isChildOf(below.transform()))
+            lastBelow = static_cast<std::ptrdiff_t>(i);
+    }
+    ASSERT_GE(boxAt, 0) << c.above;
+    ASSERT_GE(lastBelow, 0) << c.below;
+    EXPECT_GT(boxAt, lastBelow) << c.above << " is drawn under " << c.below;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, PanelOverPanel,
+    testing::Values(StackedPanels{"PauseOverTutorial", "TutorialPanel", "PausePanel"},
+                    StackedPanels{"PauseOverFinish", "FinishPanel", "PausePanel"},
+                    StackedPanels{"TutorialOverShop", "InventoryPanel", "TutorialPanel"},
+                    StackedPanels{"TutorialOverFinish", "FinishPanel", "TutorialPanel"},
+                    StackedPanels{"FinishOverShop", "InventoryPanel", "FinishPanel"}),
+    [](const testing::TestParamInfo<StackedPanels>& info) { return std::string(info.param.name); });
+
 TEST_F(LevelScene, DesktopShowsTheCrosshairAndKeepsThePhoneControlsHidden) {
     start(1);
     EXPECT_TRUE(find("Crosshair")->activeInHierarchy());

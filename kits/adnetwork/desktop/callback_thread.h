@@ -39,10 +39,10 @@ class CallbackThread {
     void run(Task task);
 
     bool onWorkerThread() const;
-    std::thread::id workerId() const { return worker_.get_id(); }
+    // The worker thread's id; in a browser, where there is no worker, the id of no thread.
+    std::thread::id workerId() const;
 
   private:
-    void loop();
     // Takes the task at the front of the queue and runs it with `lock` (held on mutex_)
     // released; what it throws goes to the error reporter, so that the tasks behind it
     // still run. Returns with the lock held and the task counted done.
@@ -51,16 +51,20 @@ class CallbackThread {
 
     ErrorReporter reportError_;
     std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
     std::deque<Task> tasks_;
     std::uint64_t posted_ = 0;
     std::uint64_t done_ = 0;
-    bool stopping_ = false;
 #ifdef __EMSCRIPTEN__
     bool draining_ = false;  // waitIdle() is running tasks
-#endif
+#else
+    // The worker's loop: runs tasks as they come until stopping with nothing queued.
+    void loop();
+
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    bool stopping_ = false;
     std::thread worker_;  // last: starts once everything above exists
+#endif
 };
 
 }  // namespace adnetwork

@@ -9,12 +9,15 @@ namespace adnetwork {
 CallbackThread::CallbackThread(ErrorReporter reportError) : reportError_(std::move(reportError)) {}
 
 CallbackThread::~CallbackThread() {
-    stopping_ = true;
     waitIdle();
 }
 
 bool CallbackThread::onWorkerThread() const {
     return draining_;
+}
+
+std::thread::id CallbackThread::workerId() const {
+    return {};
 }
 
 void CallbackThread::post(Task task) {
@@ -30,7 +33,5 @@ void CallbackThread::waitIdle() {
     while (!tasks_.empty()) runNext(lock);
     draining_ = false;
 }
-
-void CallbackThread::loop() {}
 
 }  // namespace adnetwork

@@ -21,6 +21,10 @@ bool CallbackThread::onWorkerThread() const {
     return std::this_thread::get_id() == worker_.get_id();
 }
 
+std::thread::id CallbackThread::workerId() const {
+    return worker_.get_id();
+}
+
 void CallbackThread::post(Task task) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
