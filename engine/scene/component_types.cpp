@@ -28,8 +28,11 @@ ComponentTypes::~ComponentTypes() = default;
 
 bool ComponentTypes::matches(Query& q, Component& c) {
     const std::type_info* type = &typeid(c);
+    if (type == q.lastType) return q.lastIsA;
     auto it = q.isA.find(type);
     if (it == q.isA.end()) it = q.isA.emplace(type, q.test(c)).first;
+    q.lastType = type;
+    q.lastIsA = it->second;
     return it->second;
 }
 
@@ -74,8 +77,22 @@ void ComponentTypes::list(Query& q) {
     ++listings_;  // every concrete type now belongs to one more list, or not
 }
 
+ComponentTypes::Kind* ComponentTypes::knownKind(const std::type_info& type) {
+    if (Kind* kind = recentKinds_.find(&type)) return kind;
+    auto found = kinds_.find(&type);
+    if (found == kinds_.end()) return nullptr;
+    recentKinds_.remember(&type, &found->second);
+    return &found->second;
+}
+
 ComponentTypes::Kind& ComponentTypes::kindOf(Component& c) {
-    return refreshed(kinds_[&typeid(c)], c);
+    const std::type_info& type = typeid(c);
+    Kind* kind = knownKind(type);
+    if (kind == nullptr) {
+        kind = &kinds_[&type];
+        recentKinds_.remember(&type, kind);
+    }
+    return refreshed(*kind, c);
 }
 
 ComponentTypes::Kind& ComponentTypes::refreshed(Kind& kind, Component& c) {
@@ -98,9 +115,9 @@ void ComponentTypes::attached(const GameObject& object, Component& component) {
 }
 
 void ComponentTypes::finished(const GameObject& object, Component& component) {
-    auto found = kinds_.find(&typeid(component));
-    if (found == kinds_.end()) return;
-    Kind& kind = refreshed(found->second, component);
+    Kind* known = knownKind(typeid(component));
+    if (known == nullptr) return;
+    Kind& kind = refreshed(*known, component);
     if (!remove(kind.entries, kind.holes, object.serial_, component)) return;
     for (Query* q : kind.lists) remove(q->entries, q->holes, object.serial_, component);
 }

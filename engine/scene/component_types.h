@@ -22,6 +22,7 @@
 //
 // One per Engine; Engine and Lifecycle drive attached() and finished().
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -94,10 +95,39 @@ class ComponentTypes {
     void countVisits(std::size_t n) { visits_ += n; }
 
   private:
+    // The last few answers of a map keyed by address (a type_info, a query's key): the
+    // same few types come back again and again (the parts of a house), and a hash
+    // lookup costs a division. A slot holds the newest key that falls on it.
+    template <class Value>
+    class Recent {
+      public:
+        Value* find(const void* key) const {
+            const std::size_t at = slotOf(key);
+            return keys_[at] == key ? values_[at] : nullptr;
+        }
+        void remember(const void* key, Value* value) {
+            const std::size_t at = slotOf(key);
+            keys_[at] = key;
+            values_[at] = value;
+        }
+
+      private:
+        static constexpr std::size_t kSlotBits = 4;
+        static std::size_t slotOf(const void* key) {
+            const auto bits = reinterpret_cast<std::uintptr_t>(key);
+            return static_cast<std::size_t>((bits * 0x9e3779b97f4a7c15ull) >> (64 - kSlotBits));
+        }
+        std::array<const void*, std::size_t{1} << kSlotBits> keys_{};
+        std::array<Value*, std::size_t{1} << kSlotBits> values_{};
+    };
+
     struct Query {
         bool (*test)(Component&) = nullptr;  // dynamic_cast to the query's type succeeds
         // Per concrete type (its type_info), whether it is one of the query's type.
         std::unordered_map<const std::type_info*, bool> isA;
+        // The last type asked about and its answer.
+        const std::type_info* lastType = nullptr;
+        bool lastIsA = false;
         bool listed = false;
         std::vector<Entry> entries;
         std::size_t holes = 0;
@@ -108,11 +138,13 @@ class ComponentTypes {
 
     template <class T>
     Query& query() {
+        if (Query* known = recentQueries_.find(&kKey<T>)) return *known;
         std::unique_ptr<Query>& slot = queries_[&kKey<T>];
         if (!slot) {
             slot = std::make_unique<Query>();
             slot->test = [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; };
         }
+        recentQueries_.remember(&kKey<T>, slot.get());
         return *slot;
     }
 
@@ -136,8 +168,14 @@ class ComponentTypes {
     static bool remove(std::vector<Entry>& entries, std::size_t& holes, std::uint64_t serial,
                        const Component& component);
 
+    // The kind of a type already met, or nullptr.
+    Kind* knownKind(const std::type_info& type);
+
+    // Entries are never erased: the pointers the Recent caches keep stay valid.
     std::unordered_map<const void*, std::unique_ptr<Query>> queries_;
     std::unordered_map<const std::type_info*, Kind> kinds_;
+    Recent<Query> recentQueries_;
+    Recent<Kind> recentKinds_;
     std::uint64_t listings_ = 0;
     std::uint64_t nextAttach_ = 0;
     std::uint64_t visits_ = 0;

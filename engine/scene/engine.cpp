@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <unordered_set>
 
 #include "engine/core/log_text.h"
 #include "engine/core/logged_call.h"
@@ -123,13 +122,20 @@ GameObject& Engine::createTemplate(std::string name) {
     return ref;
 }
 
-namespace {
-struct CopyContext {
+// One copy of a tree (instantiate): the originals paired with their copies, the
+// copied components in walk order, and the check of the copy.
+struct Engine::TreeCopy {
     RefRemapper remap;
     std::vector<Component*> copies;
     CopyCheck check;
+    // The copy of the tree's root, the first one made. Placed inside the original
+    // (under itself or one of its descendants) it is the one copy that becomes a
+    // child of an original object, and the walk skips it there: the tree is copied
+    // as it was before, not into itself endlessly. Every other copy sits under a copy.
+    const GameObject* root = nullptr;
 };
 
+namespace {
 void countTree(const GameObject& object, std::size_t& objects, std::size_t& components) {
     ++objects;
     components += object.components().size();
@@ -138,57 +144,64 @@ void countTree(const GameObject& object, std::size_t& objects, std::size_t& comp
 }
 }  // namespace
 
+GameObject& Engine::copyObject(const GameObject& source, GameObject* parent, TreeCopy& tree) {
+    const std::vector<Transform*>& children = source.transform_.children_;
+    auto object = std::make_shared<GameObject>(*this, source.name_);
+    object->tag_ = source.tag_;
+    object->layer_ = source.layer_;
+    object->activeSelf_ = source.activeSelf_;
+    object->transform_.localPosition_ = source.transform_.localPosition_;
+    object->transform_.localRotation_ = source.transform_.localRotation_;
+    object->transform_.localScale_ = source.transform_.localScale_;
+    object->transform_.children_.reserve(children.size());
+    object->components_.reserve(source.components_.size());
+    if (parent != nullptr) {
+        object->template_ = parent->template_;
+        // What setParent(parent, false) does for an object that is new: it has no
+        // children (no cycle to refuse), no world pose to keep, and is not registered
+        // yet (no activation to refresh).
+        object->transform_.parent_ = &parent->transform_;
+        parent->transform_.children_.push_back(&object->transform_);
+    }
+    GameObject& copy = *object;
+    if (tree.root == nullptr) tree.root = &copy;
+    registerObject(std::move(object));
+    tree.remap.add(&source, &copy);
+    if (options_.checkCopies) tree.check.addOriginal(source);
+    for (const auto& component : source.components_) {
+        if (component->destroyed_) continue;
+        std::shared_ptr<Component> clone = component->clone();
+        tree.remap.add(component.get(), clone.get());
+        tree.copies.push_back(clone.get());
+        attachComponent(copy, std::move(clone));
+    }
+    // Only copies are added to while the walk goes on (and the root's copy, before
+    // its parent's children are read), so the original's lists are read in place.
+    for (Transform* child : children) {
+        if (&child->gameObject() != tree.root) copyObject(child->gameObject(), &copy, tree);
+    }
+    return copy;
+}
+
 GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) {
     GameObject* root = nullptr;
     batch([&] {
-        CopyContext context;
-        // The copies made so far: placed inside the original (under itself or one of
-        // its descendants) the copy would otherwise be copied into itself, endlessly.
-        std::unordered_set<const GameObject*> made;
+        TreeCopy tree;
         // A template of many parts (a house): the tables sized once.
         std::size_t objects = 0, components = 0;
         countTree(original, objects, components);
-        context.remap.reserve(objects, components);
-        context.copies.reserve(components);
-        made.reserve(objects);
-        std::function<GameObject&(const GameObject&, GameObject*)> copyTree =
-            [&](const GameObject& source, GameObject* newParent) -> GameObject& {
-            const std::vector<Transform*> children = source.transform_.children_;
-            auto object = std::make_shared<GameObject>(*this, source.name_);
-            object->tag_ = source.tag_;
-            object->layer_ = source.layer_;
-            object->activeSelf_ = source.activeSelf_;
-            object->transform_.localPosition_ = source.transform_.localPosition_;
-            object->transform_.localRotation_ = source.transform_.localRotation_;
-            object->transform_.localScale_ = source.transform_.localScale_;
-            if (newParent != nullptr) {
-                object->template_ = newParent->template_;
-                object->transform_.setParent(&newParent->transform_, false);
-            }
-            GameObject& copy = *object;
-            made.insert(&copy);
-            registerObject(std::move(object));
-            context.remap.add(&source, &copy);
-            if (options_.checkCopies) context.check.addOriginal(source);
-            for (const auto& component : source.components_) {
-                if (component->destroyed_) continue;
-                std::shared_ptr<Component> clone = component->clone();
-                context.remap.add(component.get(), clone.get());
-                context.copies.push_back(clone.get());
-                attachComponent(copy, std::move(clone));
-            }
-            for (Transform* child : children) {
-                if (made.count(&child->gameObject()) == 0) copyTree(child->gameObject(), &copy);
-            }
-            return copy;
-        };
-        root = &copyTree(original, parent);
+        tree.remap.reserve(objects, components);
+        tree.copies.reserve(components);
+        if (objects_.capacity() - objects_.size() < objects)
+            objects_.reserve(std::max(objects_.size() + objects, 2 * objects_.capacity()));
+        root = &copyObject(original, parent, tree);
         root->name_ = original.name_ + "(Clone)";
-        for (Component* copy : context.copies) {
-            copy->remapRefFields(context.remap);
-            copy->remapRefs(context.remap);
+        tree.remap.sortForLookups();
+        for (Component* copy : tree.copies) {
+            copy->remapRefFields(tree.remap);
+            copy->remapRefs(tree.remap);
         }
-        if (options_.checkCopies) context.check.report(log_, original.name_, context.copies);
+        if (options_.checkCopies) tree.check.report(log_, original.name_, tree.copies);
     });
     return *root;
 }

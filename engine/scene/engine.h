@@ -259,6 +259,9 @@ class Engine {
     static inline const char systemKey = 0;
 
     void registerObject(std::shared_ptr<GameObject> object);
+    // The copy of `source` (and its subtree) under `parent`, for instantiate().
+    struct TreeCopy;
+    GameObject& copyObject(const GameObject& source, GameObject* parent, TreeCopy& tree);
     void attachComponent(GameObject& object, std::shared_ptr<Component> component);
     void beginBatch();
     void endBatch();

@@ -129,6 +129,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     bool destroying_ = false;
     bool inScene_ = false;  // registered with the engine's object list
     std::uint64_t serial_ = 0;
+    std::uint64_t batchMark_ = 0;  // the lifecycle's mark of the last batch end listing it
     std::vector<std::shared_ptr<Component>> components_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/core/logged_call.h"
@@ -104,9 +103,20 @@ void Lifecycle::refreshActivation(GameObject& object) {
     if (was && !object.activeInHierarchy_) {
         for (const auto& c : object.components_) sequencer_.stopAll(*c);
     }
-    // Copy: hooks may re-parent.
-    std::vector<Transform*> children = object.transform_.children_;
-    for (Transform* child : children) refreshActivation(child->gameObject());
+    // The children as they are now (hooks may re-parent), kept on a stack shared by
+    // the nested walks: each walk pushes its own above the others' and takes them off
+    // when it returns.
+    const std::vector<Transform*>& children = object.transform_.children_;
+    const std::size_t first = childStack_.size();
+    const std::size_t count = children.size();
+    childStack_.insert(childStack_.end(), children.begin(), children.end());
+    struct Pop {
+        std::vector<Transform*>& stack;
+        std::size_t size;
+        ~Pop() { stack.resize(size); }
+    } pop{childStack_, first};
+    for (std::size_t i = first; i < first + count; ++i)
+        refreshActivation(childStack_[i]->gameObject());
 }
 
 void Lifecycle::awaken(Component& c) {
@@ -146,24 +156,36 @@ void Lifecycle::updateComponentActivation(Component& c) {
 
 void Lifecycle::endBatch() {
     if (--batchDepth_ > 0) return;
-    std::vector<Ref<GameObject>> objects = std::move(batchObjects_);
-    batchObjects_.clear();
+    // The list taken out (hooks may start batches of their own), its memory handed
+    // back afterwards for the next batch.
+    std::vector<Ref<GameObject>> objects;
+    objects.swap(batchObjects_);
     // The whole batch is active before the first awake, so that its components can
-    // find each other there (parents come before their children in the list).
+    // find each other there (parents come before their children in the list). An
+    // object listed again is refreshed once, where it is first listed: its later
+    // places are emptied here, before any hook runs.
+    const std::uint64_t mark = ++batchEnds_;
     for (auto& ref : objects) {
         GameObject* object = ref.get();
-        if (object == nullptr || !object->inScene_ || object->activeInHierarchy_) continue;
-        Transform* parent = object->transform_.parent();
-        object->activeInHierarchy_ = object->activeSelf_ && !object->template_ &&
-                                     (parent == nullptr || parent->gameObject().activeInHierarchy_);
+        if (object == nullptr) continue;
+        if (object->inScene_ && !object->activeInHierarchy_) {
+            Transform* parent = object->transform_.parent();
+            object->activeInHierarchy_ =
+                object->activeSelf_ && !object->template_ &&
+                (parent == nullptr || parent->gameObject().activeInHierarchy_);
+        }
+        if (object->batchMark_ == mark) {
+            ref.reset();
+        } else {
+            object->batchMark_ = mark;
+        }
     }
-    std::unordered_set<GameObject*> seen;
-    seen.reserve(objects.size());
     for (auto& ref : objects) {
-        GameObject* object = ref.get();
-        if (object == nullptr || !seen.insert(object).second) continue;
-        refreshActivation(*object);
+        if (GameObject* object = ref.get()) refreshActivation(*object);
     }
+    objects.clear();
+    if (batchObjects_.empty() && objects.capacity() > batchObjects_.capacity())
+        batchObjects_.swap(objects);
 }
 
 // ---------------------------------------------------------------- the frame

@@ -39,6 +39,7 @@ class EngineSystem;
 class GameObject;
 class Log;
 class Sequencer;
+class Transform;
 struct Collision;
 
 class Lifecycle {
@@ -121,6 +122,10 @@ class Lifecycle {
     std::vector<Ref<Component>> componentDestroyQueue_;
     int batchDepth_ = 0;
     std::vector<Ref<GameObject>> batchObjects_;
+    // Counts the ends of outermost batches: the mark of the objects one has listed.
+    std::uint64_t batchEnds_ = 0;
+    // The children each running refreshActivation walks, one walk above the other.
+    std::vector<Transform*> childStack_;
 };
 
 }  // namespace engine

@@ -249,6 +249,31 @@ TEST(Lifecycle, ReparentingOrReactivatingInsideABatchWaitsForTheWholeBatch) {
     }
 }
 
+TEST(Lifecycle, ABatchBringsEachObjectItListsToLifeOnceAndALaterBatchListsItAgain) {
+    Engine engine(quietOptions());
+    auto journal = std::make_shared<Journal>();
+    GameObject* a = nullptr;
+    engine.batch([&] {
+        a = &engine.createObject("A");
+        addRecorder(*a, journal, "a");
+        GameObject& b = engine.createObject("B");
+        addRecorder(b, journal, "b");
+        GameObject& c = engine.createObject("C", a);
+        addRecorder(c, journal, "c");
+        // A and C are listed again, after others: still one awake and enable each, C's
+        // under its new parent B.
+        a->setActive(false);
+        a->setActive(true);
+        c.transform().setParent(&b.transform());
+    });
+    EXPECT_EQ(*journal,
+              (Journal{"a.awake", "a.enable", "b.awake", "b.enable", "c.awake", "c.enable"}));
+    journal->clear();
+    a->setActive(false);
+    engine.batch([&] { a->setActive(true); });
+    EXPECT_EQ(*journal, (Journal{"a.disable", "a.enable"}));
+}
+
 }  // namespace
 
 TEST(Lifecycle, AFoundObjectStaysUsableToTheEndOfTheFrameAndItsRefEmptiesAfter) {

@@ -100,24 +100,28 @@ TEST(Spawning, DestroyingACopyLeavesTheTemplate) {
 }
 
 TEST(Spawning, ACopyPlacedInsideItsOwnOriginalCopiesTheTreeAsItWasOnce) {
-    // Parent: the original itself, or one of its own descendants.
-    for (bool underChild : {false, true}) {
+    // Parent: the original itself, or one of its own descendants (0: the root, 1: its
+    // child, 2: that child's leaf).
+    for (int depth : {0, 1, 2}) {
         Engine engine(quietOptions());
         GameObject& root = engine.createObject("Root");
         GameObject& child = engine.createObject("Child", &root);
-        engine.createObject("Leaf", &child);
-        GameObject& parent = underChild ? child : root;
+        GameObject& leaf = engine.createObject("Leaf", &child);
+        GameObject* parents[] = {&root, &child, &leaf};
+        GameObject& parent = *parents[depth];
         const int before = parent.transform().childCount();
         GameObject& copy = engine.instantiate(root, &parent);
-        EXPECT_EQ(&copy.transform().parent()->gameObject(), &parent) << underChild;
-        EXPECT_EQ(parent.transform().childCount(), before + 1) << underChild;
-        ASSERT_EQ(copy.transform().childCount(), 1) << underChild;
+        EXPECT_EQ(&copy.transform().parent()->gameObject(), &parent) << depth;
+        EXPECT_EQ(parent.transform().childCount(), before + 1) << depth;
+        EXPECT_EQ(parent.transform().child(before), &copy.transform()) << depth;
+        ASSERT_EQ(copy.transform().childCount(), 1) << depth;
         Transform* copiedChild = copy.transform().child(0);
-        EXPECT_EQ(copiedChild->gameObject().name(), "Child") << underChild;
-        ASSERT_EQ(copiedChild->childCount(), 1) << underChild;
-        EXPECT_EQ(copiedChild->child(0)->gameObject().name(), "Leaf") << underChild;
-        EXPECT_EQ(copiedChild->child(0)->childCount(), 0) << underChild;
-        EXPECT_EQ(engine.objectCount(), 6u) << underChild;
+        EXPECT_EQ(copiedChild->gameObject().name(), "Child") << depth;
+        ASSERT_EQ(copiedChild->childCount(), 1) << depth;
+        EXPECT_EQ(copiedChild->child(0)->gameObject().name(), "Leaf") << depth;
+        EXPECT_EQ(copiedChild->child(0)->childCount(), 0) << depth;
+        EXPECT_EQ(engine.objectCount(), 6u) << depth;
+        EXPECT_TRUE(copy.activeInHierarchy()) << depth;
     }
 }
 
