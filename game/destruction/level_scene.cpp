@@ -56,6 +56,8 @@ LevelLogic buildLogic(engine::Engine& engine, int levelNumber, const LevelData& 
 
     auto& pause = engine.createObject("PauseControl").addComponent<PauseGame>();
     pause.panelPause = hud.pausePanel;
+    // The tutorial is wider than the pause box: its cut words would show on either side.
+    pause.hideWhilePaused = {hud.tutorialPanel};
     pause.cameraLook = controls.look;
     logic.pause = pause;
 

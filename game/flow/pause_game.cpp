@@ -25,6 +25,18 @@ void PauseGame::update() {
 
 void PauseGame::PauseControl() {
     isPause = !isPause;
+    if (isPause) {
+        for (const engine::ObjectRef& ref : hideWhilePaused) {
+            engine::GameObject* object = ref.get();
+            if (object == nullptr || !object->activeSelf()) continue;
+            object->setActive(false);
+            hidden_.push_back(ref);
+        }
+    } else {
+        for (const engine::ObjectRef& ref : hidden_)
+            if (engine::GameObject* object = ref.get()) object->setActive(true);
+        hidden_.clear();
+    }
     if (engine::GameObject* panel = panelPause.get()) panel->setActive(isPause);
     GameStop::of(engine()).set(StopReason::Pause, isPause);
     RequestGatedInterstitial(engine());
@@ -39,4 +51,6 @@ void PauseGame::remapRefs(const engine::RefRemapper& remap) {
     remap(panelPause);
     remap(cameraLook);
     remap(settingsPanel);
+    remap(hideWhilePaused);
+    remap(hidden_);
 }

@@ -6,11 +6,16 @@
 // switches the look off and stops time; resuming reverses it, and on desktop hides and
 // locks the cursor again. Every toggle requests an interstitial through the gate.
 //
+// Panels listed in hideWhilePaused (the tutorial, larger than the pause box) are hidden
+// while the pause panel is shown, if they were shown, and shown again on resuming: their
+// own state (the tutorial still counts as open) is theirs and unchanged.
+//
 // The pause state is the Pause reason of the scene's GameStop, which derives the
 // time scale, the look and the cursor from it. GameStop also switches this component
 // off (and so the Escape key) while the bomb inventory is open or after StopGame.
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
@@ -27,6 +32,7 @@ class PauseGame : public engine::Cloneable<PauseGame> {
     engine::ObjectRef panelPause;
     engine::Ref<kits::fps::CameraLook> cameraLook;
     engine::Ref<SettingsPanel> settingsPanel;
+    std::vector<engine::ObjectRef> hideWhilePaused;
     // The key that toggles the pause.
     KeyBinding pauseKey = engine::Key::Escape;
 
@@ -45,4 +51,5 @@ class PauseGame : public engine::Cloneable<PauseGame> {
 
   private:
     bool isPause = false;
+    std::vector<engine::ObjectRef> hidden_;  // what pausing hid, to show again
 };
