@@ -7,11 +7,18 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 
+void FitToWidth::lateUpdate() {
+    const engine::Screen& screen = engine().screen();
+    if (screen.width != fittedWidth_ || screen.height != fittedHeight_) fit();
+}
+
 void FitToWidth::fit() {
+    const engine::Screen& screen = engine().screen();
+    fittedWidth_ = screen.width;
+    fittedHeight_ = screen.height;
     const engine::UiRect* rect = gameObject().getComponent<engine::UiRect>();
     const engine::Canvas* canvas = gameObject().getComponentInParent<engine::Canvas>();
     if (rect == nullptr || canvas == nullptr || rect->sizeDelta.x <= 0) return;
-    const engine::Screen& screen = engine().screen();
     const float across =
         static_cast<float>(screen.width) / canvas->scaleFor(screen.width, screen.height);
     const float share = std::clamp((across - left - right) / rect->sizeDelta.x, 0.1f, 1.0f);

@@ -6,8 +6,8 @@
 // to the left, its own offset and the room of what is pinned to the right beside it.
 // The element's transform scale (about its pivot, children and texts included) is set
 // to that share, at most 1: where the element fits, as on a landscape screen, it keeps
-// its size. Applied when the element is shown and every frame while it is, so a turned
-// phone or a resized window follows.
+// its size. Applied when the element is shown and again in a frame whose screen size
+// differs from the last one fitted, so a turned phone or a resized window follows.
 //
 //   box.addComponent<FitToWidth>();                  // 40 spare at either side
 //   auto& fit = title.addComponent<FitToWidth>();    // starts 84 from the left, clear
@@ -23,8 +23,10 @@ class FitToWidth : public engine::Cloneable<FitToWidth> {
 
   protected:
     void onEnable() override { fit(); }
-    void lateUpdate() override { fit(); }
+    void lateUpdate() override;
 
   private:
     void fit();
+    int fittedWidth_ = 0;  // the screen size of the last fit
+    int fittedHeight_ = 0;
 };
